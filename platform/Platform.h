@@ -1,0 +1,96 @@
+// The small window-system layer the game runs on: one window, seven messages,
+// timer 1, synchronous repaint, 24-bit DIB output, CP932 text, modal boxes,
+// files and the game's own random generator. Two backends: SDL2 and headless.
+// All narrow strings are CP932 bytes.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+struct Window;  using WindowHandle = Window*;
+struct Dc;      using DcHandle = Dc*;        // valid between BeginPaint and EndPaint
+struct GdiObj;  using GdiHandle = GdiObj*;   // the font, or a stock object token
+
+struct Rect { int32_t left, top, right, bottom; };  // right and bottom excluded
+struct PaintInfo { DcHandle hdc; bool erased; Rect bounds; };
+
+// 40 bytes, as read from a BMP file.
+struct DibHeader {
+    uint32_t size; int32_t width; int32_t height; uint16_t planes; uint16_t bitCount;
+    uint32_t compression, sizeImage; int32_t xPelsPerMeter, yPelsPerMeter;
+    uint32_t clrUsed, clrImportant;
+};
+
+enum class Msg : uint32_t { Create, Destroy, Paint, Timer, MouseMove, LButtonDown, RButtonDown };
+struct Message { WindowHandle hwnd; Msg msg; uint32_t wParam; uint32_t lParam; };
+using WindowProc = int32_t (*)(WindowHandle, Msg, uint32_t wParam, uint32_t lParam);
+
+enum class StockObject { SystemFont, WhiteBrush };
+enum class BkMode { Opaque = 1, Transparent = 2 };
+constexpr uint32_t kMbOk = 0x0, kMbYesNo = 0x4;
+constexpr int32_t kIdOk = 1, kIdYes = 6, kIdNo = 7;
+constexpr int32_t kDefaultPos = INT32_MIN;  // CW_USEDEFAULT
+
+// ---- backend selection (before the entry function) ----
+struct HeadlessConfig;
+void UseSdlBackend();
+void UseHeadlessBackend(const HeadlessConfig&);
+
+// ---- window and loop ----
+bool RegisterWindowClass(const char* className, WindowProc proc);
+// Sends Create before it returns; the window is shown afterwards.
+WindowHandle CreateMainWindow(const char* className, const char* title,
+                              int x, int y, int outerW, int outerH);
+bool GetMessage(Message& out);  // false on quit
+void DispatchMessage(const Message&);
+void PostQuitMessage(int32_t code);
+bool MoveWindow(WindowHandle, int x, int y, int outerW, int outerH, bool repaint);
+
+// ---- timer ----
+bool SetTimer(WindowHandle, uint32_t id, uint32_t periodMs);  // create or restart
+bool KillTimer(WindowHandle, uint32_t id);                    // no tick after return
+
+// ---- painting ----
+bool InvalidateRect(WindowHandle, const Rect* rect /* null: whole client */, bool erase);
+bool UpdateWindow(WindowHandle);  // paints now (nested) if the update region is non-empty
+DcHandle BeginPaint(WindowHandle, PaintInfo& out);
+void EndPaint(WindowHandle, const PaintInfo&);
+// 1:1 copy of a 24-bit bottom-up DIB; ySrc counts from the bottom row.
+int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst,
+                      int xSrc, int ySrc, int wSrc, int hSrc,
+                      const void* bits, const DibHeader* header);
+
+// ---- text ----
+GdiHandle CreateFontA(int32_t height, int32_t width, int32_t escapement, int32_t orientation,
+                      int32_t weight, uint32_t italic, uint32_t underline, uint32_t strikeOut,
+                      uint32_t charSet, uint32_t outPrecision, uint32_t clipPrecision,
+                      uint32_t quality, uint32_t pitchAndFamily, const char* face);
+GdiHandle GetStockObject(StockObject);
+GdiHandle SelectObject(DcHandle, GdiHandle);  // returns the previous object
+bool DeleteObject(GdiHandle);
+BkMode SetBkMode(DcHandle, BkMode);
+bool TextOutA(DcHandle, int x, int y, const char* text, int32_t byteCount);
+// %d %Nd %s %Ns %-Ns %%; widths count CP932 bytes. out must hold 1025 bytes.
+int32_t wsprintfA(char* out, const char* format, ...);
+int32_t wvsprintfA(char* out, const char* format, va_list args);
+
+// ---- message box ----
+int32_t MessageBoxA(WindowHandle ownerOrNull, const char* text, const char* caption, uint32_t type);
+
+// ---- files ----
+bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);  // false if it does not open
+std::string CurrentDirectory();
+std::string Cp932ToUtf8(std::string_view cp932);
+std::string Utf8ToCp932(std::string_view utf8);
+
+// ---- random numbers and time ----
+int32_t Rand();            // glibc rand() on the game's own state
+void SRand(uint32_t seed); // srand()
+int64_t Time();            // time(NULL); fixed in the headless backend
+
+}  // namespace plat

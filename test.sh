@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds and runs every test, then again under AddressSanitizer and UBSan,
+# then runs the fuzzers for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./scripts_common.sh
+zorvant_install_missing
+jobs=$(zorvant_jobs)
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; return 1; }
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 900)
+}
+
+mkdir -p build
+echo "== release build and tests"
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== AddressSanitizer + UBSan build and tests"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DZORVANT_SANITIZE=ON -DZORVANT_BENCH=OFF
+
+if command -v clang++ > /dev/null; then
+  echo "== fuzzers"
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANT_FUZZ=ON -DZORVANT_BENCH=OFF > build/fuzz.configure.log 2>&1 \
+    || { cat build/fuzz.configure.log; exit 1; }
+  if cmake --build build/fuzz --target help | grep -q 'fuzz_all'; then
+    cmake --build build/fuzz -j "$jobs" --target fuzz_all
+    for f in build/fuzz/tests/fuzz/fuzz_*; do
+      [ -x "$f" ] || continue
+      corpus=$(mktemp -d)
+      "$f" -max_total_time=30 -rss_limit_mb=2048 "$corpus" 2>&1 | tail -3
+      rm -rf "$corpus"
+    done
+  fi
+fi
+echo "All test suites passed."

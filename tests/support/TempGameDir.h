@@ -1,0 +1,38 @@
+// A fresh working directory for one test: BITMAP/ and MUSIC/ link to the built
+// media, DATAFILE/ is empty. The previous directory is restored afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class TempGameDir {
+public:
+    TempGameDir() {
+        namespace fs = std::filesystem;
+        old_ = fs::current_path();
+        std::string tmpl = (fs::temp_directory_path() / "zorvant-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        fs::path game = ZORVANT_GAME_DIR;
+        for (const char* sub : {"BITMAP", "MUSIC"}) {
+            if (fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir_ / sub);
+        }
+        fs::create_directory(dir_ / "DATAFILE");
+        fs::current_path(dir_);
+    }
+    ~TempGameDir() {
+        std::error_code ec;
+        std::filesystem::current_path(old_, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempGameDir(const TempGameDir&) = delete;
+    TempGameDir& operator=(const TempGameDir&) = delete;
+
+    const std::filesystem::path& Path() const { return dir_; }
+
+private:
+    std::filesystem::path old_;
+    std::filesystem::path dir_;
+};
