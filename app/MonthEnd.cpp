@@ -1,0 +1,270 @@
+#include "app/MonthEnd.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/GameApp.h"
+
+namespace {
+
+constexpr int32_t kNeutral = 100;
+constexpr int32_t kPopulationCap = 999999;
+constexpr int32_t kCityValueCap = 1000;
+constexpr int32_t kSentimentCap = 100;
+constexpr int32_t kExtensionTarget = 50;
+constexpr int32_t kPersonnelCap = 25;
+constexpr int32_t kLevelUpExp = 100;
+
+// A fresh random integer from a to b inclusive.
+int32_t Draw(int32_t a, int32_t b) { return GameApp::Random(b - a + 1, a); }
+
+int32_t ClampToInt32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// value - drop, raised to 0 if below.
+int32_t LowerToZero(int32_t value, int32_t drop) {
+    return ClampToInt32(std::max<int64_t>(int64_t{value} - drop, 0));
+}
+
+// value + step, lowered to cap if above.
+int32_t RaiseToCap(int32_t value, int32_t step, int32_t cap) {
+    return ClampToInt32(std::min<int64_t>(int64_t{value} + step, cap));
+}
+
+}  // namespace
+
+MonthEnd::MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
+                   CountryList& countries, CityList& cities)
+    : commandScene_(commandScene),
+      fieldScene_(fieldScene),
+      characters_(characters),
+      countries_(countries),
+      cities_(cities) {}
+
+void MonthEnd::Run(plat::WindowHandle hwnd) {
+    StartNextCommandPhase(hwnd);
+    UpdateOwnCityPager();
+    CountDownRecuperation();
+    AdvanceCalendar();
+    AddIncome();
+    ApplyPendingDiplomacy();
+    CloseCities();
+    FreeCharactersAtPost();
+    RestartTimer(hwnd);
+    Autosave();
+}
+
+int32_t MonthEnd::SaturatingAdd(int32_t a, int64_t b) { return ClampToInt32(int64_t{a} + b); }
+
+uint32_t MonthEnd::PeriodOfSpeed(int32_t speed) {
+    switch (speed) {
+    case 0: return 100;
+    case 1: return 200;
+    case 2: return 50;
+    default: return 0;
+    }
+}
+
+void MonthEnd::StartNextCommandPhase(plat::WindowHandle hwnd) {
+    plat::KillTimer(hwnd, GameApp::kTimerId);
+    commandScene_.SetMenuState(MenuState::Main);
+    countries_.ShuffleTurnOrder();
+    commandScene_.SetActingCountryIndex(0);
+    commandScene_.SetTurnIndex(0);
+    // With no country (or a damaged turn order) the acting id stays as it is.
+    if (const Country* first = countries_.At(commandScene_.GetTurnIndex())) {
+        if (const Country* mover = countries_.At(first->GetTurnOrder())) {
+            commandScene_.SetActingCountryId(mover->GetId());
+        }
+    }
+    commandScene_.SetTurnTick(10);
+    commandScene_.SetOwnCityIndex(0);
+}
+
+void MonthEnd::UpdateOwnCityPager() {
+    if (countries_.CountByController(0) == 1) {
+        const Country* player = countries_.FindByController(0);
+        commandScene_.SetOwnCityCount(cities_.CountOfCountry(player->GetId()));
+    }
+    commandScene_.ApplyOwnCityPagerRule();
+}
+
+void MonthEnd::CountDownRecuperation() {
+    for (int i = 0; i < characters_.GetCount(); ++i) {
+        Character* c = characters_.At(i);
+        if (c->GetActionCode() != ActionCode::Recuperating) continue;
+        const int32_t left = SaturatingAdd(c->GetRecuperation(), -1);
+        c->SetRecuperationMonths(left);
+        // A loaded count already at 0 or below ends too, instead of never.
+        if (left <= 0) c->SetFree();
+    }
+}
+
+void MonthEnd::AdvanceCalendar() {
+    commandScene_.SetMonth(SaturatingAdd(commandScene_.GetMonth(), 1));
+    fieldScene_.SetMonth(SaturatingAdd(fieldScene_.GetMonth(), 1));
+    if (commandScene_.GetMonth() > 12) {
+        commandScene_.SetMonth(1);
+        fieldScene_.SetMonth(1);
+    }
+    commandScene_.SetTurnCount(SaturatingAdd(commandScene_.GetTurnCount(), 1));
+}
+
+void MonthEnd::AddIncome() {
+    const int32_t month = commandScene_.GetMonth();
+    for (int i = 0; i < countries_.GetCount(); ++i) {
+        Country* country = countries_.At(i);
+        const int32_t id = country->GetId();
+        int64_t income = 0;
+        if (month == 3) income = cities_.GetAgricultureIncome(id);
+        if (month == 7) income = cities_.GetCommerceIncome(id);
+        if (month == 11) income = cities_.GetIndustryIncome(id);
+        if (month == 3 || month == 7 || month == 11) {
+            country->SetFunds(SaturatingAdd(country->GetFunds(), income));
+        }
+    }
+    for (int i = 0; i < countries_.GetCount(); ++i) {
+        Country* country = countries_.At(i);
+        if (month == 1) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetAgriculture()));
+        if (month == 5) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetCommerce()));
+        if (month == 9) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetIndustry()));
+    }
+}
+
+void MonthEnd::ApplyPendingDiplomacy() {
+    for (int32_t r = 0; r < 7; ++r) {
+        for (int32_t c = 0; c < 7; ++c) {
+            if (commandScene_.IsAlliancePending(r, c) == 0) continue;
+            Country* a = countries_.FindById(r);
+            Country* b = countries_.FindById(c);
+            if (a != nullptr && b != nullptr) {
+                a->SetAllied(c);
+                b->SetAllied(r);
+            }
+            commandScene_.ClearAlliancePending(r, c);
+        }
+    }
+    for (int32_t r = 0; r < 7; ++r) {
+        for (int32_t c = 0; c < 7; ++c) {
+            if (commandScene_.IsBreakPending(r, c) == 0) continue;
+            Country* a = countries_.FindById(r);
+            Country* b = countries_.FindById(c);
+            if (a != nullptr && b != nullptr) {
+                a->ClearAllied(c);
+                b->ClearAllied(r);
+            }
+            commandScene_.ClearBreakPending(r, c);
+        }
+    }
+}
+
+void MonthEnd::CloseCities() {
+    for (int i = 0; i < cities_.GetCount(); ++i) CloseCity(*cities_.At(i));
+}
+
+void MonthEnd::CloseCity(City& city) {
+    const int32_t month = commandScene_.GetMonth();
+    const MapPoint place = city.GetMapPosition();
+    const int32_t ownerId = city.GetOwner();
+    // A city whose owner has left the country list keeps only its own part.
+    Country* owner = ownerId == kNeutral ? nullptr : countries_.FindById(ownerId);
+
+    const int n = characters_.CountAtPlaceOfCountry(place.x, place.y, ownerId);
+    for (int k = 0; k < n; ++k) {
+        Character* c = characters_.NthAtPlaceOfCountry(place.x, place.y, ownerId, k);
+        ApplyOrder(*c, city, owner);
+    }
+
+    if (month == 1) {
+        const int64_t grown = int64_t{city.GetPopulation()} + city.GetPendingGrowth();
+        city.SetPopulation(ClampToInt32(std::min<int64_t>(grown, kPopulationCap)));
+        city.SetPendingGrowth(0);
+    }
+
+    city.ClearHired();
+    city.ClearRiot();
+
+    if (month == 2 || month == 6 || month == 10) {
+        // The rules keep the sentiment at 1 or more; a lower one riots as 1 does.
+        const int32_t r = GameApp::Random(std::max(city.GetSentiment(), 1), 1);
+        if (r == 1 && ownerId != kNeutral) {
+            if (owner != nullptr) {
+                owner->SetAgriculture(LowerToZero(owner->GetAgriculture(), Draw(50, 100)));
+                owner->SetCommerce(LowerToZero(owner->GetCommerce(), Draw(50, 100)));
+                owner->SetIndustry(LowerToZero(owner->GetIndustry(), Draw(50, 100)));
+            }
+            city.SetRiot();
+        }
+    }
+}
+
+void MonthEnd::ApplyOrder(Character& character, City& city, Country* owner) {
+    switch (character.GetActionCode()) {
+    case ActionCode::TerritoryExpansion:
+        city.SetPendingGrowth(SaturatingAdd(city.GetPendingGrowth(), Draw(20, 49)));
+        break;
+    case ActionCode::AgriculturePolicy:
+    case ActionCode::CommercePolicy:
+    case ActionCode::IndustryPolicy: {
+        const ActionCode order = character.GetActionCode();
+        if (owner != nullptr) {
+            const int32_t gain = Draw(20, 34);
+            if (order == ActionCode::AgriculturePolicy) {
+                owner->SetAgriculture(SaturatingAdd(owner->GetAgriculture(), gain));
+            } else if (order == ActionCode::CommercePolicy) {
+                owner->SetCommerce(SaturatingAdd(owner->GetCommerce(), gain));
+            } else {
+                owner->SetIndustry(SaturatingAdd(owner->GetIndustry(), gain));
+            }
+        }
+        const int32_t step = Draw(1, 2);
+        if (order == ActionCode::AgriculturePolicy) {
+            city.SetAgriculture(RaiseToCap(city.GetAgriculture(), step, kCityValueCap));
+        } else if (order == ActionCode::CommercePolicy) {
+            city.SetCommerce(RaiseToCap(city.GetCommerce(), step, kCityValueCap));
+        } else {
+            city.SetIndustry(RaiseToCap(city.GetIndustry(), step, kCityValueCap));
+        }
+        const int32_t sentiment = SaturatingAdd(city.GetSentiment(), -int64_t{Draw(0, 2)});
+        city.SetSentiment(sentiment <= 0 ? 1 : sentiment);
+        break;
+    }
+    case ActionCode::Patrol:
+        city.SetSentiment(RaiseToCap(city.GetSentiment(), Draw(1, 2), kSentimentCap));
+        break;
+    case ActionCode::Extension:
+        if (owner != nullptr) {
+            owner->SetExtensionPoints(SaturatingAdd(owner->GetExtensionPoints(), Draw(1, 2)));
+            if (owner->GetExtensionPoints() >= kExtensionTarget) {
+                if (owner->GetMaxPersonnel() < kPersonnelCap) {
+                    owner->SetMaxPersonnel(owner->GetMaxPersonnel() + 1);
+                }
+                owner->SetExtensionPoints(0);
+            }
+        }
+        break;
+    case ActionCode::Training:
+        character.stats.SetExp(SaturatingAdd(character.stats.GetExp(), Draw(5, 9)));
+        if (character.stats.GetExp() >= kLevelUpExp) character.LevelUp();
+        break;
+    default: break;
+    }
+}
+
+void MonthEnd::FreeCharactersAtPost() {
+    for (int i = 0; i < characters_.GetCount(); ++i) {
+        Character* c = characters_.At(i);
+        if (c->GetPosition() == c->GetHome() && c->GetActionCode() != ActionCode::Recuperating) {
+            c->SetFree();
+        }
+    }
+}
+
+void MonthEnd::RestartTimer(plat::WindowHandle hwnd) {
+    const uint32_t period = PeriodOfSpeed(commandScene_.GetSpeed());
+    if (period != 0) plat::SetTimer(hwnd, GameApp::kTimerId, period);
+}
+
+void MonthEnd::Autosave() { commandScene_.SaveSlot(characters_, countries_, cities_, 1); }

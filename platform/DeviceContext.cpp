@@ -1,0 +1,126 @@
+// Drawing into the retained framebuffer during a paint: fonts, text and DIB copies,
+// all clipped to the paint clip and the client area.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/TextRenderer.h"
+#include "platform/WindowSystem.h"
+
+namespace plat {
+
+namespace {
+
+GdiObj gSystemFont{GdiObj::Kind::StockFont, 16, false, false, std::string()};
+GdiObj gWhiteBrush{GdiObj::Kind::StockBrush, 0, false, false, std::string()};
+
+// The active paint's DC, or null.
+Dc* Active(DcHandle hdc) {
+    WindowSystem& ws = WindowSystem::Get();
+    if (hdc != &ws.dc || !ws.dc.active || !ws.window.exists) return nullptr;
+    return &ws.dc;
+}
+
+Rect ClipOf(const Dc& dc) {
+    const Window& w = WindowSystem::Get().window;
+    return Rect{std::max(0, dc.bounds.left), std::max(0, dc.bounds.top),
+                std::min(w.clientW, dc.bounds.right), std::min(w.clientH, dc.bounds.bottom)};
+}
+
+}  // namespace
+
+GdiHandle CreateFontA(int32_t height, int32_t /*width*/, int32_t /*escapement*/,
+                      int32_t /*orientation*/, int32_t weight, uint32_t italic,
+                      uint32_t /*underline*/, uint32_t /*strikeOut*/, uint32_t /*charSet*/,
+                      uint32_t /*outPrecision*/, uint32_t /*clipPrecision*/, uint32_t /*quality*/,
+                      uint32_t /*pitchAndFamily*/, const char* face) {
+    // A negative height is the em; a positive one the cell, which is the em for this face.
+    int em = height < 0 ? -height : height;
+    if (em == 0) em = 16;
+    return new GdiObj{GdiObj::Kind::Font, em, weight >= 600, italic != 0,
+                      face != nullptr ? std::string(face) : std::string()};
+}
+
+GdiHandle GetStockObject(StockObject which) {
+    return which == StockObject::SystemFont ? &gSystemFont : &gWhiteBrush;
+}
+
+GdiHandle SelectObject(DcHandle hdc, GdiHandle obj) {
+    Dc* dc = Active(hdc);
+    if (dc == nullptr || obj == nullptr) return nullptr;
+    if (obj->kind == GdiObj::Kind::StockBrush) return &gWhiteBrush;
+    GdiHandle previous = dc->font;
+    dc->font = obj;
+    return previous;
+}
+
+bool DeleteObject(GdiHandle obj) {
+    if (obj == nullptr || obj->kind != GdiObj::Kind::Font) return false;
+    WindowSystem& ws = WindowSystem::Get();
+    if (ws.dc.font == obj) ws.dc.font = &gSystemFont;
+    delete obj;
+    return true;
+}
+
+BkMode SetBkMode(DcHandle hdc, BkMode mode) {
+    Dc* dc = Active(hdc);
+    if (dc == nullptr) return BkMode::Opaque;
+    BkMode previous = dc->bkMode;
+    dc->bkMode = mode;
+    return previous;
+}
+
+bool TextOutA(DcHandle hdc, int x, int y, const char* text, int32_t byteCount) {
+    Dc* dc = Active(hdc);
+    if (dc == nullptr || text == nullptr || byteCount < 0) return false;
+    WindowSystem& ws = WindowSystem::Get();
+    const GdiObj* f = dc->font != nullptr ? dc->font : &gSystemFont;
+    FontSpec spec{f->face, f->em, f->bold, f->italic};
+    PixelTarget target{ws.frame.data(), kFrameWidth, ClipOf(*dc), dc->clip.data()};
+    if (dc->bkMode == BkMode::Opaque) {
+        int w = TextRenderer::Width(spec, text, byteCount);
+        for (int py = std::max(y, target.clip.top); py < std::min(y + spec.em, target.clip.bottom); ++py) {
+            for (int px = std::max(x, target.clip.left); px < std::min(x + w, target.clip.right); ++px) {
+                size_t at = static_cast<size_t>(py) * kFrameWidth + px;
+                if (dc->clip[at]) ws.frame[at] = kWhite;
+            }
+        }
+    }
+    TextRenderer::Get().Draw(target, spec, x, y, text, byteCount, 0x000000);
+    return true;
+}
+
+int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int xSrc, int ySrc,
+                      int wSrc, int hSrc, const void* bits, const DibHeader* header) {
+    Dc* dc = Active(hdc);
+    if (dc == nullptr || bits == nullptr || header == nullptr) return 0;
+    if (header->bitCount != 24 || header->width <= 0 || header->height == 0) return 0;
+    if (wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return 0;
+    WindowSystem& ws = WindowSystem::Get();
+    const int64_t dibW = header->width;
+    const bool topDown = header->height < 0;
+    const int64_t dibH = topDown ? -static_cast<int64_t>(header->height) : header->height;
+    const int64_t stride = (dibW * 3 + 3) & ~int64_t{3};
+    const uint8_t* src = static_cast<const uint8_t*>(bits);
+    Rect clip = ClipOf(*dc);
+    int x0 = std::max(xDst, clip.left), x1 = std::min(xDst + wDst, clip.right);
+    int y0 = std::max(yDst, clip.top), y1 = std::min(yDst + hDst, clip.bottom);
+    for (int dy = y0; dy < y1; ++dy) {
+        // Destination row r from the top shows source row ySrc + hSrc - 1 - r from the bottom.
+        int64_t r = static_cast<int64_t>(dy - yDst) * hSrc / hDst;
+        int64_t fromBottom = static_cast<int64_t>(ySrc) + hSrc - 1 - r;
+        if (fromBottom < 0 || fromBottom >= dibH) continue;
+        int64_t memRow = topDown ? dibH - 1 - fromBottom : fromBottom;
+        const uint8_t* row = src + memRow * stride;
+        uint32_t* out = &ws.frame[static_cast<size_t>(dy) * kFrameWidth];
+        const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
+        for (int dx = x0; dx < x1; ++dx) {
+            int64_t sx = static_cast<int64_t>(xSrc) + static_cast<int64_t>(dx - xDst) * wSrc / wDst;
+            if (sx < 0 || sx >= dibW || !mask[dx]) continue;
+            const uint8_t* p = row + sx * 3;
+            out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+        }
+    }
+    return hSrc;
+}
+
+}  // namespace plat

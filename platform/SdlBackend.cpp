@@ -1,0 +1,159 @@
+#include "platform/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/ModalBox.h"
+#include "platform/WindowSystem.h"
+
+namespace plat {
+
+namespace {
+
+SDL_Window* gWindow = nullptr;
+bool gReady = false;
+std::vector<uint32_t> gCompose;
+
+void Handle(const SDL_Event& e) {
+    WindowSystem& ws = WindowSystem::Get();
+    switch (e.type) {
+    case SDL_QUIT:
+        ws.closeRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            ws.closeRequested = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The retained pixels come back without a paint message.
+            SdlBackend::Present();
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (ws.boxes.empty()) ws.QueueInput(Msg::MouseMove, e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (!ws.boxes.empty()) {
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                ModalBox::Click(*ws.boxes.back(), e.button.x, e.button.y);
+            }
+        } else if (e.button.button == SDL_BUTTON_LEFT) {
+            ws.QueueInput(Msg::LButtonDown, e.button.x, e.button.y);
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+            ws.QueueInput(Msg::RButtonDown, e.button.x, e.button.y);
+        }
+        break;
+    case SDL_KEYDOWN:
+        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+            !ws.boxes.empty()) {
+            ModalBox::Enter(*ws.boxes.back());
+        } else if (e.key.keysym.sym == SDLK_F4 && (e.key.keysym.mod & KMOD_ALT)) {
+            ws.closeRequested = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool SdlBackend::Init() {
+    if (gReady) return true;
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    gReady = true;
+    return true;
+}
+
+bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w, int h) {
+    if (!gReady || gWindow != nullptr) return false;
+    std::string title = Cp932ToUtf8(cp932Title);
+    int px = x == kDefaultPos ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : x;
+    int py = y == kDefaultPos ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : y;
+    gWindow = SDL_CreateWindow(title.c_str(), px, py, std::max(w, 1), std::max(h, 1), SDL_WINDOW_HIDDEN);
+    if (gWindow == nullptr) {
+        std::fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::ShowWindow() {
+    if (gWindow == nullptr) return;
+    SDL_ShowWindow(gWindow);
+    Present();
+}
+
+void SdlBackend::EnsureVisible() {
+    if (gWindow != nullptr && !(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(gWindow);
+}
+
+void SdlBackend::SetGeometry(int x, int y, int w, int h, bool sizeChanged) {
+    if (gWindow == nullptr) return;
+    if (sizeChanged) SDL_SetWindowSize(gWindow, std::max(w, 1), std::max(h, 1));
+    SDL_SetWindowPosition(gWindow, x, y);
+}
+
+void SdlBackend::DestroyWindow() {
+    if (gWindow == nullptr) return;
+    SDL_DestroyWindow(gWindow);
+    gWindow = nullptr;
+}
+
+void SdlBackend::Present() {
+    if (gWindow == nullptr) return;
+    WindowSystem& ws = WindowSystem::Get();
+    SDL_Surface* surface = SDL_GetWindowSurface(gWindow);
+    if (surface == nullptr) return;
+    int w = std::min({ws.window.clientW, surface->w, kFrameWidth});
+    int h = std::min({ws.window.clientH, surface->h, kFrameHeight});
+    if (w <= 0 || h <= 0) return;
+    const uint32_t* src = ws.frame.data();
+    if (!ws.boxes.empty()) {
+        gCompose = ws.frame;
+        for (const OpenBox* box : ws.boxes) {
+            ModalBox::Draw(gCompose.data(), kFrameWidth, ws.window.clientW, ws.window.clientH, *box);
+        }
+        src = gCompose.data();
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, src, kFrameWidth * 4, surface->format->format,
+                      surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(gWindow);
+}
+
+void SdlBackend::PollEvents() {
+    if (!gReady) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlBackend::WaitEvents(int64_t timeoutMs) {
+    if (!gReady) return;
+    SDL_Event e;
+    int got = timeoutMs < 0 ? SDL_WaitEvent(&e)
+                            : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)));
+    if (got) Handle(e);
+    PollEvents();
+}
+
+}  // namespace plat

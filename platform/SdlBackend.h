@@ -1,0 +1,23 @@
+// The SDL2 side of the window: the real window, presenting the framebuffer (with the
+// open boxes drawn over it) and turning SDL events into the layer's input.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+class SdlBackend {
+public:
+    static bool Init();
+    static bool CreateWindow(const std::string& cp932Title, int x, int y, int w, int h);  // hidden
+    static void ShowWindow();
+    static void EnsureVisible();  // for a box opened before the window is shown
+    static void SetGeometry(int x, int y, int w, int h, bool sizeChanged);
+    static void DestroyWindow();
+    static void Present();
+    static void PollEvents();
+    static void WaitEvents(int64_t timeoutMs);  // < 0: until an event comes
+};
+
+}  // namespace plat

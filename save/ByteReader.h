@@ -1,0 +1,33 @@
+// A bounded cursor over the bytes of a file that has been read whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "world/RecordBytes.h"
+
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    size_t Remaining() const { return size_ - pos_; }
+    bool AtEnd() const { return pos_ == size_; }
+    // The next n bytes, or null (and nothing consumed) when fewer remain.
+    const uint8_t* Take(size_t n) {
+        if (n > Remaining()) return nullptr;
+        const uint8_t* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
+    bool ReadInt32(int32_t& out) {
+        const uint8_t* p = Take(4);
+        if (!p) return false;
+        out = RecordBytes::GetInt32(p);
+        return true;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};

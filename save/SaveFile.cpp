@@ -1,0 +1,57 @@
+#include "save/SaveFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/Platform.h"
+
+namespace {
+
+std::string TemporaryOf(const char* fileName) { return SaveFile::PathOf(fileName) + ".tmp"; }
+
+// Makes a finished rename durable; a folder that cannot be synced is no error.
+void SyncFolder() {
+    int fd = ::open("DATAFILE", O_RDONLY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string SaveFile::PathOf(const char* fileName) { return std::string("DATAFILE/") + fileName; }
+
+bool SaveFile::Read(const char* fileName, std::vector<uint8_t>& out) {
+    out.clear();
+    return plat::ReadWholeFile(PathOf(fileName).c_str(), out);
+}
+
+bool SaveFile::WriteTemporary(const char* fileName, const std::vector<uint8_t>& bytes) {
+    const std::string tmp = TemporaryOf(fileName);
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+bool SaveFile::Replace(const char* fileName) {
+    const std::string tmp = TemporaryOf(fileName);
+    if (std::rename(tmp.c_str(), PathOf(fileName).c_str()) != 0) return false;
+    SyncFolder();
+    return true;
+}
+
+void SaveFile::Discard(const char* fileName) { std::remove(TemporaryOf(fileName).c_str()); }
+
+bool SaveFile::Write(const char* fileName, const std::vector<uint8_t>& bytes) {
+    if (!WriteTemporary(fileName, bytes)) return false;
+    if (Replace(fileName)) return true;
+    Discard(fileName);
+    return false;
+}

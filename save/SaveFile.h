@@ -1,0 +1,24 @@
+// Files of the folder DATAFILE. Writing goes to "<name>.tmp" first, flushed to disk, and
+// only a complete temporary replaces the file, so a failed save leaves the old one whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SaveFile {
+public:
+    // "DATAFILE/<fileName>".
+    static std::string PathOf(const char* fileName);
+    // The whole file; false if it does not open or cannot be read.
+    static bool Read(const char* fileName, std::vector<uint8_t>& out);
+    // Writes "DATAFILE/<fileName>.tmp" completely and flushes it to disk; on failure
+    // the temporary is removed.
+    static bool WriteTemporary(const char* fileName, const std::vector<uint8_t>& bytes);
+    // Renames the temporary over "DATAFILE/<fileName>".
+    static bool Replace(const char* fileName);
+    // Removes the temporary, if any.
+    static void Discard(const char* fileName);
+    // WriteTemporary, then Replace.
+    static bool Write(const char* fileName, const std::vector<uint8_t>& bytes);
+};

@@ -1,0 +1,42 @@
+#include "scenes/command/StateRecord.h"
+
+#include <vector>
+
+#include "save/SaveFile.h"
+
+int32_t StateRecord::GetInt(size_t offset) const {
+    if (offset + 4 > kSize) return 0;
+    uint32_t v = uint32_t(bytes_[offset]) | uint32_t(bytes_[offset + 1]) << 8 |
+                 uint32_t(bytes_[offset + 2]) << 16 | uint32_t(bytes_[offset + 3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+void StateRecord::SetInt(size_t offset, int32_t value) {
+    if (offset + 4 > kSize) return;
+    uint32_t v = static_cast<uint32_t>(value);
+    for (size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint8_t StateRecord::GetByte(size_t offset) const { return offset < kSize ? bytes_[offset] : 0; }
+
+void StateRecord::SetByte(size_t offset, uint8_t value) {
+    if (offset < kSize) bytes_[offset] = value;
+}
+
+void StateRecord::Clear() { bytes_.fill(0); }
+
+bool StateRecord::ReadFile(const char* fileName) {
+    std::vector<uint8_t> data;
+    if (!SaveFile::Read(fileName, data)) return false;
+    if (data.size() < kSize) return false;
+    for (size_t i = 0; i < kSize; ++i) bytes_[i] = data[i];
+    return true;
+}
+
+bool StateRecord::WriteFile(const char* fileName) const {
+    return SaveFile::Write(fileName, std::vector<uint8_t>(bytes_.begin(), bytes_.end()));
+}
+
+bool StateRecord::WriteTemporary(const char* fileName) const {
+    return SaveFile::WriteTemporary(fileName, std::vector<uint8_t>(bytes_.begin(), bytes_.end()));
+}

@@ -1,0 +1,238 @@
+#include "scenes/command/StrategyScene.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// The scene's pictures: boards and icons, then the portraits.
+const char* const kPictureNames[] = {
+    "思考フェーズ外枠", "情報メイン外枠", "情報マップ", "情報思考板", "情報国色", "情報国色透過",
+    "選択資金アイコン", "思考フェーズ板", "思考チェック板", "思考メインメニュー板",
+    "思考政策メニュー板", "思考人事メニュー板", "思考政策メニュー", "思考人物メニュー",
+    "思考国メニュー", "思考出撃異動退却メニュー", "選択上下アイコン", "選択上下決定アイコン",
+    "選択雇用アイコン", "選択解雇アイコン", "選択訓練アイコン", "決定アイコン",
+    "思考情報メニュー板", "選択非表示アイコン", "思考システムメニュー板", "思考読込メニュー",
+    "思考保存メニュー",
+    "アシュトン", "クリフ", "ロザン", "クロード", "ピピン", "ハンガス", "サムディン", "ザイル",
+    "アージス", "バッカス", "ゴードン", "リリア", "ギース", "キース", "民間兵", "傭兵",
+};
+static_assert(sizeof(kPictureNames) / sizeof(kPictureNames[0]) == 43);
+
+int32_t SaturatingIncrement(int32_t v) { return v == INT32_MAX ? v : v + 1; }
+
+}  // namespace
+
+StrategyScene::StrategyScene() = default;
+StrategyScene::~StrategyScene() = default;
+
+int32_t StrategyScene::Random(int32_t range, int32_t base) { return base + plat::Rand() % range; }
+
+void StrategyScene::ApplyOwnCityPagerRule() {
+    const int32_t n = ownCityCount;
+    const int32_t i = ownCityIndex;
+    if (n > 1) {
+        if (i == 0) ownCityArrows = ArrowState::First;
+        else if (i == n - 1) ownCityArrows = ArrowState::Last;
+        else ownCityArrows = ArrowState::Both;
+    } else if (n == 1) {
+        ownCityArrows = ArrowState::Single;
+    }
+}
+
+void StrategyScene::Init(plat::WindowHandle hwnd, CharacterList& /*characters*/,
+                         CountryList& countries, CityList& cities) {
+    menuState = MenuState::Main;
+    ownCityArrows = ArrowState::Single;
+    for (const char* name : kPictureNames) images.Load(name);
+    musicPlayer.Init(hwnd);
+    musicPlayer.Load("tessamorvind_4_field03.mid");
+    musicPlayer.SetMasterVolume(-1000);
+    musicTrack.Init();
+    musicTrack.Load("tessamorvind_4_field11.mid");
+    musicTrack.SetLoop(0, 0, -1);
+    if (Country* first = countries.At(0)) actingCountryId = first->GetId();
+    countries.ShuffleTurnOrder();
+    turnTick = 10;
+    ownCityIndex = 0;
+    Country* player = countries.FindByController(0);
+    ownCityCount = player ? cities.CountOfCountry(player->GetId()) : 0;
+    ApplyOwnCityPagerRule();
+    for (int32_t i = 0; i < cities.GetCount(); ++i) {
+        City* city = cities.At(i);
+        city->ClearHired();
+        city->ClearRiot();
+    }
+    std::memset(pendingAlliance, 0, sizeof pendingAlliance);
+    std::memset(pendingBreak, 0, sizeof pendingBreak);
+    endingPending = 0;
+    survivorTurns = 0;
+    month = 1;
+    turnCount = 1;
+}
+
+void StrategyScene::Reset() {
+    ownCityIndex = ownCityCount = 0;
+    policyListOffset = policyListCount = 0;
+    choiceIndex = choiceCount = 0;
+    checkListOffset = checkListCount = 0;
+    infoIndex = infoCount = 0;
+    actingIndex = turnIndex = 0;
+    diplomacyTarget = spareState = menuState = actingCountryId = 0;
+    listArrows = choiceArrows = infoArrows = 0;
+    shownCityId = 0;
+    pointerOverCity = playerTurn = stepFlag = 0;
+    sortieTargetChosen = transferTargetChosen = diplomacyStep = 0;
+    turnTick = 10;
+    ownCityArrows = ArrowState::Single;
+    speed = 0;
+    month = 1;
+    turnCount = 1;
+    endingPending = 0;
+    survivorTurns = 0;
+    std::memset(pendingAlliance, 0, sizeof pendingAlliance);
+    std::memset(pendingBreak, 0, sizeof pendingBreak);
+}
+
+void StrategyScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}
+
+void StrategyScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom) {
+    const plat::Rect rect{left, top, right, bottom};
+    plat::InvalidateRect(hwnd, &rect, false);
+    plat::UpdateWindow(hwnd);
+}
+
+uint8_t StrategyScene::IsAlliancePending(int32_t r, int32_t c) const {
+    if (r < 0 || r > 6 || c < 0 || c > 6) return 0;
+    return pendingAlliance[r][c];
+}
+
+void StrategyScene::ClearAlliancePending(int32_t r, int32_t c) {
+    if (r >= 0 && r <= 6 && c >= 0 && c <= 6) pendingAlliance[r][c] = 0;
+}
+
+uint8_t StrategyScene::IsBreakPending(int32_t r, int32_t c) const {
+    if (r < 0 || r > 6 || c < 0 || c > 6) return 0;
+    return pendingBreak[r][c];
+}
+
+void StrategyScene::ClearBreakPending(int32_t r, int32_t c) {
+    if (r >= 0 && r <= 6 && c >= 0 && c <= 6) pendingBreak[r][c] = 0;
+}
+
+// ---- turn rotation ----
+
+void StrategyScene::RecomputeStrengths(CharacterList& characters, CountryList& countries,
+                                       CityList& cities) {
+    for (int32_t i = 0; i < characters.GetCount(); ++i) {
+        Character* c = characters.At(i);
+        if (c->GetCountry() != 11) c->stats.RecomputeCombatPower();
+    }
+    for (int32_t i = 0; i < cities.GetCount(); ++i) {
+        City* city = cities.At(i);
+        int64_t sum = 0;
+        const int32_t count = characters.CountOwnNearCity(*city, 150);
+        for (int32_t k = 0; k < count; ++k) {
+            if (Character* c = characters.NthOwnNearCity(*city, k, 150))
+                sum += c->stats.GetCombatPower();
+        }
+        city->SetStrength(static_cast<int32_t>(sum));
+    }
+    for (int32_t i = 0; i < countries.GetCount(); ++i) {
+        Country* country = countries.At(i);
+        const int32_t id = country->GetId();
+        int64_t sum = 0;
+        country->SetStrength(0);
+        const int32_t count = characters.CountOfCountry(id);
+        for (int32_t k = 0; k < count; ++k) {
+            if (Character* c = characters.NthOfCountry(id, k)) sum += c->stats.GetCombatPower();
+        }
+        country->SetStrength(static_cast<int32_t>(sum));
+    }
+}
+
+namespace {
+
+// The weakest character of the country with the rank, the first among equals.
+Character* WeakestOfRank(CharacterList& characters, Rank rank, int32_t countryId) {
+    Character* weakest = nullptr;
+    const int32_t count = characters.CountOfRankAndCountry(rank, countryId);
+    for (int32_t k = 0; k < count; ++k) {
+        Character* c = characters.NthOfRankAndCountry(rank, countryId, k);
+        if (c && (!weakest || c->stats.GetCombatPower() < weakest->stats.GetCombatPower()))
+            weakest = c;
+    }
+    return weakest;
+}
+
+int32_t ClampToInt32(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+void StrategyScene::PayUpkeep(CharacterList& characters, Country& country) {
+    const int32_t id = country.GetId();
+    if (country.GetFunds() >= characters.GetTotalSalary(id)) {
+        country.SetFunds(
+            ClampToInt32(int64_t(country.GetFunds()) - characters.GetTotalSalary(id)));
+        return;
+    }
+    for (Rank rank : {Rank::Soldier, Rank::Retainer}) {
+        while (country.GetFunds() < characters.GetTotalSalary(id)) {
+            Character* c = WeakestOfRank(characters, rank, id);
+            if (!c) break;
+            country.SetPersonnel(ClampToInt32(int64_t(country.GetPersonnel()) - 1));
+            c->LeaveCountry();
+        }
+    }
+    country.SetFunds(
+        ClampToInt32(int64_t(country.GetFunds()) - characters.GetTotalSalary(id)));
+}
+
+void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, CharacterList& characters,
+                         CountryList& countries, CityList& cities) {
+    turnTick = SaturatingIncrement(turnTick);
+    const int32_t n = countries.GetCount();
+    if (turnTick >= 10 && playerTurn == 0 && turnIndex < n) {
+        Country* order = countries.At(turnIndex);
+        Country* acting = order ? countries.At(order->GetTurnOrder()) : nullptr;
+        if (!acting) {
+            // No country for this turn: skip it.
+            turnIndex += 1;
+            turnTick = 0;
+        } else {
+            plat::KillTimer(hwnd, 1);
+            RecomputeStrengths(characters, countries, cities);
+            actingIndex = order->GetTurnOrder();
+            actingCountryId = acting->GetId();
+            const bool computer = acting->GetController() != 0;
+            if (!computer) {
+                playerTurn = 1;
+            } else {
+                RunComputerTurn(characters, countries, cities);
+                PayUpkeep(characters, *acting);
+                turnIndex += 1;
+                acting->AddTurnTaken();
+            }
+            turnTick = 0;
+            if (computer) {
+                if (speed == 0) plat::SetTimer(hwnd, 1, 100);
+                else if (speed == 1) plat::SetTimer(hwnd, 1, 200);
+                else if (speed == 2) plat::SetTimer(hwnd, 1, 50);
+            }
+            Redraw(hwnd, 0, 0, 840, 480);
+        }
+    }
+    if (endingPending == 0 && n == 1) {
+        survivorTurns = countries.At(0)->GetTurnsTaken();
+        endingPending = 1;
+    }
+    if (turnIndex >= n && turnTick >= 9) {
+        menuState = MenuState::PhaseDone;
+        turnTick = 10;
+        turnIndex = 0;
+    }
+}

@@ -1,0 +1,406 @@
+// Mouse input of the command scene: the menu state machine, the hover id of the
+// help lines, the own-city pager and the end-of-phase confirmation.
+#include "scenes/command/StrategyScene.h"
+
+#include "world/City.h"
+#include "world/Country.h"
+
+namespace {
+
+constexpr int32_t kNoHover = 99;
+
+int32_t LowWord(uint32_t lParam) { return static_cast<int32_t>(lParam & 0xFFFFu); }
+int32_t HighWord(uint32_t lParam) { return static_cast<int32_t>((lParam >> 16) & 0xFFFFu); }
+
+// Hover ids of the menu rows 0 to 7; -1 leaves the hover id unchanged.
+const int32_t kPolicyHover[8] = {8, 9, 10, 11, 12, 13, -1, kNoHover};
+const int32_t kPersonnelHover[8] = {24, 27, 28, -1, 30, 31, 32, kNoHover};
+const int32_t kInfoHover[8] = {36, 37, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
+const int32_t kSystemHover[8] = {40, 41, 42, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
+
+}  // namespace
+
+bool StrategyScene::InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
+                           int32_t bottom) {
+    return x >= left && x < right && y >= top && y < bottom;
+}
+
+int32_t StrategyScene::MenuRowAt(int32_t x, int32_t y) {
+    if (x < 4 || x >= 136) return -1;
+    for (int32_t k = 0; k < 8; ++k) {
+        if (y >= 4 + 36 * k && y < 32 + 36 * k) return k;
+    }
+    return -1;
+}
+
+Country* StrategyScene::PlayerCountry(CountryList& countries) {
+    return countries.FindByController(0);
+}
+
+City* StrategyScene::ShownOwnCity(CountryList& countries, CityList& cities) const {
+    Country* player = countries.FindByController(0);
+    if (!player) return nullptr;
+    return cities.NthOfCountry(player->GetId(), ownCityIndex);
+}
+
+void StrategyScene::RestartTimer(plat::WindowHandle hwnd) {
+    if (speed == 0) plat::SetTimer(hwnd, 1, 100);
+    else if (speed == 1) plat::SetTimer(hwnd, 1, 200);
+    else if (speed == 2) plat::SetTimer(hwnd, 1, 50);
+}
+
+int32_t StrategyScene::PagerStateFor(int32_t index, int32_t count) {
+    if (count <= 1) return ArrowState::Single;
+    if (index == 0) return ArrowState::First;
+    if (index == count - 1) return ArrowState::Last;
+    return ArrowState::Both;
+}
+
+bool StrategyScene::StepPager(int32_t x, int32_t y, int32_t& index, int32_t count,
+                              int32_t& arrows) {
+    bool stepped = false;
+    if (InRect(x, y, 444, 348, 472, 376)) {
+        if (arrows != ArrowState::First && arrows != ArrowState::Single) {
+            index -= 1;
+            stepped = true;
+        }
+    } else if (InRect(x, y, 480, 348, 508, 376)) {
+        if (arrows != ArrowState::Last && arrows != ArrowState::Single) {
+            index += 1;
+            stepped = true;
+        }
+    }
+    if (stepped) arrows = PagerStateFor(index, count);
+    return stepped;
+}
+
+int32_t StrategyScene::ListStateFor(int32_t count) {
+    return count <= 15 ? ListArrowState::Single : ListArrowState::First;
+}
+
+bool StrategyScene::StepList(bool previous, int32_t& offset, int32_t count) {
+    if (previous) {
+        if (listArrows == ListArrowState::Single || listArrows == ListArrowState::First)
+            return false;
+        offset -= 1;
+    } else {
+        if (listArrows == ListArrowState::Single || listArrows == ListArrowState::Last)
+            return false;
+        offset += 1;
+    }
+    if (count > 15 && offset == 0) listArrows = ListArrowState::First;
+    else if (offset + 15 == count) listArrows = ListArrowState::Last;
+    else listArrows = ListArrowState::Both;
+    return true;
+}
+
+int32_t StrategyScene::ListRowAt(int32_t x, int32_t y, int32_t rows) {
+    if (x < 164 || x >= 176) return -1;
+    for (int32_t i = 0; i < rows; ++i) {
+        if (y >= 32 + 20 * i && y < 44 + 20 * i) return i;
+    }
+    return -1;
+}
+
+bool StrategyScene::InCheckColumn(int32_t x, int32_t y, int32_t rows) {
+    return rows > 0 && x >= 164 && x < 176 && y >= 32 && y < 44 + 20 * (rows - 1);
+}
+
+void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
+                                CharacterList& /*characters*/, CountryList& /*countries*/,
+                                CityList& cities) {
+    const int32_t s = menuState;
+    if (s != MenuState::Policy && s != MenuState::Personnel && s != MenuState::Info &&
+        s != MenuState::System && s != MenuState::CharacterInfo)
+        return;
+    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    pointerX = x;
+    pointerY = y;
+
+    if (s == MenuState::CharacterInfo) {
+        const bool hit = cities.IsMiniMapHit(x, y);
+        if (pointerOverCity == 0 && hit) {
+            pointerOverCity = 1;
+            Redraw(hwnd, 640, 0, 840, 480);
+        } else if (pointerOverCity == 1 && !hit) {
+            pointerOverCity = 0;
+            Redraw(hwnd, 640, 0, 840, 480);
+        }
+        return;
+    }
+
+    const int32_t* table = s == MenuState::Policy      ? kPolicyHover
+                           : s == MenuState::Personnel ? kPersonnelHover
+                           : s == MenuState::Info      ? kInfoHover
+                                                       : kSystemHover;
+    const int32_t row = MenuRowAt(x, y);
+    const int32_t id = row < 0 ? kNoHover : table[row];
+    if (id < 0) return;
+    if (id != hoverId) {
+        hoverId = id;
+        Redraw(hwnd, 140, 380, 640, 480);
+    }
+}
+
+void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
+                                CharacterList& characters, CountryList& countries,
+                                CityList& cities) {
+    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    Country* player = PlayerCountry(countries);
+    const bool playerBranch = player && player->GetId() == actingCountryId;
+    if (!playerBranch) {
+        Country* acting = countries.FindById(actingCountryId);
+        if (!acting || acting->GetController() != 1) return;
+    }
+    clickX = x;
+    clickY = y;
+    if (playerBranch) PlayerLeftClick(hwnd, x, y, characters, countries, cities);
+    else ComputerLeftClick(hwnd, x, y, characters, countries, cities);
+    Redraw(hwnd, 0, 0, 840, 480);
+}
+
+void StrategyScene::PlayerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t y,
+                                    CharacterList& characters, CountryList& countries,
+                                    CityList& cities) {
+    const int32_t row = MenuRowAt(x, y);
+    switch (menuState) {
+        case MenuState::Main:
+            if (row == 0) menuState = MenuState::Policy;
+            else if (row == 1) menuState = MenuState::Personnel;
+            else if (row == 2) {
+                menuState = MenuState::Info;
+                if (playerTurn == 0) plat::KillTimer(hwnd, 1);
+            } else if (row == 4) {
+                menuState = MenuState::System;
+                if (playerTurn == 0) plat::KillTimer(hwnd, 1);
+            } else if (row == 5) {
+                EndPhase(hwnd, characters, countries);
+            } else if (row < 0) {
+                StepOwnCityPager(x, y);
+            }
+            break;
+        case MenuState::Policy:
+            PolicyMenuClick(x, y, row, characters, countries, cities);
+            break;
+        case MenuState::Personnel:
+            PersonnelMenuClick(x, y, row, characters, countries, cities);
+            break;
+        case MenuState::Info:
+            InfoMenuClick(row, characters, countries, cities);
+            break;
+        case MenuState::System:
+            SystemMenuClick(row);
+            break;
+        case MenuState::TerritoryExpansionList:
+        case MenuState::AgricultureList:
+        case MenuState::CommerceList:
+        case MenuState::IndustryList:
+        case MenuState::PatrolList:
+        case MenuState::ExtensionList:
+        case MenuState::ResearchList:
+        case MenuState::ProductionList:
+            PolicyListClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Hire:
+            HireClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Dismiss:
+            DismissClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Train:
+            TrainClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Transfer:
+        case MenuState::Sortie:
+            MoveScreenClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Retreat:
+            RetreatClick(x, y, characters, countries, cities);
+            break;
+        default:
+            SharedScreenClick(x, y, characters, countries, cities);
+            break;
+    }
+}
+
+void StrategyScene::ComputerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t y,
+                                      CharacterList& characters, CountryList& countries,
+                                      CityList& cities) {
+    const int32_t row = MenuRowAt(x, y);
+    switch (menuState) {
+        case MenuState::Main:
+            if (row == 2) {
+                menuState = MenuState::Info;
+                plat::KillTimer(hwnd, 1);
+            } else if (row == 4) {
+                menuState = MenuState::System;
+                plat::KillTimer(hwnd, 1);
+            }
+            break;
+        case MenuState::Info:
+            InfoMenuClick(row, characters, countries, cities);
+            break;
+        case MenuState::System:
+            SystemMenuClick(row);
+            break;
+        default:
+            SharedScreenClick(x, y, characters, countries, cities);
+            break;
+    }
+}
+
+// The screens that work in every turn: information, slot lists and settings.
+void StrategyScene::SharedScreenClick(int32_t x, int32_t y, CharacterList& characters,
+                                      CountryList& countries, CityList& cities) {
+    switch (menuState) {
+        case MenuState::CharacterInfo:
+            CharacterInfoClick(x, y, characters, cities);
+            break;
+        case MenuState::CountryInfo:
+            StepPager(x, y, infoIndex, infoCount, infoArrows);
+            break;
+        case MenuState::LoadList:
+            LoadListClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::SaveList:
+            SaveListClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Settings:
+            SettingsClick(x, y);
+            break;
+        default:
+            break;
+    }
+}
+
+void StrategyScene::StepOwnCityPager(int32_t x, int32_t y) {
+    bool stepped = false;
+    if (InRect(x, y, 644, 392, 672, 428)) {
+        if (ownCityArrows != ArrowState::First && ownCityArrows != ArrowState::Single) {
+            ownCityIndex -= 1;
+            stepped = true;
+        }
+    } else if (InRect(x, y, 808, 392, 836, 428)) {
+        if (ownCityArrows != ArrowState::Last && ownCityArrows != ArrowState::Single) {
+            ownCityIndex += 1;
+            stepped = true;
+        }
+    }
+    if (!stepped) return;
+    if (ownCityIndex == 0) ownCityArrows = ArrowState::First;
+    else if (ownCityIndex == ownCityCount - 1) ownCityArrows = ArrowState::Last;
+    else ownCityArrows = ArrowState::Both;
+}
+
+void StrategyScene::EndPhase(plat::WindowHandle hwnd, CharacterList& characters,
+                             CountryList& countries) {
+    // Only once per turn: after the Yes the turn belongs to the next country.
+    if (playerTurn != 1) return;
+    Country* player = PlayerCountry(countries);
+    if (!player) return;
+    const int32_t id = player->GetId();
+    const int32_t upkeep = characters.GetTotalSalary(id);
+    if (player->GetFunds() < upkeep) {
+        plat::MessageBoxA(hwnd, "雇用費を払えません！！", "", plat::kMbOk);
+        return;
+    }
+    const int32_t answer =
+        plat::MessageBoxA(hwnd, "思考フェーズを終了しますか？", "", plat::kMbYesNo);
+    if (answer != plat::kIdYes) {
+        menuState = MenuState::Main;
+        return;
+    }
+    // The box ran its own message loop: look the country up again.
+    player = countries.FindById(id);
+    if (!player || playerTurn != 1) return;
+    player->SetFunds(player->GetFunds() - characters.GetTotalSalary(id));
+    playerTurn = 0;
+    RestartTimer(hwnd);
+    turnIndex += 1;
+    player->SetTurnsTaken(player->GetTurnsTaken() + 1);
+}
+
+void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
+                                 CharacterList& characters, CountryList& countries,
+                                 CityList& cities) {
+    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    Country* player = PlayerCountry(countries);
+    const bool playerBranch = player && player->GetId() == actingCountryId;
+    if (!playerBranch) {
+        Country* acting = countries.FindById(actingCountryId);
+        if (!acting || acting->GetController() != 1) return;
+    }
+    rightClickX = x;
+    rightClickY = y;
+
+    switch (menuState) {
+        case MenuState::Policy:
+        case MenuState::Diplomacy:
+        case MenuState::Personnel:
+        case MenuState::PhaseDone:
+            menuState = MenuState::Main;
+            break;
+        case MenuState::Info:
+        case MenuState::System:
+            menuState = MenuState::Main;
+            if (!playerBranch || playerTurn == 0) RestartTimer(hwnd);
+            break;
+        case MenuState::CharacterInfo:
+        case MenuState::CountryInfo:
+            menuState = MenuState::Info;
+            break;
+        case MenuState::LoadList:
+        case MenuState::SaveList:
+        case MenuState::Settings:
+            menuState = MenuState::System;
+            break;
+        default:
+            if (playerBranch) PlayerRightClick(x, y, characters, countries, cities);
+            break;
+    }
+    Redraw(hwnd, 0, 0, 840, 480);
+}
+
+void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& characters,
+                                     CountryList& countries, CityList& cities) {
+    switch (menuState) {
+        case MenuState::TerritoryExpansionList:
+        case MenuState::AgricultureList:
+        case MenuState::CommerceList:
+        case MenuState::IndustryList:
+        case MenuState::PatrolList:
+        case MenuState::ExtensionList:
+        case MenuState::ResearchList:
+        case MenuState::ProductionList:
+            PolicyListRightClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::AllianceRequestList:
+        case MenuState::ReinforcementRequestList:
+        case MenuState::BreakAdviceList:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+            menuState = MenuState::Diplomacy;
+            break;
+        case MenuState::Hire:
+        case MenuState::Dismiss:
+        case MenuState::Train:
+        case MenuState::Appoint:
+            menuState = MenuState::Personnel;
+            break;
+        case MenuState::Transfer:
+        case MenuState::Sortie:
+            MoveScreenRightClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Retreat:
+            RetreatRightClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::AppointGovernor:
+        case MenuState::AppointAdviser:
+            menuState = MenuState::Appoint;
+            break;
+        default:
+            break;
+    }
+}

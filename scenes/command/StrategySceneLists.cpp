@@ -1,0 +1,208 @@
+// The list screens: policy lists, transfer and sortie destinations and check
+// lists, and the retreat list, with their check marks and row texts.
+#include "scenes/command/StrategyScene.h"
+
+#include "media/SpriteCanvas.h"
+#include "world/Character.h"
+#include "world/City.h"
+#include "world/Country.h"
+
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+constexpr int32_t kNear = 500;
+
+const char* const kHeaderWithOrder = "NAME       HP   SP  AT  DT  HI  DO   ACTION";
+const char* const kHeaderRetreat = "NAME       HP   SP  AT  DT  HI  DO";
+const char* const kHeaderCities = "CITYNAME      AGR    COM    IND    POP    NUM";
+
+// Order labels of the policy lists; null for none.
+const char* LabelA(int32_t code) {
+    static const char* const kLabels[18] = {
+        "　外出　", nullptr,    "自由行動", "領地拡大", "農業政策", "商業政策",
+        "工業政策", "　巡回　", "  増築  ", "　研究　", "　製作　", "同盟要請",
+        "援軍要請", "破棄勧告", "　訓練　", "　異動　", "　出撃　", "　療養　"};
+    return code >= 0 && code < 18 ? kLabels[code] : nullptr;
+}
+
+// Order labels of the transfer and sortie lists; 15 and 16 name the destination.
+const char* LabelB(int32_t code) {
+    static const char* const kLabels[18] = {
+        "  外出  ", nullptr,    "自由行動", "領地拡大", "農業政策", "商業政策",
+        "工業政策", "  巡回  ", "  増築  ", "  研究  ", "  製作  ", "同盟要請",
+        "援軍要請", "破棄勧告", "  訓練  ", nullptr,    nullptr,    "  療養  "};
+    return code >= 0 && code < 18 ? kLabels[code] : nullptr;
+}
+
+int32_t Code(const Character& c) { return static_cast<int32_t>(c.GetActionCode()); }
+
+// Window row i of a list: its check mark on the canvas, its text in the window.
+int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
+int32_t TextY(int32_t i) { return 30 + 20 * i; }
+
+}  // namespace
+
+void StrategyScene::PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c) {
+    PutText(hdc, 195, y, "%s", c.stats.GetName());
+    PutText(hdc, 300, y, "%4d %3d %3d %3d %3d %3d", c.stats.GetMaxHp(), c.stats.GetMaxSp(),
+            c.stats.GetAttack(), c.stats.GetDefence(), c.stats.GetDexterity(),
+            c.stats.GetEvasion());
+}
+
+// ---- policy lists ----
+
+void StrategyScene::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters,
+                                     CountryList& countries, CityList& cities) {
+    const Bitmap* sheet = images.Get("思考チェック板");
+    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = CityCharacter(policyListOffset + i, characters, countries, cities);
+        if (!c) continue;
+        const int32_t code = Code(*c);
+        const int32_t cell = code == 2 ? 0 : (code >= 3 && code <= 10) ? 5 : 6;
+        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+    }
+}
+
+void StrategyScene::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters,
+                                     CountryList& countries, CityList& cities) {
+    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    if (n <= 0) return;
+    PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = CityCharacter(policyListOffset + i, characters, countries, cities);
+        if (!c) continue;
+        PaintRowValues(hdc, TextY(i), *c);
+        const char* label = c->IsChecked() ? "　異動　" : LabelA(Code(*c));
+        if (label) PutText(hdc, 540, TextY(i), "%s", label);
+    }
+}
+
+// ---- transfer and sortie ----
+
+void StrategyScene::PaintDestinationMarks(SpriteCanvas& canvas, CountryList& countries,
+                                          CityList& cities) {
+    Country* player = countries.FindByController(0);
+    City* shown = ShownOwnCity(countries, cities);
+    if (!player || !shown) return;
+    const Bitmap* sheet = images.Get("思考チェック板");
+    const bool transfer = menuState == MenuState::Transfer;
+    const auto [sx, sy] = shown->GetMapPosition();
+    const int32_t m = cities.CountNear(sx, sy, player->GetId(), transfer, kNear);
+    for (int32_t i = 0; i < m; ++i) {
+        City* city = cities.NthNear(sx, sy, player->GetId(), transfer, i, kNear);
+        if (!city) continue;
+        int32_t cell = 0;
+        if (i == choiceIndex) cell = 5;
+        else if (!transfer && player->GetRelation(city->GetOwner()) == 1) cell = 4;
+        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+    }
+}
+
+void StrategyScene::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
+                                          CountryList& countries, CityList& cities) {
+    Country* player = countries.FindByController(0);
+    City* shown = ShownOwnCity(countries, cities);
+    if (!player || !shown) return;
+    const bool transfer = menuState == MenuState::Transfer;
+    const auto [sx, sy] = shown->GetMapPosition();
+    const int32_t m = cities.CountNear(sx, sy, player->GetId(), transfer, kNear);
+    if (m <= 0) return;
+    PutText(hdc, 205, 10, "%s", kHeaderCities);
+    for (int32_t i = 0; i < m; ++i) {
+        City* city = cities.NthNear(sx, sy, player->GetId(), transfer, i, kNear);
+        if (!city) continue;
+        const int32_t y = TextY(i);
+        const auto [cx, cy] = city->GetMapPosition();
+        const int32_t staying = characters.CountAtPlaceOfCountry(
+            cx, cy, transfer ? player->GetId() : city->GetOwner());
+        PutText(hdc, 195, y, "%s", city->GetName());
+        PutText(hdc, 335, y, "%d", city->GetAgriculture());
+        PutText(hdc, 400, y, "%d", city->GetCommerce());
+        PutText(hdc, 460, y, "%d", city->GetIndustry());
+        PutText(hdc, 525, y, "%d", city->GetSentiment());
+        PutText(hdc, 590, y, "%2d", staying);
+    }
+}
+
+void StrategyScene::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& characters,
+                                    CountryList& countries, CityList& cities) {
+    const Bitmap* sheet = images.Get("思考チェック板");
+    const int32_t own = menuState == MenuState::Transfer ? 15 : 16;
+    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = CityCharacter(checkListOffset + i, characters, countries, cities);
+        if (!c) continue;
+        const int32_t code = Code(*c);
+        const int32_t cell = code == 2 ? 0 : code == own ? 3 : 6;
+        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+        if (c->IsChecked()) canvas.DrawCell(sheet, 160, MarkY(i), 5, 0, 7, 1, kKey);
+    }
+}
+
+void StrategyScene::PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters,
+                                    CountryList& countries, CityList& cities) {
+    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    if (n <= 0) return;
+    Country* player = countries.FindByController(0);
+    City* shown = ShownOwnCity(countries, cities);
+    City* chosen = nullptr;
+    if (player && shown) {
+        const auto [sx, sy] = shown->GetMapPosition();
+        chosen = cities.NthNear(sx, sy, player->GetId(), menuState == MenuState::Transfer,
+                                choiceIndex, kNear);
+    }
+    PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = CityCharacter(checkListOffset + i, characters, countries, cities);
+        if (!c) continue;
+        const int32_t y = TextY(i);
+        PaintRowValues(hdc, y, *c);
+        if (c->IsChecked()) {
+            PutText(hdc, 540, y, "%-10s", chosen ? chosen->GetName() : "");
+            continue;
+        }
+        const int32_t code = Code(*c);
+        if (code == 15 || code == 16) {
+            const auto [dx, dy] = c->GetDestination();
+            if (City* dest = cities.FindAtPlace(dx, dy)) PutText(hdc, 540, y, "%10s", dest->GetName());
+        } else if (const char* label = LabelB(code)) {
+            PutText(hdc, 540, y, "%s", label);
+        }
+    }
+}
+
+// ---- retreat ----
+
+void StrategyScene::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters,
+                                      CountryList& countries, CityList& cities) {
+    Country* player = countries.FindByController(0);
+    City* shown = ShownOwnCity(countries, cities);
+    if (!player || !shown) return;
+    const Bitmap* sheet = images.Get("思考チェック板");
+    const auto [sx, sy] = shown->GetMapPosition();
+    const int32_t p = player->GetId();
+    const int32_t n = ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = characters.NthAwayFromHomeNotEngaged(sx, sy, p, checkListOffset + i);
+        if (!c) continue;
+        const int32_t cell = c->GetDestination() == c->GetHome() ? 3 : c->IsChecked() ? 5 : 0;
+        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+    }
+}
+
+void StrategyScene::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters,
+                                      CountryList& countries, CityList& cities) {
+    Country* player = countries.FindByController(0);
+    City* shown = ShownOwnCity(countries, cities);
+    if (!player || !shown) return;
+    const auto [sx, sy] = shown->GetMapPosition();
+    const int32_t p = player->GetId();
+    const int32_t n = ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
+    if (n <= 0) return;
+    PutText(hdc, 215, 10, "%s", kHeaderRetreat);
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = characters.NthAwayFromHomeNotEngaged(sx, sy, p, checkListOffset + i);
+        if (c) PaintRowValues(hdc, TextY(i), *c);
+    }
+}

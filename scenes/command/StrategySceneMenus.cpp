@@ -1,0 +1,104 @@
+// The information and system menus: the characters of a city, the countries,
+// the load and save slot lists and the settings screen.
+#include "scenes/command/StrategyScene.h"
+
+#include "world/Character.h"
+#include "world/City.h"
+#include "world/Country.h"
+
+namespace {
+
+constexpr int32_t kNeutral = 100;
+
+// Slot row of slot 1 to 4 under the point, 0 for none.
+int32_t SlotAt(int32_t x, int32_t y) {
+    if (x < 516 || x >= 636) return 0;
+    static const int32_t kTop[4] = {63, 158, 253, 348};
+    for (int32_t i = 0; i < 4; ++i) {
+        if (y >= kTop[i] && y < kTop[i] + 28) return i + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void StrategyScene::InfoMenuClick(int32_t row, CharacterList& characters, CountryList& countries,
+                                  CityList& cities) {
+    if (row == 0) {
+        Country* acting = countries.At(actingIndex);
+        if (!acting) return;
+        Character* king = characters.FindByRankAndCountry(Rank::King, acting->GetId());
+        if (!king) return;
+        const auto [kx, ky] = king->GetPosition();
+        City* city = cities.FindAtPlace(kx, ky);
+        if (!city) return;
+        const auto [cx, cy] = city->GetMapPosition();
+        const int32_t n = characters.CountAtPlaceOfCountry(cx, cy, city->GetOwner());
+        if (n <= 0) return;
+        menuState = MenuState::CharacterInfo;
+        infoIndex = 0;
+        shownCityId = city->GetId();
+        infoCount = n;
+        infoArrows = PagerStateFor(0, n);
+    } else if (row == 1) {
+        const int32_t n = countries.GetCount();
+        if (n <= 0) return;
+        menuState = MenuState::CountryInfo;
+        infoIndex = 0;
+        infoCount = n;
+        infoArrows = PagerStateFor(0, n);
+    }
+}
+
+void StrategyScene::SystemMenuClick(int32_t row) {
+    if (row == 0) menuState = MenuState::LoadList;
+    else if (row == 1) menuState = MenuState::SaveList;
+    else if (row == 2) menuState = MenuState::Settings;
+}
+
+void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& characters,
+                                       CityList& cities) {
+    if (InRect(x, y, 444, 348, 472, 376) || InRect(x, y, 480, 348, 508, 376)) {
+        StepPager(x, y, infoIndex, infoCount, infoArrows);
+        return;
+    }
+    if (!cities.IsMiniMapHit(x, y)) return;
+    City* city = cities.FindAtMiniMap(x, y);
+    if (!city || city->GetOwner() == kNeutral) return;
+    const auto [cx, cy] = city->GetMapPosition();
+    const int32_t n = characters.CountAtPlaceOfCountry(cx, cy, city->GetOwner());
+    if (n <= 0) return;
+    infoIndex = 0;
+    shownCityId = city->GetId();
+    infoCount = n;
+    infoArrows = PagerStateFor(0, n);
+}
+
+void StrategyScene::LoadListClick(int32_t x, int32_t y, CharacterList& characters,
+                                  CountryList& countries, CityList& cities) {
+    const int32_t slot = SlotAt(x, y);
+    if (slot == 0 || !IsSlotComplete(slot)) return;
+    if (LoadSlot(characters, countries, cities, slot)) menuState = MenuState::System;
+}
+
+void StrategyScene::SaveListClick(int32_t x, int32_t y, CharacterList& characters,
+                                  CountryList& countries, CityList& cities) {
+    const int32_t slot = SlotAt(x, y);
+    if (slot == 0) return;
+    SaveSlot(characters, countries, cities, slot);
+    menuState = MenuState::System;
+}
+
+void StrategyScene::SettingsClick(int32_t x, int32_t y) {
+    if (InRect(x, y, 174, 52, 186, 64)) speed = 1;
+    else if (InRect(x, y, 294, 52, 306, 64)) speed = 0;
+    else if (InRect(x, y, 414, 52, 426, 64)) speed = 2;
+
+    if (InRect(x, y, 174, 132, 186, 144)) {
+        musicOff = 0;
+        musicPlayer.Play(musicTrack, 1);
+    } else if (InRect(x, y, 414, 132, 426, 144)) {
+        musicOff = 1;
+        musicPlayer.StopTrack(musicTrack);
+    }
+}

@@ -1,0 +1,141 @@
+// The field scene object: set-up, reset, the view over the map, the minimap
+// frame, pointer tracking and the repaint request.
+#include "scenes/field/FieldScene.h"
+
+#include <cstdint>
+
+namespace {
+
+// The 23 field pictures, in loading order.
+const char* const kFieldImages[] = {
+    "フィールドマップⅡ", "情報メイン外枠", "情報マップ", "情報国色", "情報マップ枠",
+    "行動フェーズ板",     "アシュトンA",   "クリフA",    "ロザンA",  "クロードA",
+    "ピピンA",            "ハンガスA",     "サムディンA", "ザイルA", "アージスA",
+    "バッカスA",          "ゴードンA",     "リリアA",    "ギースA",  "キースA",
+    "民間兵A",            "傭兵A",         "エフェクトA",
+};
+
+int32_t ClampTo(int32_t v, int32_t lo, int32_t hi) {
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+}
+
+}  // namespace
+
+FieldScene::FieldScene() = default;
+FieldScene::~FieldScene() = default;
+
+void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
+    for (const char* name : kFieldImages) images.Load(name);
+    frameLeft = 4;
+    frameTop = 332;
+    frameRight = 68;
+    frameBottom = 284;
+    viewX = 0;
+    viewY = 0;
+    viewWidth = 640;
+    viewHeight = 480;
+    endFadeCount = 0;
+    phaseDone = 0;
+    phaseTickCount = 0;
+    totalTickCount = 0;
+    redrawMode = FieldRedrawMode::All;
+    SetMonth(1);
+    Redraw(hwnd, 0, 0, 840, 480);
+}
+
+void FieldScene::Reset() {
+    hover = 0;
+    phaseDone = 0;
+    redrawMode = FieldRedrawMode::All;
+    phaseTickCount = 0;
+    totalTickCount = 0;
+    SetMonth(1);
+}
+
+void FieldScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom) {
+    const plat::Rect rect{left, top, right, bottom};
+    plat::InvalidateRect(hwnd, &rect, false);
+    plat::UpdateWindow(hwnd);
+}
+
+int32_t FieldScene::Random(int32_t range, int32_t base) {
+    if (range < 1) range = 1;
+    const int64_t v = int64_t{base} + plat::Rand() % range;
+    if (v > INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
+                             CountryList&, CityList&) {
+    const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
+    const int32_t y = static_cast<int32_t>(lParam >> 16);
+    pointerX = x + viewX;
+    pointerQ = y - viewY;
+    if (hover == 0) {
+        if (characters.IsAnyAtPoint(pointerX, pointerQ) && x < 640 && y < 480) {
+            hover = 1;
+            redrawMode = FieldRedrawMode::Panel;
+            Redraw(hwnd, 640, 0, 840, 480);
+        }
+    } else if (!characters.IsAnyAtPoint(pointerX, pointerQ)) {
+        hover = 0;
+        redrawMode = FieldRedrawMode::Panel;
+        Redraw(hwnd, 640, 0, 840, 480);
+    }
+}
+
+void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
+                             CountryList&, CityList&) {
+    const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
+    const int32_t y = static_cast<int32_t>(lParam >> 16);
+    const bool repeated = x == lastClickX && y == lastClickY;
+    const bool inView = x < 640 && y < 480;
+    if (!repeated && !inView) {
+        lastClickX = x;
+        lastClickY = y;
+        if (x >= 644 && x < 836 && y >= 4 && y < 196) {
+            frameLeft = ClampTo(x - 672, 4, 132);
+            frameBottom = ClampTo(456 - y, 284, 428);
+            frameRight = frameLeft + 64;
+            frameTop = frameBottom + 48;
+            viewX = ClampTo((frameLeft - 4) * 10, 0, 1279);
+            viewY = ClampTo((frameBottom - 284) * 10, 0, 1439);
+            viewWidth = 640;
+            viewHeight = 480;
+            redrawMode = FieldRedrawMode::MapScrolled;
+            Redraw(hwnd, 0, 0, 840, 480);
+        }
+    }
+    clickX = x + viewX;
+    clickQ = y - viewY;
+}
+
+void FieldScene::OnRightClick(plat::WindowHandle, uint32_t, CharacterList&, CountryList&,
+                              CityList&) {}
+
+void FieldScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}
+
+const char* FieldScene::FieldStateLabel(int32_t state) {
+    switch (state) {
+    case 0: return "思考中…";
+    case 1: return "待機中…";
+    case 2: return "移動中…";
+    case 3: return "戦闘中…";
+    case 4: return "防衛中…";
+    case 5: return "追撃中…";
+    case 9: return "休憩中…";
+    default: return "？？？";
+    }
+}
+
+const char* FieldScene::RankLabel(int32_t rank) {
+    switch (rank) {
+    case 0: return "国王";
+    case 1: return "重臣";
+    case 2: return "兵士";
+    case 3: return "傭兵";
+    default: return "";
+    }
+}

@@ -1,0 +1,202 @@
+// The field painter: the map view with the units and technique effects, the
+// end fade, the side panel with the minimap, and the unit sheet.
+#include <cstdint>
+#include <cstring>
+
+#include "media/SpriteCanvas.h"
+#include "scenes/field/FieldScene.h"
+#include "world/Character.h"
+#include "world/City.h"
+
+namespace {
+
+constexpr uint32_t kKey = 0xFF00FF;
+constexpr uint32_t kTintMatch = 0x393939;       // RGB(57, 57, 57)
+constexpr uint32_t kTintRed = 0x393996;         // RGB(150, 57, 57)
+constexpr uint32_t kTintBlue = 0x963939;        // RGB(57, 57, 150)
+constexpr uint32_t kTintPurple = 0x963996;      // RGB(150, 57, 150)
+constexpr int kSheetCols = 3, kSheetRows = 4;
+constexpr int kEffectCols = 4, kEffectRows = 26;
+
+void Text(plat::DcHandle hdc, int x, int y, const char* text) {
+    plat::TextOutA(hdc, x, y, text, static_cast<int32_t>(std::strlen(text)));
+}
+
+// Draws one unit by its state, facing and tint.
+void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u) {
+    const int32_t state = static_cast<int32_t>(u.GetFieldState());
+    const MapPoint pos = u.GetPosition();
+    MapPoint facing;
+    int upRow = 2, downRow = 3;
+    switch (state) {
+    case 1:
+    case 2: facing = u.GetDestination(); break;
+    case 3:
+        facing = u.GetFightTarget();
+        upRow = 0;
+        downRow = 1;
+        break;
+    case 4: facing = u.GetHome(); break;
+    case 5: facing = u.GetPursuitTarget(); break;
+    default: return;
+    }
+    const int row = facing.y > pos.y ? upRow : downRow;
+    const bool mirrored = !(facing.x > pos.x);
+    const int col = u.GetAnimFrame();
+    if (col < 0 || col >= kSheetCols) return;  // a frame outside the sheet shows nothing
+    const int x = pos.x, y = pos.y;
+    if (state == 3 && (u.IsBuffActive() || u.IsDebuffed())) {
+        if (u.IsBuffActive() && u.IsDebuffed()) {
+            if (mirrored)
+                canvas.DrawCellRecoloredMirroredPurple(sheet, x, y, col, row, kSheetCols,
+                                                       kSheetRows, kKey, kTintMatch, kTintPurple);
+            else
+                canvas.DrawCellRecoloredPurple(sheet, x, y, col, row, kSheetCols, kSheetRows,
+                                               kKey, kTintMatch, kTintPurple);
+        } else if (u.IsBuffActive()) {
+            if (mirrored)
+                canvas.DrawCellRecoloredMirroredRed(sheet, x, y, col, row, kSheetCols,
+                                                    kSheetRows, kKey, kTintMatch, kTintRed);
+            else
+                canvas.DrawCellRecoloredRed(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey,
+                                            kTintMatch, kTintRed);
+        } else {
+            if (mirrored)
+                canvas.DrawCellRecoloredMirroredBlue(sheet, x, y, col, row, kSheetCols,
+                                                     kSheetRows, kKey, kTintMatch, kTintBlue);
+            else
+                canvas.DrawCellRecoloredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey,
+                                             kTintMatch, kTintBlue);
+        }
+        return;
+    }
+    if (mirrored)
+        canvas.DrawCellMirrored(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey);
+    else
+        canvas.DrawCell(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey);
+}
+
+}  // namespace
+
+void FieldScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
+                         CharacterList& characters, CountryList&, CityList& cities) {
+    plat::SelectObject(hdc, font);
+    plat::SetBkMode(hdc, plat::BkMode::Transparent);
+    if (redrawMode == FieldRedrawMode::MapScrolled || redrawMode == FieldRedrawMode::All) {
+        PaintMap(hdc, characters);
+        PaintPanel(hdc, cities);
+        char text[1025];
+        plat::wsprintfA(text, "時間間隔  = %4d", phaseTickCount);
+        Text(hdc, 10, 10, text);
+    }
+    if (redrawMode == FieldRedrawMode::Panel || redrawMode == FieldRedrawMode::All) {
+        PaintUnitSheet(hdc, characters);
+    }
+    plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
+}
+
+void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
+    SpriteCanvas map;
+    map.CopyFrom(images.Get("フィールドマップⅡ"));
+
+    characters.ComputeDrawOrder();
+    const int32_t n = characters.GetCount();
+    for (int32_t k = 0; k < n; ++k) {
+        const Character* u = characters.FindByDrawOrder(k);
+        if (u == nullptr || u->GetCountry() == 11) continue;
+        const int32_t state = static_cast<int32_t>(u->GetFieldState());
+        if (state < 1 || state > 5) continue;
+        const Bitmap* sheet = images.Get(u->GetSpriteName());
+        if (sheet == nullptr) continue;
+        DrawUnit(map, sheet, *u);
+    }
+
+    const Bitmap* effects = images.Get("エフェクトA");
+    for (int32_t k = 0; k < n; ++k) {
+        Character* u = characters.FindByDrawOrder(k);
+        if (u == nullptr) continue;
+        if (static_cast<int32_t>(u->GetFieldState()) != 3 || !u->IsAttacking() ||
+            u->GetAttackKind() != 1)
+            continue;
+        const Skill* technique = u->skills.NthOfKind(SkillKind::Technique, u->GetTechniqueIndex());
+        if (technique == nullptr) continue;  // a stored index that names no technique
+        const int32_t last = technique->GetEffectLastFrame();
+        const int32_t frame = u->GetEffectFrame();
+        if (last == 0 || frame > last) continue;
+        if (!characters.IsFightableEnemyNear(*u, 40)) continue;
+        const Character* enemy = characters.FindNearestFightableEnemy(*u, 40);
+        if (enemy == nullptr) continue;
+        const int32_t row = technique->GetEffectRow();
+        if (frame < 0 || frame >= kEffectCols || row < 0 || row >= kEffectRows) continue;
+        const MapPoint at = enemy->GetPosition();
+        if (u->GetPosition().x >= u->GetFightTarget().x)
+            map.DrawCellMirrored(effects, at.x, at.y, frame, row, kEffectCols, kEffectRows, kKey);
+        else
+            map.DrawCell(effects, at.x, at.y, frame, row, kEffectCols, kEffectRows, kKey);
+    }
+
+    if (endFadeCount > 0 && map.Header() != nullptr) {
+        BackBufferImage::AdjustBrightness(map.Header(), map.Pixels(), -20 * endFadeCount);
+    }
+    BackBufferImage::Draw(hdc, viewX, viewY, viewWidth, viewHeight, 0, 0, 640, 480, map.Header(),
+                          map.Pixels());
+}
+
+void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
+    SpriteCanvas panel;
+    panel.CopyFrom(images.Get("情報メイン外枠"));
+    panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kKey);
+    const Bitmap* colours = images.Get("情報国色");
+    const int32_t count = cities.GetCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const City* city = cities.At(i);
+        if (city == nullptr) continue;
+        const int32_t owner = city->GetOwner();
+        int col = -1;
+        if (owner >= 1 && owner <= 6) col = owner;
+        else if (owner == 100) col = 0;
+        if (col < 0) continue;
+        const MapPoint mini = city->GetMiniMapPosition();
+        panel.DrawCell(colours, mini.x, mini.y, col, 0, 12, 1, kKey);
+    }
+    panel.DrawCell(images.Get("情報マップ枠"), frameLeft, frameBottom, 0, 0, 1, 1, kKey);
+    panel.DrawCell(images.Get("行動フェーズ板"), 0, 0, 0, 0, 1, 1, kKey);
+    BackBufferImage::Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
+}
+
+void FieldScene::PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters) {
+    if (!characters.IsAnyAtPoint(pointerX, pointerQ) || hover != 1) return;
+    const Character* u = characters.FindAtPoint(pointerX, pointerQ);
+    if (u == nullptr) return;
+    const StatBlock& s = u->stats;
+    char t[1025];
+    Text(hdc, 700, 315, FieldStateLabel(static_cast<int32_t>(u->GetFieldState())));
+    plat::wsprintfA(t, "名前  %s", s.GetName());
+    Text(hdc, 645, 210, t);
+    Text(hdc, 645, 225, RankLabel(static_cast<int32_t>(u->GetRank())));
+    plat::wsprintfA(t, "      LV %2d EXP %3d", s.GetLevel(), s.GetExp());
+    Text(hdc, 645, 225, t);
+    plat::wsprintfA(t, "HP %5d  / %5d", s.GetHp(), s.GetMaxHp());
+    Text(hdc, 645, 240, t);
+    plat::wsprintfA(t, "SP  %4d  /  %4d", s.GetSp(), s.GetMaxSp());
+    Text(hdc, 645, 255, t);
+    plat::wsprintfA(t, "攻%3d 器%3d 攻技%3d", s.GetAttack(), s.GetDexterity(),
+                    s.GetAttackTechnique());
+    Text(hdc, 645, 270, t);
+    plat::wsprintfA(t, "防%3d 回%3d 防技%3d", s.GetDefence(), s.GetEvasion(),
+                    s.GetDefenceTechnique());
+    Text(hdc, 645, 285, t);
+    plat::wsprintfA(t, "速%3d 治%3d 撃破%3d", s.GetAttackSpeed(), s.GetHealingPower(),
+                    s.GetKillCount());
+    Text(hdc, 645, 300, t);
+    Text(hdc, 645, 330, "攻回　命中 会心");
+    plat::wsprintfA(t, "%5d %4d %4d", s.GetAttackCount(), s.GetHitCount(), s.GetCriticalCount());
+    Text(hdc, 645, 345, t);
+    Text(hdc, 645, 360, "防回　回避 防御");
+    plat::wsprintfA(t, "%5d %4d %4d", s.GetDefendCount(), s.GetEvasionCount(), s.GetGuardCount());
+    Text(hdc, 645, 375, t);
+    Text(hdc, 645, 390, "命率 会率 回率 防率");
+    plat::wsprintfA(t, "%3d%% %3d%% %3d%% %3d%%", s.GetHitRate(), s.GetCriticalRate(),
+                    s.GetEvasionRate(), s.GetGuardRate());
+    Text(hdc, 645, 405, t);
+}

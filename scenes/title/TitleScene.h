@@ -1,0 +1,69 @@
+// The title screen: a new game (choice of country or spectator mode) or the
+// loading of a saved slot. State Start tells the application to begin play.
+#pragma once
+
+#include <cstdint>
+
+#include "media/BackBufferImage.h"
+#include "media/ImageStore.h"
+#include "platform/Platform.h"
+#include "world/CharacterList.h"
+#include "world/CityList.h"
+#include "world/CountryList.h"
+
+class StrategyScene;
+
+// States of the title screen.
+namespace TitleState {
+constexpr int32_t Menu = 0, CountryChoice = 1, SlotList = 2, Start = 3;
+}  // namespace TitleState
+
+class TitleScene {
+public:
+    TitleScene();
+    ~TitleScene();
+    TitleScene(const TitleScene&) = delete;
+    TitleScene& operator=(const TitleScene&) = delete;
+
+    // ---- scene interface ----
+    void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
+              CityList& cities);
+    void Reset();
+    void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
+                 CharacterList& characters, CountryList& countries, CityList& cities);
+    void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
+              CountryList& countries, CityList& cities);
+    void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
+                     CountryList& countries, CityList& cities);
+    void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
+                     CountryList& countries, CityList& cities, StrategyScene& commandScene);
+    void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
+                      CountryList& countries, CityList& cities);
+    void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
+                   CityList& cities);
+    // InvalidateRect of the rectangle without erasing, then UpdateWindow.
+    void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
+
+    // ---- accessors for the application ----
+    int32_t GetState() const { return state; }
+    void SetState(int32_t value) { state = value; }
+    uint8_t IsSaveLoaded() const { return loaded; }
+    void MarkLoaded() { loaded = 1; }
+
+private:
+    ImageStore images;
+    BackBufferImage backBuffer;
+    CharacterList previewCharacters;
+    CountryList previewCountries;
+    CityList previewCities;
+    int32_t pointerX = 0, pointerY = 0;
+    int32_t clickX = 0, clickY = 0;
+    int32_t rightClickX = 0, rightClickY = 0;
+    int32_t shownIndex = 0;
+    int32_t kingCount = 0;
+    int32_t slotTurnCount = 0;
+    int32_t state = TitleState::Menu;
+    int32_t hoverButton = 0;
+    int32_t arrows = 0;
+    uint8_t loaded = 0;
+};

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "platform/Headless.h"
+#include "platform/Music.h"
+#include "tests/app/AppHarness.h"
+#include "tests/support/TempGameDir.h"
+
+namespace {
+
+uint32_t Pack(int x, int y) { return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16; }
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class GameAppTest : public ::testing::Test {
+protected:
+    AppHarness harness;
+    GameApp& app = harness.App();
+    plat::WindowHandle hwnd = harness.Hwnd();
+};
+
+TEST_F(GameAppTest, CreationLeavesTheTitleIn640By480At150WithTimer100) {
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(app.GetMode(), GameMode::Title);
+    EXPECT_EQ(plat::headless::ClientWidth(), 640);
+    EXPECT_EQ(plat::headless::ClientHeight(), 480);
+    EXPECT_EQ(plat::headless::WindowX(), 150);
+    EXPECT_EQ(plat::headless::WindowY(), 150);
+    EXPECT_EQ(plat::headless::TimerPeriod(1), std::optional<uint32_t>(100));
+    EXPECT_NE(app.GetFont(), nullptr);
+    // The ending's 200 ms and 646x512 come first and are overridden.
+    const auto timers = AppHarness::LogLines("SetTimer");
+    ASSERT_GE(timers.size(), 2u);
+    EXPECT_EQ(timers[timers.size() - 2], "SetTimer 1 200");
+    EXPECT_EQ(timers.back(), "SetTimer 1 100");
+    const auto moves = AppHarness::LogLines("MoveWindow");
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), "MoveWindow 150 150 646 508");
+}
+
+TEST_F(GameAppTest, SeedsTheGeneratorWithTheTime) {
+    AppHarness second(424242);
+    const int32_t next = plat::Rand();
+    plat::SRand(424242);
+    EXPECT_EQ(next, plat::Rand());
+}
+
+class OtherModeTest : public GameAppTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(OtherModeTest, HandlersDoNothing) {
+    StrategyScene& command = app.GetCommandScene();
+    FieldScene& field = app.GetFieldScene();
+    app.SetMode(GetParam());
+    plat::headless::ClearLog();
+    const int32_t turnTick = command.GetTurnTick();
+    const int32_t menuState = command.GetMenuState();
+    const int32_t fieldTicks = field.GetTotalTickCount();
+    const int32_t ending = app.GetEndingScene().GetState();
+    for (int i = 0; i < 30; ++i) app.OnTimer(hwnd, 1);
+    app.OnMouseMove(hwnd, Pack(100, 100));
+    app.OnLeftClick(hwnd, Pack(740, 100));
+    app.OnLeftClick(hwnd, Pack(300, 430));
+    app.OnRightClick(hwnd, Pack(300, 300));
+    EXPECT_EQ(command.GetTurnTick(), turnTick);
+    EXPECT_EQ(command.GetMenuState(), menuState);
+    EXPECT_EQ(field.GetTotalTickCount(), fieldTicks);
+    EXPECT_EQ(field.GetViewX(), 0);
+    EXPECT_EQ(app.GetEndingScene().GetState(), ending);
+    EXPECT_EQ(app.GetMode(), GetParam());
+    EXPECT_TRUE(plat::headless::Log().empty());
+
+    // A paint is only BeginPaint and EndPaint: the frame stays as it was.
+    const uint32_t* pixels = plat::headless::Pixels();
+    const std::vector<uint32_t> before(pixels, pixels + plat::headless::PixelStride() * 480);
+    app.Redraw(hwnd, 0, 0, 840, 480);
+    EXPECT_EQ(AppHarness::LogLines("Paint").size(), 1u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), plat::headless::Pixels()));
+
+    // Destruction skips only the scene hook.
+    app.OnDestroy(hwnd);
+    EXPECT_TRUE(Contains(AppHarness::LogLines("KillTimer"), "KillTimer 1"));
+    EXPECT_TRUE(Contains(AppHarness::LogLines("Quit"), "Quit 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesWithoutAScene, OtherModeTest,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 10, -1, 100));
+
+TEST_F(GameAppTest, ATitleClickShortOfStartChangesNothing) {
+    plat::headless::ClearLog();
+    app.OnLeftClick(hwnd, Pack(10, 10));
+    EXPECT_EQ(app.GetMode(), GameMode::Title);
+}
+
+TEST_F(GameAppTest, ATitleStartSwitchesToCommandAndRepaintsTheWholeClient) {
+    app.GetTitleScene().SetState(3);
+    plat::headless::ClearLog();
+    app.OnLeftClick(hwnd, Pack(10, 10));
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+    EXPECT_EQ(app.GetTitleScene().GetState(), 0);
+    EXPECT_EQ(app.GetCommandScene().GetMenuState(), 0);
+    const auto paints = AppHarness::LogLines("Paint");
+    ASSERT_FALSE(paints.empty());
+    EXPECT_EQ(paints.back(), "Paint 0 0 640 480");  // the 840 rectangle clipped to the client
+}
+
+TEST_F(GameAppTest, ATitleLoadOpensTheSystemMenu) {
+    app.GetTitleScene().SetState(3);
+    app.GetTitleScene().MarkLoaded();
+    app.OnLeftClick(hwnd, Pack(10, 10));
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+    EXPECT_EQ(app.GetCommandScene().GetMenuState(), MenuState::System);
+}
+
+TEST_F(GameAppTest, TheCommandPhaseDoneStartsTheFieldPhase) {
+    app.SetMode(GameMode::Command);
+    app.GetFieldScene().SetPhaseDone(1);
+    app.GetCommandScene().SetMenuState(MenuState::PhaseDone);
+    app.GetCommandScene().SetTurnIndex(app.GetCountries().GetCount());
+    app.GetCommandScene().SetTurnTick(0);
+    app.OnTimer(hwnd, 1);
+    EXPECT_EQ(app.GetMode(), GameMode::Field);
+    EXPECT_EQ(app.GetFieldScene().IsPhaseDone(), 0);
+}
+
+TEST_F(GameAppTest, TheEndFadeRunsFifteenFieldTicksAt300MsThenTheEnding) {
+    StrategyScene& command = app.GetCommandScene();
+    FieldScene& field = app.GetFieldScene();
+    app.SetMode(GameMode::Field);
+    command.SetEndingPending(1);
+    field.SetPhaseDone(1);
+    field.SetPointer(123, 45);
+
+    // The tick on which the phase is done: the 300 ms period begins, count 1.
+    plat::headless::Advance(100);
+    EXPECT_EQ(field.GetEndFadeCount(), 1);
+    EXPECT_EQ(plat::headless::TimerPeriod(1), std::optional<uint32_t>(300));
+    EXPECT_EQ(app.GetMode(), GameMode::Field);
+    const int32_t ticksBefore = field.GetTotalTickCount();
+
+    for (int k = 2; k <= 15; ++k) {
+        plat::headless::Advance(300);
+        EXPECT_EQ(field.GetEndFadeCount(), k);
+        EXPECT_EQ(app.GetMode(), GameMode::Field);
+    }
+    plat::headless::ClearLog();
+    plat::headless::Advance(299);
+    EXPECT_EQ(app.GetMode(), GameMode::Field);
+    plat::headless::Advance(1);
+    EXPECT_EQ(app.GetMode(), GameMode::Ending);
+    EXPECT_EQ(field.GetTotalTickCount() - ticksBefore, 15);
+    EXPECT_EQ(field.GetEndFadeCount(), 0);
+    EXPECT_EQ(command.IsEndingPending(), 0);
+    EXPECT_EQ(field.GetPointerX(), 0);
+    EXPECT_EQ(field.GetPointerQ(), 0);
+    EXPECT_TRUE(AppHarness::LogLines("SetTimer").empty());
+    EXPECT_EQ(plat::headless::TimerPeriod(1), std::optional<uint32_t>(300));
+    // No month was closed: nothing saved, the calendar stands.
+    EXPECT_EQ(command.GetMonth(), 1);
+}
+
+// Runs the ending to its last state on the application's ticks.
+void RunEnding(GameApp& app, plat::WindowHandle hwnd) {
+    for (int i = 0; i < 340 && app.GetEndingScene().GetState() != 13; ++i) app.OnTimer(hwnd, 1);
+}
+
+TEST_F(GameAppTest, AClickBeforeTheEndingHasFinishedChangesNothing) {
+    app.SetMode(GameMode::Ending);
+    for (int i = 0; i < 339; ++i) app.OnTimer(hwnd, 1);
+    ASSERT_EQ(app.GetEndingScene().GetState(), 8);
+    app.OnLeftClick(hwnd, Pack(300, 300));
+    EXPECT_EQ(app.GetMode(), GameMode::Ending);
+    app.OnTimer(hwnd, 1);
+    ASSERT_EQ(app.GetEndingScene().GetState(), 13);
+}
+
+TEST_F(GameAppTest, AClickAfterTheEndingBuildsANewWorldForTheTitle) {
+    plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
+    plat::SetTimer(hwnd, 1, 300);
+    app.SetMode(GameMode::Ending);
+    app.GetCountries().RemoveById(2);
+    app.GetCommandScene().SetMonth(9);
+    RunEnding(app, hwnd);
+    ASSERT_EQ(app.GetEndingScene().GetState(), 13);
+    app.OnLeftClick(hwnd, Pack(300, 300));
+    EXPECT_EQ(app.GetMode(), GameMode::Title);
+    EXPECT_EQ(app.GetCountries().GetCount(), 6);
+    EXPECT_EQ(app.GetCommandScene().GetMonth(), 1);
+    EXPECT_EQ(app.GetEndingScene().GetState(), 1);
+    EXPECT_EQ(plat::headless::TimerPeriod(1), std::optional<uint32_t>(100));
+    EXPECT_EQ(plat::headless::ClientWidth(), 640);
+    EXPECT_EQ(plat::headless::WindowX(), 150);
+    EXPECT_EQ(plat::headless::WindowY(), 150);
+}
+
+// Every music call of a whole game's mode changes, with the switch off.
+TEST_F(GameAppTest, WithTheMusicOffNoModeChangeStartsOrStopsMusic) {
+    app.GetCommandScene().SetMusicOff(1);
+    plat::music::ClearHistory();
+
+    app.GetTitleScene().SetState(3);
+    app.OnLeftClick(hwnd, Pack(10, 10));
+    ASSERT_EQ(app.GetMode(), GameMode::Command);
+
+    app.SetMode(GameMode::Field);
+    app.GetCommandScene().SetEndingPending(1);
+    app.GetFieldScene().SetPhaseDone(1);
+    for (int i = 0; i < 16; ++i) app.OnTimer(hwnd, 1);
+    ASSERT_EQ(app.GetMode(), GameMode::Ending);
+    RunEnding(app, hwnd);
+    app.OnLeftClick(hwnd, Pack(10, 10));
+    ASSERT_EQ(app.GetMode(), GameMode::Title);
+
+    for (const std::string& call : plat::music::History()) {
+        EXPECT_NE(call.rfind("play", 0), 0u) << call;
+        EXPECT_NE(call.rfind("stop", 0), 0u) << call;
+    }
+}
+
+TEST_F(GameAppTest, WithTheMusicOnTheModeChangesSwitchThePieces) {
+    plat::music::ClearHistory();
+    app.GetTitleScene().SetState(3);
+    app.OnLeftClick(hwnd, Pack(10, 10));
+    app.SetMode(GameMode::Field);
+    app.GetCommandScene().SetEndingPending(1);
+    app.GetFieldScene().SetPhaseDone(1);
+    for (int i = 0; i < 16; ++i) app.OnTimer(hwnd, 1);
+    ASSERT_EQ(app.GetMode(), GameMode::Ending);
+
+    const int appPlayer = plat::music::PerformanceNumber(app.GetMusicPlayer().GetPerformance());
+    const int commandPlayer =
+        plat::music::PerformanceNumber(app.GetCommandScene().GetMusicPlayer().GetPerformance());
+    if (app.GetMusicPlayer().IsSilent() || app.GetCommandScene().GetMusicPlayer().IsSilent()) {
+        GTEST_SKIP() << "no MUSIC pieces in the game folder";
+    }
+    std::vector<std::string> calls;
+    for (const std::string& call : plat::music::History()) {
+        if (call.rfind("play", 0) == 0 || call.rfind("stop", 0) == 0) calls.push_back(call);
+    }
+    const std::string a = std::to_string(appPlayer), c = std::to_string(commandPlayer);
+    const std::vector<std::string> expected = {
+        "stop " + a + " MUSIC/tessamorvind_4_field03.mid",
+        "play " + c + " MUSIC/tessamorvind_4_field11.mid",
+        "stop " + c + " MUSIC/tessamorvind_4_field11.mid",
+        "play " + a + " MUSIC/tessamorvind_5_town23.mid",
+    };
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(GameAppTest, RandomIsBasePlusRandModuloRange) {
+    plat::SRand(5);
+    std::vector<int32_t> expected;
+    for (int i = 0; i < 50; ++i) expected.push_back(1 + plat::Rand() % 10);
+    plat::SRand(5);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(GameApp::Random(10, 1), expected[i]);
+}
+
+TEST(GameAppFiles, DataFileExistsOnlyForAFileThatOpens) {
+    TempGameDir dir;
+    EXPECT_FALSE(GameApp::DataFileExists("datafile1t.dat"));
+    std::FILE* f = std::fopen("DATAFILE/datafile1t.dat", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(GameApp::DataFileExists("datafile1t.dat"));
+}
+
+// The entry function on the program's own application object: closing the
+// window stops both players, kills timer 1 and ends the loop with 0.
+TEST(GameMainTest, ClosingTheWindowEndsTheLoopWithZero) {
+    plat::HeadlessConfig config;
+    config.fixedTime = 99;
+    plat::UseHeadlessBackend(config);
+    plat::music::ClearHistory();
+    int idleCalls = 0;
+    plat::headless::SetIdleHandler([&idleCalls] {
+        ++idleCalls;
+        if (idleCalls == 1) {
+            EXPECT_EQ(TheGameApp().GetMode(), GameMode::Title);
+            EXPECT_EQ(plat::headless::ClientWidth(), 640);
+            plat::headless::RequestClose();
+        }
+        return true;
+    });
+    EXPECT_EQ(GameMain(), 0);
+    EXPECT_GE(idleCalls, 1);
+    EXPECT_FALSE(plat::headless::WindowExists());
+    EXPECT_TRUE(Contains(AppHarness::LogLines("KillTimer"), "KillTimer 1"));
+    EXPECT_TRUE(Contains(AppHarness::LogLines("Quit"), "Quit 0"));
+    EXPECT_FALSE(plat::headless::TimerPeriod(1).has_value());
+    const int appPlayer = plat::music::PerformanceNumber(TheGameApp().GetMusicPlayer().GetPerformance());
+    const int commandPlayer = plat::music::PerformanceNumber(
+        TheGameApp().GetCommandScene().GetMusicPlayer().GetPerformance());
+    const auto history = plat::music::History();
+    if (appPlayer != 0) {
+        EXPECT_TRUE(Contains(history, "stopall " + std::to_string(appPlayer)));
+    }
+    if (commandPlayer != 0) {
+        EXPECT_TRUE(Contains(history, "stopall " + std::to_string(commandPlayer)));
+    }
+}
+
+TEST(GameMainTest, ReturnsZeroWhenTheWindowCannotBeMade) {
+    plat::HeadlessConfig config;
+    plat::UseHeadlessBackend(config);
+    // A window already exists, so the entry's creation fails.
+    plat::RegisterWindowClass("other", [](plat::WindowHandle, plat::Msg, uint32_t, uint32_t) {
+        return int32_t{0};
+    });
+    ASSERT_NE(plat::CreateMainWindow("other", "x", 0, 0, 846, 508), nullptr);
+    EXPECT_EQ(GameMain(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/command/CommandTestWorld.h"
+#include "tests/support/TempGameDir.h"
+
+using namespace cmdtest;
+
+namespace {
+
+const char* const kKinds = "tkbc";
+
+std::string FileOf(int slot, char kind) {
+    return "datafile" + std::to_string(slot) + kind + ".dat";
+}
+
+struct Slots : ::testing::Test {
+    void SetUp() override {
+        hwnd = OpenWindow();
+        TakeBoxes();
+        scene->Reset();
+        BuildWorld(w);
+        SetSceneState();
+    }
+    static void BuildWorld(World& world) {
+        world.AddCountry(1, 0, 5000, 12, 2, 0, 1, 0).SetTurnOrder(1);
+        world.AddCountry(2, 1, 3000, 10, 1, 2, 2, 1).SetTurnOrder(0);
+        world.AddCity(14, 1, 80);
+        world.AddCity(13, 2, 70);
+        world.AddCity(7, 100, 85);
+        Character& king = world.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 6, 201, 190, 30, 20, 0));
+        king.stats.SetAttackCount(7);
+        king.stats.SetHitCount(3);
+        world.AddCharacter(2, 1114, 723, 1, Rank::Retainer, Stats("クリフ", 4, 150, 150, 25, 15, 40));
+        world.AddCharacter(3, 800, 910, 2, Rank::King, Stats("クロード", 5, 180, 180, 28, 20, 0));
+        world.AddCharacter(40, -100, -100, 11, Rank::Mercenary, Stats("傭兵", 2, 90, 90, 15, 10, 30));
+        world.AddCharacter(15, -100, -100, 11, Rank::Mercenary, Stats("民間兵", 1, 80, 80, 12, 8, 20));
+    }
+    void SetSceneState() {
+        scene->SetMonth(5);
+        scene->SetTurnCount(17);
+        scene->SetMenuState(MenuState::System);
+        scene->SetActingCountryIndex(0);
+        scene->SetTurnIndex(1);
+        scene->SetTurnTick(0);
+        scene->SetActingCountryId(1);
+        scene->SetPlayerTurn(1);
+        scene->SetEndingPending(1);
+        scene->SetOwnCityCount(1);
+        scene->SetOwnCityArrows(ArrowState::Single);
+        scene->SetSpeed(2);
+        scene->SetMusicOff(1);
+    }
+    bool Save(int slot) { return scene->SaveSlot(w.characters, w.countries, w.cities, slot); }
+    bool Load(int slot) { return scene->LoadSlot(w.characters, w.countries, w.cities, slot); }
+    std::vector<std::vector<uint8_t>> SlotBytes(int slot) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const char* k = kKinds; *k; ++k) out.push_back(ReadData(FileOf(slot, *k)));
+        return out;
+    }
+    // Changes the live game away from what a slot holds.
+    void ChangeWorld() {
+        w.countries.At(0)->SetFunds(1);
+        w.cities.At(2)->SetOwner(1);
+        w.characters.At(3)->JoinCountry(1114, 723, 1);
+        w.characters.At(0)->stats.SetHp(5);
+        scene->SetMonth(9);
+        scene->SetTurnCount(3);
+        scene->SetMenuState(0);
+        scene->SetTurnIndex(0);
+        scene->SetTurnTick(7);
+        scene->SetPlayerTurn(0);
+        scene->SetEndingPending(0);
+        scene->SetActingCountryId(2);
+        scene->SetSpeed(1);
+        scene->SetMusicOff(0);
+    }
+
+    TempGameDir dir;
+    plat::WindowHandle hwnd = nullptr;
+    std::unique_ptr<StrategyScene> scene = std::make_unique<StrategyScene>();
+    World w;
+};
+
+TEST_F(Slots, StateFileLayout) {
+    ASSERT_TRUE(Save(2));
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::vector<uint8_t> t = ReadData("datafile2t.dat");
+    ASSERT_EQ(t.size(), 212u);
+    StateRecord r;
+    std::copy(t.begin(), t.end(), r.Data());
+    EXPECT_EQ(r.GetInt(196), 5);
+    EXPECT_EQ(r.GetInt(200), 17);
+    EXPECT_EQ(r.GetInt(76), MenuState::System);
+    EXPECT_EQ(r.GetInt(60), 1);
+    EXPECT_EQ(r.GetInt(64), 0);
+    EXPECT_EQ(r.GetInt(80), 1);
+    EXPECT_EQ(r.GetInt(28), 1);
+    EXPECT_EQ(r.GetInt(84), ArrowState::Single);
+    EXPECT_EQ(t[92], 1);
+    EXPECT_EQ(t[204], 1);
+    EXPECT_EQ(t[196], 5);  // little-endian
+    for (size_t i = 40; i < 56; ++i) EXPECT_EQ(t[i], 0) << i;
+    for (size_t i = 95; i < 196; ++i) EXPECT_EQ(t[i], 0) << i;
+    for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
+    EXPECT_TRUE(StrategyScene::IsSlotComplete(2));
+    EXPECT_FALSE(StrategyScene::IsSlotComplete(3));
+}
+
+TEST_F(Slots, RoundTrip) {
+    ASSERT_TRUE(Save(2));
+    const auto saved = SlotBytes(2);
+    ChangeWorld();
+    ASSERT_TRUE(Load(2));
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(scene->GetMonth(), 5);
+    EXPECT_EQ(scene->GetTurnCount(), 17);
+    EXPECT_EQ(scene->GetMenuState(), MenuState::System);
+    EXPECT_EQ(scene->GetActingCountryIndex(), 0);
+    EXPECT_EQ(scene->GetTurnIndex(), 1);
+    EXPECT_EQ(scene->GetTurnTick(), 0);
+    EXPECT_EQ(scene->GetActingCountryId(), 1);
+    EXPECT_EQ(scene->IsPlayerTurn(), 1);
+    EXPECT_EQ(scene->IsEndingPending(), 1);
+    EXPECT_EQ(scene->GetSpeed(), 1);     // the settings stay
+    EXPECT_EQ(scene->IsMusicOff(), 0);
+    EXPECT_EQ(w.countries.At(0)->GetFunds(), 5000);
+    EXPECT_EQ(w.cities.At(2)->GetOwner(), 100);
+    EXPECT_EQ(w.characters.At(3)->GetCountry(), 11);
+    EXPECT_EQ(w.characters.At(0)->stats.GetHp(), 190);
+    EXPECT_EQ(w.characters.At(0)->stats.GetHitRate(), 42);  // 3 x 100 / 7, recomputed
+    // Saving the loaded game again gives the same t, k and b files (the c file's
+    // records keep a few fields that a load does not restore).
+    ASSERT_TRUE(Save(3));
+    const auto again = SlotBytes(3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kKinds[i];
+    EXPECT_EQ(again[3].size(), saved[3].size());
+}
+
+TEST_F(Slots, LoadClearsAlliances) {
+    ASSERT_TRUE(Save(2));
+    ASSERT_TRUE(Load(2));
+    w.countries.At(0)->SetAllied(2);
+    ASSERT_TRUE(Load(2));
+    EXPECT_EQ(w.countries.At(0)->GetRelation(2), 0);
+}
+
+struct Damage {
+    const char* what;
+    char kind;
+    std::function<void(std::vector<uint8_t>&)> change;
+    int boxes;
+};
+
+void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(uint32_t(v) >> (8 * i));
+}
+
+TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
+    const size_t c0 = 4;  // the first record of a list file
+    const Damage cases[] = {
+        {"t of 211 bytes", 't', [](auto& b) { b.resize(211); }, 1},
+        {"empty t", 't', [](auto& b) { b.clear(); }, 1},
+        {"turn tick 11", 't', [](auto& b) { PutInt(b, 64, 11); }, 1},
+        {"turn tick negative", 't', [](auto& b) { PutInt(b, 64, INT32_MIN); }, 1},
+        {"turn index past the countries", 't', [](auto& b) { PutInt(b, 60, 3); }, 1},
+        {"acting index past the countries", 't', [](auto& b) { PutInt(b, 56, 2); }, 1},
+        {"player turn of a computer country", 't', [](auto& b) { PutInt(b, 80, 2); }, 1},
+        {"k cut short", 'k', [](auto& b) { b.resize(b.size() - 1); }, 1},
+        {"k count -1", 'k', [](auto& b) { PutInt(b, 0, -1); }, 1},
+        {"turn orders not a permutation", 'k', [&](auto& b) { PutInt(b, c0 + 232, 0); }, 1},
+        {"sentiment 0", 'b', [&](auto& b) { PutInt(b, c0 + 40, 0); }, 1},
+        {"sentiment 101", 'b', [&](auto& b) { PutInt(b, c0 + 40, 101); }, 1},
+        {"c count too large", 'c', [](auto& b) { PutInt(b, 0, 6); }, 1},
+        {"character of no country", 'c', [&](auto& b) { PutInt(b, c0 + 444, 5); }, 1},
+        {"move step 0", 'c', [&](auto& b) { PutInt(b, c0 + 100 + 44, 0); }, 1},
+        {"technique index past the skills", 'c', [&](auto& b) {
+             b[c0 + 492] = 1;             // attacking
+             PutInt(b, c0 + 520, 1);      // technique attack
+             PutInt(b, c0 + 504, 0);      // no techniques learned
+         }, 1},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.what);
+        World live;
+        BuildWorld(live);
+        w = World();
+        BuildWorld(w);
+        SetSceneState();
+        ASSERT_TRUE(Save(2));
+        ChangeWorld();
+        ASSERT_TRUE(Save(3));  // the live game before the load
+        std::vector<uint8_t> bytes = ReadData(FileOf(2, d.kind));
+        d.change(bytes);
+        ASSERT_TRUE(WriteData(FileOf(2, d.kind), bytes));
+        TakeBoxes();
+        EXPECT_FALSE(Load(2));
+        EXPECT_EQ(CountErrorBoxes(TakeBoxes()), d.boxes);
+        ASSERT_TRUE(Save(4));
+        EXPECT_EQ(SlotBytes(4), SlotBytes(3));
+        EXPECT_EQ(scene->GetSpeed(), 1);
+        EXPECT_EQ(scene->GetMonth(), 9);
+    }
+}
+
+TEST_F(Slots, MissingFilesShowOneBoxEach) {
+    ASSERT_TRUE(Save(2));
+    ChangeWorld();
+    ASSERT_TRUE(Save(3));
+    std::filesystem::remove("DATAFILE/datafile2k.dat");
+    std::filesystem::remove("DATAFILE/datafile2c.dat");
+    TakeBoxes();
+    EXPECT_FALSE(StrategyScene::IsSlotComplete(2));
+    EXPECT_FALSE(Load(2));
+    EXPECT_EQ(CountErrorBoxes(TakeBoxes()), 2);
+    ASSERT_TRUE(Save(4));
+    EXPECT_EQ(SlotBytes(4), SlotBytes(3));
+}
+
+TEST_F(Slots, SaveCutShortKeepsThePreviousSlot) {
+    ASSERT_TRUE(Save(2));
+    const auto before = SlotBytes(2);
+    ChangeWorld();
+    std::filesystem::create_directory("DATAFILE/datafile2c.dat.tmp");  // the c file cannot be written
+    bool temporariesLeftAtBox = true;
+    int boxes = 0;
+    plat::headless::SetBoxHandler([&](const plat::headless::BoxInfo& box) {
+        ++boxes;
+        EXPECT_EQ(box.text, "エラー！！");
+        EXPECT_EQ(box.caption, "");
+        EXPECT_FALSE(box.owned);
+        temporariesLeftAtBox = std::filesystem::exists("DATAFILE/datafile2t.dat.tmp") ||
+                               std::filesystem::exists("DATAFILE/datafile2k.dat.tmp") ||
+                               std::filesystem::exists("DATAFILE/datafile2b.dat.tmp");
+        return plat::kIdOk;
+    });
+    EXPECT_FALSE(Save(2));
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(temporariesLeftAtBox);
+    EXPECT_EQ(SlotBytes(2), before);
+    std::filesystem::remove_all("DATAFILE/datafile2c.dat.tmp");
+    OpenWindow();
+    ASSERT_TRUE(Load(2));
+    EXPECT_EQ(scene->GetMonth(), 5);
+    EXPECT_EQ(w.countries.At(0)->GetFunds(), 5000);
+}
+
+TEST_F(Slots, SaveCreatesTheFolder) {
+    std::filesystem::remove_all("DATAFILE");
+    EXPECT_TRUE(Save(1));
+    EXPECT_TRUE(StrategyScene::IsSlotComplete(1));
+}
+
+TEST_F(Slots, SlotNumbersOutsideOneToFour) {
+    EXPECT_FALSE(Save(5));
+    EXPECT_FALSE(Save(0));
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(std::filesystem::is_empty("DATAFILE"));
+    // A load of slot 0 reads nothing but recomputes the rates and clears the alliances.
+    w.countries.At(0)->SetAllied(2);
+    EXPECT_EQ(w.characters.At(0)->stats.GetHitRate(), 0);
+    EXPECT_FALSE(Load(0));
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(w.characters.At(0)->stats.GetHitRate(), 42);
+    EXPECT_EQ(w.countries.At(0)->GetRelation(2), 0);
+    EXPECT_EQ(scene->GetMonth(), 5);
+}
+
+TEST_F(Slots, StateFileOfTwoHundredElevenBytesChangesNothing) {
+    ASSERT_TRUE(Save(2));
+    std::vector<uint8_t> t = ReadData("datafile2t.dat");
+    t.resize(211);
+    WriteData("datafile2t.dat", t);
+    ChangeWorld();
+    EXPECT_FALSE(scene->LoadStateFile("datafile2t.dat"));
+    EXPECT_FALSE(scene->LoadPreviewStateFile("datafile2t.dat"));
+    EXPECT_FALSE(scene->LoadStateFile("datafile9t.dat"));
+    EXPECT_EQ(scene->GetMonth(), 9);
+}
+
+TEST_F(Slots, PreviewNeedsTheWholeSlot) {
+    ASSERT_TRUE(Save(1));
+    ASSERT_TRUE(Save(2));
+    std::filesystem::remove("DATAFILE/datafile2c.dat");
+    EXPECT_TRUE(scene->LoadPreviewSlot(1));
+    EXPECT_FALSE(scene->LoadPreviewSlot(2));
+    EXPECT_FALSE(scene->LoadPreviewSlot(3));
+    EXPECT_TRUE(scene->LoadPreviewStateFile("datafile2t.dat"));
+    EXPECT_TRUE(TakeBoxes().empty());  // previews show no boxes
+}
+
+TEST(SlotNames, Files) {
+    char name[16];
+    ASSERT_TRUE(StrategyScene::SlotFileName(1, 't', name));
+    EXPECT_STREQ(name, "datafile1t.dat");
+    ASSERT_TRUE(StrategyScene::SlotFileName(4, 'c', name));
+    EXPECT_STREQ(name, "datafile4c.dat");
+    EXPECT_FALSE(StrategyScene::SlotFileName(5, 't', name));
+    EXPECT_FALSE(StrategyScene::SlotFileName(1, 'x', name));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "tests/command_ui/UiHarness.h"
+
+#include <cstring>
+
+namespace ui {
+
+const char* const kPoolNames[9] = {"オルガン", "ドラム", "ピアノ", "フルート", "ギター",
+                                   "バイオリン", "ベース", "カスタネット", "ハーモニカ"};
+const char* const kExtraNames[20] = {
+    "ゴルバ", "ネロス", "ダルム", "ソラド", "バルデ", "ベルモ", "ゾルト",
+    "グロム", "モルド", "タズマ", "ヌバロ", "ボゼフ", "ゼノム", "ドーガ",
+    "オズロ", "メグラ", "ザハロ", "ビラン", "ルドガ", "ヌガト"};
+
+StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,
+                int32_t hiringCostPerLevel) {
+    StatBlock s(name, level, 0, 120, 120, 20, 20, 30, 20, 15, 10, 6, 10, 0, 12, 12, 1, 0, 0, 0, 0,
+                0, 0, 0, 0, 0, salaryPerLevel, hiringCostPerLevel);
+    s.RecomputeCombatPower();
+    return s;
+}
+
+Harness*& Harness::Current() {
+    static Harness* current = nullptr;
+    return current;
+}
+
+int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t lParam) {
+    Harness* h = Current();
+    if (msg == plat::Msg::Paint) {
+        plat::PaintInfo info;
+        plat::DcHandle hdc = plat::BeginPaint(hwnd, info);
+        if (h && h->ready_) h->scene_->OnPaint(hwnd, hdc, h->font_, h->characters, h->countries,
+                                               h->cities);
+        plat::EndPaint(hwnd, info);
+        return 0;
+    }
+    if (!h || !h->ready_) return 0;
+    StrategyScene& s = *h->scene_;
+    switch (msg) {
+        case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, h->characters, h->countries, h->cities); break;
+        case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
+        case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
+        case plat::Msg::Timer: s.Tick(hwnd, 1, h->characters, h->countries, h->cities); break;
+        default: break;
+    }
+    return 0;
+}
+
+Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategyScene>()) {
+    plat::HeadlessConfig config;
+    config.fixedTime = 1000;
+    plat::UseHeadlessBackend(config);
+    Current() = this;
+    plat::RegisterWindowClass("コマンド画面テスト", &Proc);
+    hwnd_ = plat::CreateMainWindow("コマンド画面テスト", "ZORVANTⅡ", 150, 150, 846, 508);
+    font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+    plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer_; });
+    plat::headless::RunUntilIdle();
+
+    if (withWorld) {
+        countries.Add("ローハン王国", 1, 1000, 10, 3, 0, 2, 2800, 2800, 2800, 0, 1, 0, 0, 1, 1, 0);
+        countries.Add("レイン王国", 2, 1000, 10, 1, 0, 1, 2800, 2800, 2800, 0, 2, 1, 0, 1, 1, 0);
+        cities.Add("ルーミル", 1, 8000, 0, 40, 35, 45, 1, 0, 90, kRumil.x, kRumil.y, 13, 462, 1);
+        cities.Add("ハミルトン", 2, 7000, 0, 15, 5, 10, 0, 0, 80, kHamilton.x, kHamilton.y, 56,
+                   457, 1);
+        cities.Add("ラムール", 3, 7000, 0, 14, 16, 12, 4, 0, 70, kRamur.x, kRamur.y, 18, 419, 2);
+        cities.Add("サウス", 4, 7000, 0, 12, 12, 14, 0, 0, 60, kSouth.x, kSouth.y, 66, 424, 100);
+        AddCharacter("アシュトン", kRumil, 1, Rank::King, Stats("アシュトン", 5, 10, 0));
+        AddCharacter("クリフ", kRumil, 1, Rank::Retainer, Stats("クリフ", 3, 10, 40));
+        AddCharacter("クロード", kRumil, 1, Rank::Retainer, Stats("クロード", 2, 10, 40));
+        AddCharacter("ピピン", kRamur, 2, Rank::King, Stats("ピピン", 4, 10, 0));
+        for (int i = 0; i < pool; ++i)
+            AddCharacter(kPoolNames[i], kOffMap, 11, Rank::Mercenary,
+                         Stats(kPoolNames[i], 2 + i, 5, 50));
+    }
+    scene_->Reset();
+    scene_->Init(hwnd_, characters, countries, cities);
+    ready_ = true;
+    boxesBefore_ = plat::headless::Boxes().size();
+    plat::headless::ClearLog();
+}
+
+Harness::~Harness() {
+    ready_ = false;
+    Current() = nullptr;
+}
+
+void Harness::PlayerTurn() {
+    scene_->SetActingCountryIndex(0);
+    scene_->SetActingCountryId(1);
+    scene_->SetPlayerTurn(1);
+    scene_->SetOwnCityIndex(0);
+    scene_->SetOwnCityCount(cities.CountOfCountry(1));
+    scene_->ApplyOwnCityPagerRule();
+    scene_->SetMenuState(MenuState::Main);
+    plat::headless::ClearLog();
+}
+
+void Harness::ComputerTurn() {
+    scene_->SetActingCountryIndex(1);
+    scene_->SetActingCountryId(2);
+    scene_->SetPlayerTurn(0);
+    scene_->SetOwnCityIndex(0);
+    scene_->SetOwnCityCount(cities.CountOfCountry(1));
+    scene_->ApplyOwnCityPagerRule();
+    scene_->SetMenuState(MenuState::Main);
+    plat::headless::ClearLog();
+}
+
+Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank,
+                                 const StatBlock& stats) {
+    const char* portrait = country == 11 ? "傭兵" : name;
+    const char* sprite = country == 11 ? "傭兵A" : "アシュトンA";
+    characters.Add(name, portrait, sprite, 1, at.x, at.y, country, rank, 1);
+    Character& c = *characters.At(characters.GetCount() - 1);
+    c.SetStats(stats);
+    c.stats.RecomputeCombatPower();
+    return c;
+}
+
+Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank) {
+    return AddCharacter(name, at, country, rank, Stats(name, 1, 10, 40));
+}
+
+Character* Harness::Find(const char* name) {
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        Character* c = characters.At(i);
+        if (c->GetName() && std::strcmp(c->GetName(), name) == 0) return c;
+    }
+    return nullptr;
+}
+
+void Harness::Click(int x, int y) {
+    plat::headless::LeftClick(x, y);
+    plat::headless::RunUntilIdle();
+}
+
+void Harness::RightClick(int x, int y) {
+    plat::headless::RightClick(x, y);
+    plat::headless::RunUntilIdle();
+}
+
+void Harness::Move(int x, int y) {
+    plat::headless::MouseMove(x, y);
+    plat::headless::RunUntilIdle();
+}
+
+void Harness::Repaint() { scene_->Redraw(hwnd_, 0, 0, 840, 480); }
+
+std::vector<std::string> Harness::BoxTexts() const {
+    std::vector<std::string> out;
+    const auto& boxes = plat::headless::Boxes();
+    for (size_t i = boxesBefore_; i < boxes.size(); ++i) out.push_back(boxes[i].text);
+    return out;
+}
+
+const plat::headless::BoxInfo& Harness::Box(size_t i) const {
+    return plat::headless::Boxes().at(boxesBefore_ + i);
+}
+
+std::vector<std::string> Harness::LogLines(const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (const plat::headless::Event& e : plat::headless::Log()) {
+        if (e.what.rfind(prefix, 0) == 0) lines.push_back(e.what);
+    }
+    return lines;
+}
+
+}  // namespace ui

@@ -1,0 +1,585 @@
+// The field tick on small worlds: decisions, attack timing, skills, captures,
+// sallies, the defeated and elimination.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FieldTestWorld.h"
+#include "platform/Platform.h"
+
+using fieldtest::Stats;
+using fieldtest::World;
+
+namespace {
+
+// A fighter that never starts an attack and never hits.
+Stats Idle() {
+    Stats s;
+    s.attackSpeed = -1000;
+    s.dexterity = -1000;
+    return s;
+}
+
+TEST(FieldTick, CountsThePhaseAndReportsItDone) {
+    World w;
+    w.Tick(99);
+    EXPECT_EQ(w.scene.IsPhaseDone(), 0);
+    EXPECT_EQ(w.scene.GetPhaseTickCount(), 99);
+    w.Tick();
+    EXPECT_EQ(w.scene.IsPhaseDone(), 1);
+    EXPECT_EQ(w.scene.GetPhaseTickCount(), 0);
+    w.Tick();  // the end fade goes on ticking
+    EXPECT_EQ(w.scene.IsPhaseDone(), 1);
+    EXPECT_EQ(w.scene.GetPhaseTickCount(), 1);
+    EXPECT_EQ(w.scene.GetTotalTickCount(), 101);
+    EXPECT_EQ(w.scene.GetRedrawMode(), FieldRedrawMode::All);
+}
+
+TEST(FieldTick, MoverPursuesThenFightsWithoutRemembering) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* c = w.AddWalker(500, 500, 1, {1500, 500}, Rank::Retainer, Idle());
+    // A defender far from its post: it neither chases nor moves on its first step.
+    Character* e = w.AddCharacter(550, 550, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(1500, 1500);
+    w.Tick();
+    EXPECT_EQ(c->GetFieldState(), FieldState::Pursuing);
+    EXPECT_EQ(c->GetPreviousFieldState(), FieldState::Moving);
+    e->SetPosition(530, 530);
+    w.Tick();
+    EXPECT_EQ(c->GetFieldState(), FieldState::Fighting);
+    EXPECT_EQ(c->GetPreviousFieldState(), FieldState::Moving);
+    // The enemy goes away: back to moving.
+    e->SetThinking();
+    w.Tick();
+    EXPECT_EQ(c->GetFieldState(), FieldState::Moving);
+}
+
+TEST(FieldTick, DefenderWalksHomeOrGivesChaseNearHome) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* d = w.AddCharacter(600, 600, 1, Rank::Retainer, Idle());
+    d->SetHome(600, 600);
+    d->SetDefending();
+    Character* e = w.AddCharacter(720, 720, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(720, 720);
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Defending);
+    e->SetPosition(680, 680);
+    e->SetHome(680, 680);
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Pursuing);
+    EXPECT_EQ(d->GetPreviousFieldState(), FieldState::Defending);
+}
+
+TEST(FieldTick, DefenderAtHomeWithNoEnemyRestsAndEndsItsBuff) {
+    World w;
+    w.AddCountry(1);
+    Character* d = w.AddCharacter(600, 600, 1);
+    d->skills.Add("b0", 70, 3, 7, 0, 0, 10, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+    d->SetBuffActive();
+    d->SetBuffSkillIndex(0);
+    d->stats.SetAttack(17);
+    d->SetDefending();
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Thinking);
+    EXPECT_FALSE(d->IsBuffActive());
+    EXPECT_EQ(d->stats.GetAttack(), 10);
+}
+
+TEST(FieldTick, NormalAttackStrikesOnceAndEndsTwoTicksLater) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Stats fast = Idle();
+    fast.attackSpeed = 100;  // every roll starts an attack
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, fast);
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    c->SetFighting();
+    e->SetDefending();
+    e->SetHome(520, 500);
+    plat::SRand(9);
+    w.Tick();  // T: starts and strikes
+    EXPECT_TRUE(c->IsAttacking());
+    EXPECT_EQ(c->stats.GetAttackCount(), 1);
+    EXPECT_EQ(c->GetAttackFrame(), 1);
+    w.Tick();  // T + 1
+    EXPECT_TRUE(c->IsAttacking());
+    EXPECT_EQ(c->GetEffectFrame(), 1);
+    w.Tick();  // T + 2: the attack ends, no new roll
+    EXPECT_FALSE(c->IsAttacking());
+    EXPECT_EQ(c->stats.GetAttackCount(), 1);
+    w.Tick();  // T + 3: a new attack
+    EXPECT_EQ(c->stats.GetAttackCount(), 2);
+}
+
+TEST(FieldTick, TechniqueNeedsEnoughSpForTheDrawnOne) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Stats fast = Idle();
+    fast.attackSpeed = 100;
+    fast.sp = 5;
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, fast);
+    c->skills.Add("t2", 10, 8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3, 4);
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    // draws: speed, kind (< 10), technique index, then the buff roll ...
+    std::vector<int32_t> v;
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        plat::SRand(seed);
+        v.clear();
+        for (int i = 0; i < 3; ++i) v.push_back(plat::Rand());
+        if (v[1] % 100 < 10) break;
+    }
+    c->SetFighting();
+    plat::SRand(seed);
+    w.Tick();
+    EXPECT_TRUE(c->IsAttacking());
+    EXPECT_EQ(c->GetAttackKind(), 0);  // cost 8 above SP 5
+    EXPECT_EQ(c->GetTechniqueIndex(), 0);
+}
+
+TEST(FieldTick, SelfBuffPaysItsCostOrDoesNothing) {
+    for (int32_t cost : {3, 8}) {
+        World w;
+        w.AddCountry(1);
+        w.AddCountry(2);
+        Stats s = Idle();
+        s.sp = 5;
+        Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, s);
+        c->skills.Add("b1", 70, cost, 4, 0, 0, 50, 0, 1, 5, 0, 0, 0, 0, 0, 0);
+        Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+        e->SetDefending();
+        e->SetHome(520, 500);
+        c->SetFighting();
+        // draws: speed, buff roll (<= 2), buff index, debuff roll ...
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            plat::SRand(seed);
+            plat::Rand();
+            if (plat::Rand() % 100 <= 2) break;
+        }
+        plat::SRand(seed);
+        w.Tick();
+        if (cost == 3) {
+            EXPECT_TRUE(c->IsBuffActive());
+            EXPECT_EQ(c->stats.GetSp(), 2);
+            EXPECT_EQ(c->stats.GetAttack(), 14);
+            EXPECT_EQ(c->stats.GetAttackSpeed(), -996);
+            EXPECT_EQ(c->GetBuffTimer(), 1);
+        } else {
+            EXPECT_FALSE(c->IsBuffActive());
+            EXPECT_EQ(c->stats.GetSp(), 5);
+        }
+    }
+}
+
+TEST(FieldTick, BuffExpiresAfterItsDurationWhileFighting) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
+    c->skills.Add("b2", 70, 0, 4, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+    c->SetBuffActive();
+    c->SetBuffSkillIndex(0);
+    c->stats.SetAttack(14);
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    c->SetFighting();
+    w.Tick(3);  // timer 0, 1, 2 at the expiry tests: not above 2
+    EXPECT_TRUE(c->IsBuffActive());
+    w.Tick();  // timer 3
+    EXPECT_FALSE(c->IsBuffActive());
+    EXPECT_EQ(c->stats.GetAttack(), 10);
+}
+
+TEST(FieldTick, StoredBuffIndexNamingNoBuffClearsTheMarksOnly) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    c->SetBuffActive();
+    c->SetBuffSkillIndex(4);
+    c->SetBuffTimer(9);
+    c->SetFighting();
+    w.Tick();
+    EXPECT_FALSE(c->IsBuffActive());
+    EXPECT_EQ(c->stats.GetAttack(), 10);
+}
+
+TEST(FieldTick, DebuffIsCastOnTheNearestEnemyNotYetDebuffed) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
+    c->skills.Add("d0", 110, 2, 3, 0, 0, 20, 0, 2, 0, 1, 0, 0, 0, 0, 0);
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    c->SetFighting();
+    // draws: speed, buff roll, debuff roll (<= 2), debuff index
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        plat::SRand(seed);
+        plat::Rand();
+        plat::Rand();
+        if (plat::Rand() % 100 <= 2) break;
+    }
+    plat::SRand(seed);
+    w.Tick();
+    EXPECT_TRUE(e->IsDebuffed());
+    EXPECT_EQ(e->stats.GetDefence(), 2);
+    EXPECT_EQ(c->stats.GetSp(), 18);
+    EXPECT_EQ(e->GetDebuffSkill().GetDuration(), 20);
+}
+
+TEST(FieldTick, PoolCharacterInADecidingStateFindsNoAlly) {
+    World w;
+    w.AddCountry(2);
+    Character* p = w.AddWalker(500, 500, Character::kNoCountry, {900, 500}, Rank::Mercenary,
+                               Idle());
+    Character* e = w.AddCharacter(530, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(530, 500);
+    w.Tick();
+    EXPECT_EQ(p->GetFieldState(), FieldState::Fighting);
+}
+
+// ---- arrival and capture ----
+
+TEST(FieldArrival, CaptureEvictsEveryDefenderToAnotherCity) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 3);
+    w.AddCity(300, 300, 1);
+    City* target = w.AddCity(800, 800, 2);
+    City* b = w.AddCity(1200, 400, 2);
+    City* c = w.AddCity(400, 1200, 2);
+    Character* att = w.AddWalker(800, 798, 1, {800, 800});
+    att->SetStepPhase(1);
+    Character* d1 = w.AddCharacter(800, 800, 2);
+    // Arrived but not yet rested (and not fightable, so the walker does not stop).
+    Character* d2 = w.AddCharacter(800, 800, 2);
+    d2->SetMoving();
+    d2->SetDestination(800, 800);
+    d2->SetRecuperating();
+    plat::SRand(4);
+    w.Tick();
+    EXPECT_EQ(target->GetOwner(), 1);
+    EXPECT_EQ(w.countries.FindById(1)->GetCityCount(), 2);
+    EXPECT_EQ(w.countries.FindById(2)->GetCityCount(), 2);
+    for (Character* d : {d1, d2}) {
+        const MapPoint p = d->GetPosition();
+        EXPECT_TRUE(p == b->GetMapPosition() || p == c->GetMapPosition());
+        EXPECT_EQ(d->GetHome(), p);
+    }
+    // The moved defender that was still walking keeps its destination.
+    EXPECT_EQ(d2->GetFieldState(), FieldState::Moving);
+    EXPECT_EQ(d2->GetDestination(), (MapPoint{800, 800}));
+    EXPECT_EQ(att->GetFieldState(), FieldState::Moving);
+    EXPECT_EQ(att->GetHome(), (MapPoint{800, 800}));
+}
+
+TEST(FieldArrival, NeutralCityEmptyRaisesOnlyTheCapturersCount) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1);
+    City* n = w.AddCity(800, 800, 100);
+    w.AddWalker(800, 800, 1, {800, 800});
+    w.Tick();
+    EXPECT_EQ(n->GetOwner(), 1);
+    EXPECT_EQ(w.countries.FindById(1)->GetCityCount(), 2);
+    EXPECT_EQ(w.countries.FindById(2)->GetCityCount(), 1);
+}
+
+TEST(FieldArrival, CapturerOfAMissingCountryTakesTheCityWithoutCounts) {
+    World w;
+    w.AddCountry(2, 2);
+    City* t = w.AddCity(800, 800, 2);
+    w.AddCity(200, 200, 2);
+    w.AddWalker(800, 800, 5, {800, 800});
+    w.Tick();
+    EXPECT_EQ(t->GetOwner(), 5);
+    EXPECT_EQ(w.countries.FindById(2)->GetCityCount(), 1);
+}
+
+TEST(FieldArrival, AtAnOwnCityRestsOneTimeInTen) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCity(800, 800, 1);
+    Character* c = w.AddWalker(800, 800, 1, {800, 800});
+    plat::SRand(21);
+    int ticks = 0;
+    while (c->GetFieldState() == FieldState::Moving && ticks < 500) {
+        w.Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(c->GetFieldState(), FieldState::Thinking);
+    EXPECT_EQ(c->GetActionCode(), ActionCode::Free);
+    EXPECT_GT(ticks, 0);
+}
+
+// ---- elimination ----
+
+TEST(FieldElimination, LastCityTakenWithTheKingInsideEndsTheCountry) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1, 3);
+    w.AddCity(200, 200, 1);
+    City* last = w.AddCity(800, 800, 2);
+    Character* retainer = w.AddCharacter(900, 900, 2, Rank::Retainer);
+    w.AddCharacter(800, 800, 2, Rank::King);
+    Character* merc = w.AddCharacter(1000, 1000, 2, Rank::Mercenary);
+    Character* att = w.AddWalker(800, 800, 1, {800, 800});
+    w.Tick();
+    EXPECT_EQ(last->GetOwner(), 1);
+    EXPECT_EQ(w.countries.FindById(2), nullptr);
+    EXPECT_EQ(w.characters.GetCount(), 3);
+    EXPECT_EQ(w.characters.CountOfCountry(2), 0);
+    EXPECT_EQ(w.characters.CountOfRankAndCountry(Rank::King, 2), 0);
+    EXPECT_EQ(retainer->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(retainer->GetRank(), Rank::Mercenary);
+    EXPECT_EQ(retainer->GetPosition(), (MapPoint{-100, -100}));
+    EXPECT_EQ(merc->GetRank(), Rank::Mercenary);
+    EXPECT_EQ(merc->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(att->GetCountry(), 1);
+}
+
+TEST(FieldElimination, LastCityTakenEmptyKeepsTheCountry) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1);
+    City* last = w.AddCity(800, 800, 2);
+    w.AddCharacter(1500, 1500, 2, Rank::King);
+    w.AddWalker(800, 800, 1, {800, 800});
+    w.Tick();
+    EXPECT_EQ(last->GetOwner(), 1);
+    ASSERT_NE(w.countries.FindById(2), nullptr);
+    EXPECT_EQ(w.countries.FindById(2)->GetCityCount(), 0);
+    EXPECT_EQ(w.characters.CountOfCountry(2), 1);
+}
+
+TEST(FieldElimination, CountryThatCapturesAgainInTheSameTickLivesOn) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1);
+    City* lost = w.AddCity(800, 800, 2);
+    City* won = w.AddCity(1400, 1400, 1);
+    w.AddCharacter(800, 800, 2, Rank::King);
+    w.AddWalker(800, 800, 1, {800, 800});
+    w.AddWalker(1400, 1400, 2, {1400, 1400});
+    w.Tick();
+    EXPECT_EQ(lost->GetOwner(), 1);
+    EXPECT_EQ(won->GetOwner(), 2);
+    ASSERT_NE(w.countries.FindById(2), nullptr);
+    EXPECT_EQ(w.characters.CountOfRankAndCountry(Rank::King, 2), 1);
+    EXPECT_EQ(w.countries.FindById(2)->GetCityCount(), 1);
+}
+
+TEST(FieldElimination, OnlyTheCountryMarkedLastIsEliminated) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1);
+    w.AddCountry(3, 1);
+    City* a = w.AddCity(800, 800, 2);
+    City* b = w.AddCity(1400, 1400, 3);
+    w.AddCharacter(800, 800, 2, Rank::King);
+    w.AddCharacter(1400, 1400, 3, Rank::King);
+    w.AddWalker(800, 800, 1, {800, 800});
+    w.AddWalker(1400, 1400, 1, {1400, 1400});
+    w.Tick();
+    EXPECT_EQ(a->GetOwner(), 1);
+    EXPECT_EQ(b->GetOwner(), 1);
+    EXPECT_NE(w.countries.FindById(2), nullptr);
+    EXPECT_EQ(w.countries.FindById(3), nullptr);
+    EXPECT_EQ(w.characters.CountOfCountry(2), 1);
+}
+
+// ---- the defeated ----
+
+TEST(FieldDefeat, RetainerGoesHomeToRecuperate) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCity(300, 300, 1);
+    Stats s;
+    s.hp = 0;
+    Character* r = w.AddCharacter(700, 700, 1, Rank::Retainer, s);
+    r->SetHome(300, 300);
+    r->SetBuffActive();  // no buff skill: marks only
+    r->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(r->GetPosition(), (MapPoint{300, 300}));
+    EXPECT_EQ(r->GetFieldState(), FieldState::Thinking);
+    EXPECT_EQ(r->GetActionCode(), ActionCode::Recuperating);
+    EXPECT_GE(r->GetRecuperation(), 2);
+    EXPECT_LE(r->GetRecuperation(), 5);
+    EXPECT_EQ(r->stats.GetHp(), 0);
+    EXPECT_FALSE(r->IsBuffActive());
+}
+
+TEST(FieldDefeat, RetainerOfALostHomeGoesToAnotherOwnCity) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1);
+    w.AddCity(300, 300, 2);
+    City* own = w.AddCity(1300, 300, 1);
+    Stats s;
+    s.hp = 0;
+    Character* r = w.AddCharacter(700, 700, 1, Rank::Retainer, s);
+    r->SetHome(300, 300);
+    r->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(r->GetPosition(), own->GetMapPosition());
+    EXPECT_EQ(r->GetHome(), own->GetMapPosition());
+    EXPECT_EQ(r->GetActionCode(), ActionCode::Recuperating);
+}
+
+TEST(FieldDefeat, MercenaryLeavesHealed) {
+    World w;
+    w.AddCountry(1, 1, 4);
+    w.AddCity(300, 300, 1);
+    Stats s;
+    s.hp = 0;
+    s.sp = 3;
+    Character* m = w.AddCharacter(700, 700, 1, Rank::Mercenary, s);
+    m->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(m->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(m->GetPosition(), (MapPoint{-100, -100}));
+    EXPECT_EQ(m->stats.GetHp(), 100);
+    EXPECT_EQ(m->stats.GetSp(), 20);
+    EXPECT_EQ(m->GetFieldState(), FieldState::Thinking);
+    EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 3);
+}
+
+TEST(FieldDefeat, RetainerOfACountryWithoutCitiesBecomesAMercenaryInThePool) {
+    World w;
+    w.AddCountry(1, 0, 4);
+    Stats s;
+    s.hp = 0;
+    Character* r = w.AddCharacter(700, 700, 1, Rank::Retainer, s);
+    r->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(r->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(r->GetRank(), Rank::Mercenary);
+    EXPECT_EQ(r->GetActionCode(), ActionCode::Recuperating);
+    EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 3);
+}
+
+TEST(FieldDefeat, KingOfACountryWithoutCitiesEndsIt) {
+    World w;
+    w.AddCountry(1, 0);
+    w.AddCountry(2, 1);
+    w.AddCity(300, 300, 2);
+    Stats s;
+    s.hp = 0;
+    Character* k = w.AddCharacter(700, 700, 1, Rank::King, s);
+    Character* r = w.AddCharacter(300, 300, 1, Rank::Retainer);
+    k->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(w.countries.FindById(1), nullptr);
+    EXPECT_EQ(w.characters.GetCount(), 1);
+    EXPECT_EQ(r->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(r->GetRank(), Rank::Mercenary);
+}
+
+TEST(FieldDefeat, KingInThePoolMarksNothingAndTheTickEnds) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCity(300, 300, 1);
+    Stats s;
+    s.hp = 0;
+    Character* k = w.AddCharacter(700, 700, Character::kNoCountry, Rank::King, s);
+    w.AddCharacter(-100, -100, Character::kNoCountry, Rank::Mercenary);
+    k->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(w.characters.GetCount(), 2);
+    EXPECT_EQ(w.countries.GetCount(), 1);
+    EXPECT_EQ(k->GetActionCode(), ActionCode::Recuperating);
+}
+
+TEST(FieldDefeat, StruckDownInTheTickAndHandledInTheSameTick) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 1);
+    w.AddCity(300, 300, 1);
+    w.AddCity(1500, 1500, 2);
+    Stats fast = Idle();
+    fast.attackSpeed = 100;
+    fast.dexterity = 100;
+    fast.attack = 500;
+    Character* a = w.AddCharacter(500, 500, 1, Rank::Retainer, fast);
+    a->SetHome(300, 300);
+    a->SetFighting();
+    Character* m = w.AddCharacter(520, 500, 2, Rank::Mercenary, Idle());
+    m->SetDefending();
+    m->SetHome(1500, 1500);
+    plat::SRand(6);
+    w.Tick();
+    EXPECT_EQ(m->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(a->stats.GetKillCount(), 1);
+}
+
+// ---- sallies ----
+
+TEST(FieldSally, ThreatenedCitySendsOutOneOfItsOwn) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 0);
+    City* city = w.AddCity(800, 800, 1);
+    Character* g = w.AddCharacter(800, 800, 1, Rank::Retainer, Idle());
+    Character* e = w.AddWalker(900, 900, 2, {1700, 1700}, Rank::Retainer, Idle());
+    (void)city;
+    plat::SRand(2);
+    int ticks = 0;
+    while (g->GetFieldState() == FieldState::Thinking && ticks < 200) {
+        e->SetPosition(900, 900);
+        w.Tick();
+        ++ticks;
+    }
+    EXPECT_NE(g->GetFieldState(), FieldState::Thinking);
+    EXPECT_GT(ticks, 0);
+}
+
+TEST(FieldSally, ARecuperatingPickNeverSallies) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 0);
+    w.AddCity(800, 800, 1);
+    Character* g = w.AddCharacter(800, 800, 1, Rank::Retainer, Idle());
+    g->SetRecuperating();
+    Character* e = w.AddCharacter(900, 900, 2, Rank::Retainer, Idle());
+    (void)e;
+    plat::SRand(2);
+    w.Tick(200);
+    EXPECT_EQ(g->GetFieldState(), FieldState::Thinking);
+}
+
+TEST(FieldSally, EveryThreatenedCityDrawsItsRollEvenWhenEmpty) {
+    // Two neutral cities under threat, nobody in them: two draws per tick.
+    World w;
+    w.AddCountry(1);
+    w.AddCity(800, 800, 100);
+    w.AddCity(1000, 1000, 100);
+    w.AddCharacter(900, 900, 1);  // Thinking, regains nothing: no draw of its own
+    plat::SRand(8);
+    w.Tick();
+    const int32_t next = plat::Rand();
+    plat::SRand(8);
+    plat::Rand();
+    plat::Rand();
+    EXPECT_EQ(next, plat::Rand());
+}
+
+}  // namespace

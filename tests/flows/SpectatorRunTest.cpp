@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "platform/Headless.h"
+#include "tests/app/AppHarness.h"
+#include "tests/support/TempGameDir.h"
+
+namespace {
+
+constexpr int kMonths = 20 * 12;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string SlotOne() {
+    std::string all;
+    for (const char* kind : {"t", "k", "b", "c"}) {
+        const std::string bytes = ReadFile(std::string("DATAFILE/datafile1") + kind + ".dat");
+        all += std::to_string(bytes.size()) + ':' + bytes;
+    }
+    return all;
+}
+
+struct RunResult {
+    std::vector<size_t> monthlySaves;  // a hash of slot 1 after every month
+    std::string lastSave;
+    int months = 0;
+    int countriesLeft = 0;
+    bool ended = false;
+};
+
+// Checks the world after a month; returns false at the first broken rule.
+bool WorldHolds(GameApp& app, int month) {
+    CharacterList& characters = app.GetCharacters();
+    CountryList& countries = app.GetCountries();
+    CityList& cities = app.GetCities();
+    bool ok = true;
+    for (int i = 0; i < countries.GetCount(); ++i) {
+        const Country& k = *countries.At(i);
+        const int kings = characters.CountOfRankAndCountry(Rank::King, k.GetId());
+        const int serving = characters.CountOfCountry(k.GetId());
+        EXPECT_EQ(kings, 1) << "month " << month << " country " << k.GetId();
+        EXPECT_EQ(k.GetPersonnel(), serving) << "month " << month << " country " << k.GetId();
+        ok = ok && kings == 1 && k.GetPersonnel() == serving;
+    }
+    for (int i = 0; i < cities.GetCount(); ++i) {
+        const int32_t owner = cities.At(i)->GetOwner();
+        const bool live = owner == 100 || countries.FindById(owner) != nullptr;
+        EXPECT_TRUE(live) << "month " << month << " city " << i << " owner " << owner;
+        ok = ok && live;
+    }
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        const Character& c = *characters.At(i);
+        EXPECT_LE(c.stats.GetHp(), c.stats.GetMaxHp()) << "month " << month << " character " << i;
+        ok = ok && c.stats.GetHp() <= c.stats.GetMaxHp();
+    }
+    return ok;
+}
+
+RunResult RunSpectatorGame(int64_t time) {
+    RunResult result;
+    TempGameDir dir;
+    AppHarness harness(time);
+    GameApp& app = harness.App();
+    app.GetCountries().ShuffleTurnOrder();
+    app.GetTitleScene().SetState(3);
+    plat::headless::LeftClick(10, 10);
+    plat::headless::RunUntilIdle();
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+
+    for (int month = 1; month <= kMonths; ++month) {
+        const int32_t turns = app.GetCommandScene().GetTurnCount();
+        for (int step = 0; step < 20000; ++step) {
+            if (app.GetCommandScene().GetTurnCount() != turns) break;
+            if (app.GetMode() == GameMode::Ending) break;
+            plat::headless::Advance(50);
+        }
+        if (app.GetMode() == GameMode::Ending) {
+            result.ended = true;
+            break;
+        }
+        EXPECT_EQ(app.GetCommandScene().GetTurnCount(), turns + 1) << "month " << month;
+        result.months = month;
+        result.monthlySaves.push_back(std::hash<std::string>{}(SlotOne()));
+        if (!WorldHolds(app, month)) break;
+        if (app.GetCountries().GetCount() == 1) {
+            // The last country left: the next command tick notes it, the field
+            // phase after it fades out into the ending.
+            for (int step = 0; step < 20000 && app.GetMode() != GameMode::Ending; ++step) {
+                plat::headless::Advance(50);
+            }
+            result.ended = app.GetMode() == GameMode::Ending;
+            EXPECT_TRUE(result.ended);
+            break;
+        }
+    }
+    result.lastSave = SlotOne();
+    result.countriesLeft = app.GetCountries().GetCount();
+    return result;
+}
+
+TEST(SpectatorRun, TwentyYearsOrOneCountryLeftTwiceTheSame) {
+    const RunResult first = RunSpectatorGame(1234567);
+    ASSERT_GT(first.months, 0);
+    EXPECT_TRUE(first.ended || first.months == kMonths);
+    const RunResult second = RunSpectatorGame(1234567);
+    EXPECT_EQ(second.months, first.months);
+    EXPECT_EQ(second.ended, first.ended);
+    EXPECT_EQ(second.countriesLeft, first.countriesLeft);
+    EXPECT_TRUE(second.monthlySaves == first.monthlySaves);
+    EXPECT_TRUE(second.lastSave == first.lastSave);
+    RecordProperty("months", first.months);
+    RecordProperty("countriesLeft", first.countriesLeft);
+}
+
+}  // namespace

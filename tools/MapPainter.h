@@ -1,0 +1,38 @@
+// The continent: the 1920x1920 field map and the 192x192 mini-map drawn from the same land.
+#pragma once
+
+#include <vector>
+
+#include "tools/Painter.h"
+
+class MapPainter {
+public:
+    MapPainter();
+    // map: 1920x1920, mini: 192x192.
+    void Paint(const Painter& map, const Painter& mini);
+
+private:
+    struct Point {
+        double x, y;
+    };
+    double Elevation(double x, double y) const;  // image pixels, y down
+    double Moisture(double x, double y) const;
+    void BuildGrid();
+    double GridAt(const std::vector<float>& g, double x, double y) const;
+    void PaintTerrain(const Painter& map) const;
+    void PaintRivers(const Painter& map);
+    void PaintRoads(const Painter& map) const;
+    void PaintForests(const Painter& map) const;
+    void PaintMountains(const Painter& map) const;
+    void PaintTowns(const Painter& map) const;
+    void PaintMini(const Painter& map, const Painter& mini) const;
+    double CityDistance(double x, double y) const;
+
+    static constexpr int kSize = 1920;
+    static constexpr int kStep = 3;
+    static constexpr int kGrid = kSize / kStep + 1;
+    std::vector<float> height_;
+    std::vector<float> moist_;
+    std::vector<std::vector<Point>> rivers_;
+    std::vector<std::vector<Point>> roads_;
+};

@@ -1,0 +1,111 @@
+#include "tools/MidiWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+void PutVarLen(std::vector<uint8_t>& out, uint32_t v) {
+    uint8_t buf[5];
+    int n = 0;
+    buf[n++] = uint8_t(v & 0x7F);
+    while ((v >>= 7) != 0) buf[n++] = uint8_t(0x80 | (v & 0x7F));
+    while (n > 0) out.push_back(buf[--n]);
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
+}
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v >> 8));
+    out.push_back(uint8_t(v));
+}
+uint8_t Clamp7(int v) { return uint8_t(std::clamp(v, 0, 127)); }
+}  // namespace
+
+int MidiWriter::AddTrack(const std::string& name, int channel, int program, int volume, int pan) {
+    Track t{name, channel & 15, {}};
+    uint8_t ch = uint8_t(channel & 15);
+    if (channel != 9) t.events.push_back({0, 1, {uint8_t(0xC0 | ch), Clamp7(program)}});
+    t.events.push_back({0, 0, {uint8_t(0xB0 | ch), 7, Clamp7(volume)}});
+    t.events.push_back({0, 0, {uint8_t(0xB0 | ch), 10, Clamp7(pan)}});
+    t.events.push_back({0, 0, {uint8_t(0xB0 | ch), 91, 40}});
+    tracks_.push_back(std::move(t));
+    return int(tracks_.size()) - 1;
+}
+
+void MidiWriter::Note(int track, uint32_t start, uint32_t length, int key, int velocity) {
+    if (track < 0 || track >= int(tracks_.size()) || length == 0) return;
+    Track& t = tracks_[size_t(track)];
+    uint8_t ch = uint8_t(t.channel);
+    t.events.push_back({start, 3, {uint8_t(0x90 | ch), Clamp7(key), uint8_t(std::clamp(velocity, 1, 127))}});
+    t.events.push_back({start + length, 2, {uint8_t(0x80 | ch), Clamp7(key), 64}});
+}
+
+void MidiWriter::Controller(int track, uint32_t tick, int number, int value) {
+    if (track < 0 || track >= int(tracks_.size())) return;
+    Track& t = tracks_[size_t(track)];
+    t.events.push_back({tick, 1, {uint8_t(0xB0 | t.channel), Clamp7(number), Clamp7(value)}});
+}
+
+void MidiWriter::Tempo(uint32_t tick, double bpm) {
+    uint32_t us = uint32_t(std::lround(60000000.0 / bpm));
+    conductor_.events.push_back({tick, 0, {0xFF, 0x51, 3, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}});
+}
+
+void MidiWriter::TimeSignature(uint32_t tick, int numerator, int denominatorPower) {
+    conductor_.events.push_back(
+        {tick, 0, {0xFF, 0x58, 4, uint8_t(numerator), uint8_t(denominatorPower), 24, 8}});
+}
+
+std::vector<uint8_t> MidiWriter::EncodeTrack(const Track& track) const {
+    std::vector<Event> events = track.events;
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
+    std::vector<uint8_t> body;
+    if (!track.name.empty()) {
+        body.push_back(0);
+        body.push_back(0xFF);
+        body.push_back(0x03);
+        PutVarLen(body, uint32_t(track.name.size()));
+        body.insert(body.end(), track.name.begin(), track.name.end());
+    }
+    uint32_t now = 0;
+    for (const Event& e : events) {
+        uint32_t tick = length_ ? std::min(e.tick, length_) : e.tick;
+        PutVarLen(body, tick - now);
+        now = tick;
+        body.insert(body.end(), e.bytes.begin(), e.bytes.end());
+    }
+    PutVarLen(body, length_ > now ? length_ - now : 0);
+    body.push_back(0xFF);
+    body.push_back(0x2F);
+    body.push_back(0x00);
+    std::vector<uint8_t> out = {'M', 'T', 'r', 'k'};
+    Put32(out, uint32_t(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+std::vector<uint8_t> MidiWriter::Encode() const {
+    std::vector<uint8_t> out = {'M', 'T', 'h', 'd'};
+    Put32(out, 6);
+    Put16(out, 1);
+    Put16(out, uint32_t(tracks_.size() + 1));
+    Put16(out, uint32_t(division_));
+    std::vector<uint8_t> t = EncodeTrack(conductor_);
+    out.insert(out.end(), t.begin(), t.end());
+    for (const Track& track : tracks_) {
+        t = EncodeTrack(track);
+        out.insert(out.end(), t.begin(), t.end());
+    }
+    return out;
+}
+
+bool MidiWriter::Write(const std::filesystem::path& path) const {
+    std::vector<uint8_t> bytes = Encode();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}

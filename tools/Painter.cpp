@@ -1,0 +1,219 @@
+#include "tools/Painter.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/BmpWriter.h"
+
+namespace {
+
+const char* kMinchoPath = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
+
+std::string FindMincho() {
+    if (std::filesystem::exists(kMinchoPath)) return kMinchoPath;
+    std::string found;
+    if (!FcInit()) return found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("IPAMincho"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        found = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+cairo_font_face_t* MinchoFace() {
+    static cairo_font_face_t* face = [] {
+        static FT_Library library = nullptr;
+        static FT_Face ftFace = nullptr;
+        std::string path = FindMincho();
+        if (!path.empty() && FT_Init_FreeType(&library) == 0 &&
+            FT_New_Face(library, path.c_str(), 0, &ftFace) == 0)
+            return cairo_ft_font_face_create_for_ft_face(ftFace, 0);
+        return cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    }();
+    return face;
+}
+
+const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+}  // namespace
+
+Painter::Painter(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
+}
+
+Painter::~Painter() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void Painter::SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
+                          (rgb & 255) / 255.0, alpha);
+}
+
+uint32_t Painter::Mix(uint32_t a, uint32_t b, double t) {
+    uint32_t out = 0;
+    for (int s = 0; s <= 16; s += 8) {
+        double ca = (a >> s) & 255, cb = (b >> s) & 255;
+        out |= uint32_t(std::clamp(std::lround(ca + (cb - ca) * t), 0L, 255L)) << s;
+    }
+    return out;
+}
+
+uint32_t Painter::Shade(uint32_t rgb, double factor) {
+    uint32_t out = 0;
+    for (int s = 0; s <= 16; s += 8) {
+        double c = ((rgb >> s) & 255) * factor;
+        out |= uint32_t(std::clamp(std::lround(c), 0L, 255L)) << s;
+    }
+    return out;
+}
+
+void Painter::SelectFont(double size) const {
+    cairo_set_font_face(cr_, MinchoFace());
+    cairo_set_font_size(cr_, size);
+}
+
+double Painter::TextWidth(const std::string& text, double size) const {
+    SelectFont(size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, text.c_str(), &ext);
+    return ext.x_advance;
+}
+
+void Painter::CentredText(const std::string& text, double cx, double cy, double size, uint32_t fill,
+                          uint32_t outline, double outlineWidth, bool bold) const {
+    SelectFont(size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, text.c_str(), &ext);
+    double x = cx - ext.x_bearing - ext.width / 2;
+    double y = cy - ext.y_bearing - ext.height / 2;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, x, y);
+    cairo_text_path(cr_, text.c_str());
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    if (outlineWidth > 0) {
+        SetColour(cr_, outline);
+        cairo_set_line_width(cr_, outlineWidth * 2 + (bold ? size / 18 : 0));
+        cairo_stroke_preserve(cr_);
+    }
+    SetColour(cr_, fill);
+    if (bold) {
+        cairo_set_line_width(cr_, size / 18);
+        cairo_stroke_preserve(cr_);
+    }
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+void Painter::Text(const std::string& text, double x, double y, double size, uint32_t fill,
+                   uint32_t outline, double outlineWidth, bool bold) const {
+    SelectFont(size);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr_, &fe);
+    double baseline = y + size * 0.88;
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, x, baseline);
+    cairo_text_path(cr_, text.c_str());
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    if (outlineWidth > 0) {
+        SetColour(cr_, outline);
+        cairo_set_line_width(cr_, outlineWidth * 2 + (bold ? size / 18 : 0));
+        cairo_stroke_preserve(cr_);
+    }
+    SetColour(cr_, fill);
+    if (bold) {
+        cairo_set_line_width(cr_, size / 18);
+        cairo_stroke_preserve(cr_);
+    }
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
+uint32_t* Painter::Row(int y) const {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_) +
+                                       size_t(y) * size_t(cairo_image_surface_get_stride(surface_)));
+}
+
+std::vector<uint8_t> Painter::OpaqueRgb() const {
+    Flush();
+    std::vector<uint8_t> out(size_t(width_) * size_t(height_) * 3);
+    uint8_t* o = out.data();
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* row = Row(y);
+        for (int x = 0; x < width_; ++x) {
+            uint32_t p = row[x];
+            uint8_t r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
+            if (r == 255 && g == 0 && b == 255) r = b = 254;
+            *o++ = r;
+            *o++ = g;
+            *o++ = b;
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
+    Flush();
+    std::vector<uint8_t> out(size_t(width_) * size_t(height_) * 3);
+    uint8_t* o = out.data();
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* row = Row(y);
+        for (int x = 0; x < width_; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = p >> 24;
+            int threshold = dither ? 8 + kBayer[y & 3][x & 3] * 15 : 128;
+            if (int(a) < threshold || a == 0) {
+                *o++ = 255;
+                *o++ = 0;
+                *o++ = 255;
+                continue;
+            }
+            uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
+            uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
+            uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+            if (r == 255 && g == 0 && b == 255) r = b = 254;
+            *o++ = uint8_t(r);
+            *o++ = uint8_t(g);
+            *o++ = uint8_t(b);
+        }
+    }
+    return out;
+}
+
+bool Painter::SaveOpaque(const std::filesystem::path& path) const {
+    return BmpWriter::Write(path, width_, height_, OpaqueRgb());
+}
+
+bool Painter::SaveKeyed(const std::filesystem::path& path, bool dither) const {
+    return BmpWriter::Write(path, width_, height_, KeyedRgb(dither));
+}
+
+void Painter::Draw(const Painter& source, double x, double y) const {
+    cairo_save(cr_);
+    cairo_set_source_surface(cr_, source.Surface(), x, y);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}

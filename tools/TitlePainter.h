@@ -1,0 +1,10 @@
+// The title screen picture with the "ZORVANTⅡ" logo.
+#pragma once
+
+#include "tools/Painter.h"
+
+class TitlePainter {
+public:
+    static void Opening(const Painter& p);  // 640x480
+    static void Logo(const Painter& p, double cx, double cy, double size);
+};
