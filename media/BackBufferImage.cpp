@@ -1,6 +1,7 @@
 #include "media/BackBufferImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 BackBufferImage::BackBufferImage() = default;
 BackBufferImage::~BackBufferImage() = default;
@@ -45,15 +46,43 @@ int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, 
                                &clean);
 }
 
+namespace {
+
+// Sixteen bytes at a time (GCC and Clang vector extensions).
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+
+}  // namespace
+
 bool BackBufferImage::AdjustBrightness(const plat::DibHeader* header, void* pixels, int offset) {
     if (header == nullptr || pixels == nullptr) return true;
     const int64_t w = header->width;
     const int64_t h = header->height;
     if (w <= 0 || h <= 0) return true;
     auto* p = static_cast<uint8_t*>(pixels);
-    const int64_t bytes = w * 3 * h;  // rows w x 3 bytes apart
-    for (int64_t k = 0; k < bytes; ++k) {
-        p[k] = static_cast<uint8_t>(std::clamp(int{p[k]} + offset, 0, 255));
+    const size_t bytes = static_cast<size_t>(w * 3 * h);  // rows w x 3 bytes apart
+    if (offset >= 255 || offset <= -255) {
+        std::memset(p, offset > 0 ? 255 : 0, bytes);
+        return true;
+    }
+    if (offset == 0) return true;
+    const uint8_t a = static_cast<uint8_t>(offset > 0 ? offset : -offset);
+    const Bytes16 av = Bytes16{} + a;
+    size_t k = 0;
+    for (; k + 16 <= bytes; k += 16) {
+        Bytes16 v;
+        std::memcpy(&v, p + k, 16);
+        Bytes16 r;
+        if (offset > 0) {
+            const Bytes16 sum = v + av;
+            r = sum | static_cast<Bytes16>(sum < v);  // overflow: 255
+        } else {
+            r = (v - av) & static_cast<Bytes16>(v > av);  // below zero: 0
+        }
+        std::memcpy(p + k, &r, 16);
+    }
+    for (; k < bytes; ++k) {
+        const int v = p[k] + offset;
+        p[k] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     }
     return true;
 }

@@ -119,6 +119,7 @@ Bitmap::DecodeResult Bitmap::Decode(const uint8_t* data, size_t size) {
 }
 
 bool Bitmap::LoadDat(const char* name) {
+    if (name == nullptr) name = "";
     const std::string path = std::string("BITMAP/") + name + ".dat";
     std::vector<uint8_t> file;
     if (!plat::ReadWholeFile(path.c_str(), file)) {

@@ -33,7 +33,8 @@ bool SpriteCanvas::CopyFrom(const Bitmap* source) {
     const int64_t bytes = int64_t{source->LB()} * source->Height();
     if (!pixels_) {
         if (bytes <= 0) return false;
-        pixels_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(bytes)]());
+        // Not zeroed: the copy below fills the whole block.
+        pixels_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(bytes)]);
         if (!pixels_) return false;
         size_ = static_cast<size_t>(bytes);
         // The canvas keeps its own copy of the header, sized like its block.
@@ -46,6 +47,54 @@ bool SpriteCanvas::CopyFrom(const Bitmap* source) {
     std::memcpy(pixels_.get(), source->Pixels(), std::min(size_, static_cast<size_t>(bytes)));
     return true;
 }
+
+namespace {
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+struct RowJob {
+    const uint8_t* src;   // source pixel area
+    int64_t srcSize;      // its size; bytes past it read as zero
+    int64_t srcRow;       // byte offset of the cell row's first pixel
+    uint8_t* dstRow;      // canvas row
+    int64_t dstBase;      // byte offset in the canvas row of pixel j = 0
+    int64_t jLo, jHi;     // pixels to draw, [jLo, jHi)
+    Rgb key, match, replacement;
+    int g;
+};
+
+// One cell row; Step is +3 (plain) or -3 (mirrored) canvas bytes per pixel.
+template <int Step, bool Blend, bool Recolor>
+void DrawRow(const RowJob& r) {
+    const bool inside = r.srcRow + 3 * r.jHi <= r.srcSize;
+    for (int64_t j = r.jLo; j < r.jHi; ++j) {
+        uint8_t s[3];
+        const int64_t so = r.srcRow + 3 * j;
+        if (inside) {
+            s[0] = r.src[so]; s[1] = r.src[so + 1]; s[2] = r.src[so + 2];
+        } else {
+            for (int k = 0; k < 3; ++k) s[k] = so + k < r.srcSize ? r.src[so + k] : 0;
+        }
+        uint8_t* p = r.dstRow + r.dstBase + Step * j;
+        if (!Equals(s, r.key)) {
+            if constexpr (Blend) {
+                for (int k = 0; k < 3; ++k) {
+                    p[k] = static_cast<uint8_t>((p[k] * r.g) / 100 + (s[k] * (100 - r.g)) / 100);
+                }
+            } else {
+                p[0] = s[0]; p[1] = s[1]; p[2] = s[2];
+            }
+        }
+        if constexpr (Recolor) {
+            if (Equals(s, r.match)) {
+                p[0] = r.replacement.b; p[1] = r.replacement.g; p[2] = r.replacement.r;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, int row,
                         int cols, int rows, int g, uint32_t key, uint32_t match,
@@ -65,53 +114,44 @@ bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, 
     int64_t perRow = ((cb + 3) & ~int64_t{3}) / 3 + (lb % 3 != 0 ? 1 : 0);
     if (mode == Mode::Blend) perRow = cb / 3;
 
-    const int64_t wc = header_.width;
     const int64_t hc = header_.height;
-    const int64_t sc = ::Stride(wc);
-    const int64_t rowBytes = wc * 3;  // pixel bytes of a canvas row, without padding
+    const int64_t sc = ::Stride(header_.width);
+    const int64_t rowBytes = int64_t{header_.width} * 3;  // without the padding
     const bool mirrored = mode == Mode::Mirrored || mode == Mode::RecolorMirrored;
-    const bool recolor = mode == Mode::Recolor || mode == Mode::RecolorMirrored;
-    const Rgb keyRgb = FromColor(key);
-    const Rgb matchRgb = FromColor(match);
-    const Rgb replacementRgb = FromColor(replacement);
 
-    const uint8_t* src = source->Pixels();
-    const int64_t srcSize = static_cast<int64_t>(source->PixelAreaSize());
-    uint8_t* dst = pixels_.get();
+    // Pixel j goes to canvas row bytes base + 3j (plain) or base - 3j (mirrored);
+    // only whole pixels inside the row's pixel bytes are written.
+    RowJob job{};
+    job.src = source->Pixels();
+    job.srcSize = static_cast<int64_t>(source->PixelAreaSize());
+    job.key = FromColor(key);
+    job.match = FromColor(match);
+    job.replacement = FromColor(replacement);
+    job.g = g;
+    if (mirrored) {
+        job.dstBase = 3 * int64_t{x} + cb - 3;
+        job.jLo = CeilDiv(job.dstBase + 3 - rowBytes, 3);
+        job.jHi = FloorDiv(job.dstBase, 3) + 1;
+    } else {
+        job.dstBase = 3 * int64_t{x};
+        job.jLo = -int64_t{x};
+        job.jHi = FloorDiv(rowBytes - 3 - job.dstBase, 3) + 1;
+    }
+    job.jLo = std::max<int64_t>(job.jLo, 0);
+    job.jHi = std::min<int64_t>(job.jHi, perRow);
+    if (job.jLo >= job.jHi) return true;
 
     for (int64_t i = 0; i < ch; ++i) {
         const int64_t cy = int64_t{y} + i;
         if (cy < 0 || cy >= hc) continue;
-        const int64_t srcRow = col * cb + (row * ch + i) * lb;
-        uint8_t* dstRow = dst + cy * sc;
-        for (int64_t j = 0; j < perRow; ++j) {
-            // Bytes past the picture's block read as zero.
-            uint8_t s[3] = {0, 0, 0};
-            const int64_t so = srcRow + 3 * j;
-            if (so + 3 <= srcSize) {
-                std::memcpy(s, src + so, 3);
-            } else {
-                for (int k = 0; k < 3; ++k) {
-                    if (so + k < srcSize) s[k] = src[so + k];
-                }
-            }
-            const int64_t d = mirrored ? 3 * int64_t{x} + cb - 3 - 3 * j : 3 * (int64_t{x} + j);
-            if (d < 0 || d + 3 > rowBytes) continue;
-            uint8_t* p = dstRow + d;
-            if (!Equals(s, keyRgb)) {
-                if (mode == Mode::Blend) {
-                    for (int k = 0; k < 3; ++k) {
-                        p[k] = static_cast<uint8_t>((p[k] * g) / 100 + (s[k] * (100 - g)) / 100);
-                    }
-                } else {
-                    std::memcpy(p, s, 3);
-                }
-            }
-            if (recolor && Equals(s, matchRgb)) {
-                p[0] = replacementRgb.b;
-                p[1] = replacementRgb.g;
-                p[2] = replacementRgb.r;
-            }
+        job.srcRow = col * cb + (row * ch + i) * lb;
+        job.dstRow = pixels_.get() + cy * sc;
+        switch (mode) {
+        case Mode::Plain: DrawRow<3, false, false>(job); break;
+        case Mode::Mirrored: DrawRow<-3, false, false>(job); break;
+        case Mode::Blend: DrawRow<3, true, false>(job); break;
+        case Mode::Recolor: DrawRow<3, false, true>(job); break;
+        case Mode::RecolorMirrored: DrawRow<-3, false, true>(job); break;
         }
     }
     return true;

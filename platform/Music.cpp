@@ -78,6 +78,7 @@ struct State {
     int nextPerformance = 1;
     int nextSegment = 1;
     std::vector<float> left, right;
+    int failStep = 0;
 };
 
 // Never destroyed: the game's static music objects release after exit starts.
@@ -144,14 +145,19 @@ void DeleteInstance(State& s, Instance& in) {
     }
 }
 
-void StopInstances(State& s, Performance* p, int segmentId /* 0: all */) {
+// Drops the instances already deleted.
+void Compact(Performance* p) {
     auto& v = p->instances;
-    for (auto& in : v) {
-        if (segmentId == 0 || in.segmentId == segmentId) DeleteInstance(s, in);
-    }
     v.erase(std::remove_if(v.begin(), v.end(),
                            [](const Instance& in) { return in.synth == nullptr; }),
             v.end());
+}
+
+void StopInstances(State& s, Performance* p, int segmentId /* 0: all */) {
+    for (auto& in : p->instances) {
+        if (segmentId == 0 || in.segmentId == segmentId) DeleteInstance(s, in);
+    }
+    Compact(p);
 }
 
 bool Known(State& s, Performance* p) {
@@ -184,7 +190,7 @@ void MixPerformance(State& s, Performance* p, float* out, int frames) {
     for (auto& in : p->instances) {
         if (in.done) { DeleteInstance(s, in); any = true; }
     }
-    if (any) StopInstances(s, p, -1);
+    if (any) Compact(p);
 }
 
 void AudioCallback(void*, Uint8* stream, int len) {
@@ -200,12 +206,17 @@ void AudioCallback(void*, Uint8* stream, int len) {
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-// Opens the SDL audio device once, if output is wanted. Lock held.
+// Opens the SDL audio device once, if output is wanted. Called without the
+// lock: SDL's device lock and ours are never held together by this thread.
 void OpenDevice(State& s) {
-    if (s.deviceTried) return;
-    const bool want = s.deviceChoice == 1 || (s.deviceChoice == -1 && SDL_WasInit(SDL_INIT_VIDEO) != 0);
-    if (!want) return;
-    s.deviceTried = true;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.deviceTried || s.shutDown) return;
+        const bool want = s.deviceChoice == 1 ||
+                          (s.deviceChoice == -1 && SDL_WasInit(SDL_INIT_VIDEO) != 0);
+        if (!want) return;
+        s.deviceTried = true;
+    }
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec spec{};
     spec.freq = kSampleRate;
@@ -214,8 +225,22 @@ void OpenDevice(State& s) {
     spec.samples = 1024;
     spec.callback = AudioCallback;
     SDL_AudioSpec have{};
-    s.device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
-    if (s.device != 0) SDL_PauseAudioDevice(s.device, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
+    if (device == 0) return;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.device = device;
+    }
+    SDL_PauseAudioDevice(device, 0);
+}
+
+// Whether an injected failure of this set-up step is due (tests).
+bool Fails(int step) {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.failStep != step) return false;
+    s.failStep = 0;
+    return true;
 }
 
 std::string Number(int n) { return std::to_string(n); }
@@ -226,12 +251,14 @@ std::string Number(int n) { return std::to_string(n); }
 
 bool CreateLoader(Loader** out) {
     if (out == nullptr) return false;
+    *out = nullptr;
+    if (Fails(1)) return false;
     *out = new (std::nothrow) Loader;
     return *out != nullptr;
 }
 
 bool SetSearchDirectory(Loader* loader, const std::string& dir) {
-    if (loader == nullptr) return false;
+    if (loader == nullptr || Fails(2)) return false;
     loader->dir = dir;
     return true;
 }
@@ -303,6 +330,7 @@ void Release(AudioPath* path) { delete path; }
 bool CreatePerformance(Performance** out) {
     if (out == nullptr) return false;
     *out = nullptr;
+    if (Fails(3)) return false;
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
     auto* p = new (std::nothrow) Performance;
@@ -314,10 +342,11 @@ bool CreatePerformance(Performance** out) {
 }
 
 bool InitAudio(Performance* p, uint32_t, uint32_t channels, uint32_t) {
+    if (Fails(4)) return false;
     State& s = S();
+    OpenDevice(s);
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!Known(s, p) || p->closed || channels == 0) return false;
-    if (!s.shutDown) OpenDevice(s);
     p->audioReady = true;
     return true;
 }
@@ -325,7 +354,7 @@ bool InitAudio(Performance* p, uint32_t, uint32_t channels, uint32_t) {
 bool CreateStandardAudioPath(Performance* p, uint32_t, uint32_t, bool, AudioPath** out) {
     if (out == nullptr) return false;
     *out = nullptr;
-    if (p == nullptr) return false;
+    if (p == nullptr || Fails(5)) return false;
     *out = new (std::nothrow) AudioPath;
     return *out != nullptr;
 }
@@ -352,7 +381,6 @@ int32_t PlaySegmentEx(Performance* p, Segment* seg, uint32_t, AudioPath*) {
     in.data = seg->data;
     in.synth = new_fluid_synth(settings);
     if (in.synth == nullptr) return -1;
-    if (sfont != nullptr) fluid_synth_add_sfont(in.synth, sfont);
     in.player = new_fluid_player(in.synth);
     bool ok = in.player != nullptr &&
               fluid_player_add_mem(in.player, seg->data->midi.data(), seg->data->midi.size()) ==
@@ -366,6 +394,8 @@ int32_t PlaySegmentEx(Performance* p, Segment* seg, uint32_t, AudioPath*) {
         DeleteInstance(s, in);
         return -1;
     }
+    // The shared soundfont is touched only under the lock.
+    if (sfont != nullptr) fluid_synth_add_sfont(in.synth, sfont);
     p->instances.push_back(in);
     s.history.push_back("play " + Number(p->number) + " " + seg->name);
     return 0;
@@ -490,6 +520,12 @@ int PerformanceNumber(Performance* p) {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
     return Known(s, p) ? p->number : 0;
+}
+
+void FailNextStep(int step) {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.failStep = step;
 }
 
 bool HasSoundfont() {

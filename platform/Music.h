@@ -59,6 +59,10 @@ constexpr int kSampleRate = 44100;
 std::vector<std::string> History();
 void ClearHistory();
 int PerformanceNumber(Performance*);
+// Tests: the next call of set-up step n fails once (1 CreateLoader,
+// 2 SetSearchDirectory, 3 CreatePerformance, 4 InitAudio,
+// 5 CreateStandardAudioPath; 0 none).
+void FailNextStep(int step);
 // Whether a soundfont was found and loaded (it loads on the first play).
 bool HasSoundfont();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/Platform.h"
 
@@ -25,7 +26,12 @@ std::string SaveFile::PathOf(const char* fileName) { return std::string("DATAFIL
 
 bool SaveFile::Read(const char* fileName, std::vector<uint8_t>& out) {
     out.clear();
-    return plat::ReadWholeFile(PathOf(fileName).c_str(), out);
+    const std::string path = PathOf(fileName);
+    // No file of the game comes near this; a larger one is not read into memory at all.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxFileSize) return false;
+    return plat::ReadWholeFile(path.c_str(), out);
 }
 
 bool SaveFile::WriteTemporary(const char* fileName, const std::vector<uint8_t>& bytes) {

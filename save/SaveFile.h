@@ -8,9 +8,12 @@
 
 class SaveFile {
 public:
+    // Files above this size are refused unread (a new world's c file is about 37 KB).
+    static constexpr uintmax_t kMaxFileSize = 16u << 20;
+
     // "DATAFILE/<fileName>".
     static std::string PathOf(const char* fileName);
-    // The whole file; false if it does not open or cannot be read.
+    // The whole file; false if it does not open, cannot be read or is too large.
     static bool Read(const char* fileName, std::vector<uint8_t>& out);
     // Writes "DATAFILE/<fileName>.tmp" completely and flushes it to disk; on failure
     // the temporary is removed.

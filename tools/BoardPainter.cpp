@@ -176,7 +176,7 @@ void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, c
         Painter::SetColour(cr, 0x8A6A3A, 0.12);
         cairo_rectangle(cr, 76, 8, 416, 62);
         cairo_fill(cr);
-        Style::GiltLine(p, 76, 36.5, 300, 36.5);
+        if (kind != FrameKind::TitleCountry) Style::GiltLine(p, 76, 36.5, 300, 36.5);
         Style::GiltLine(p, 10, 88.5, 490, 88.5);
         if (kind == FrameKind::Person) {
             Style::GiltLine(p, 296.5, 10, 296.5, 330);

@@ -105,11 +105,12 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
     case Kind::Slash:
     case Kind::DoubleSlash: {
         if (kind == Kind::DoubleSlash && f >= 2) {
-            double t = f == 2 ? 0.55 : 1.0;
-            Crescent(cr, 20, 26, 18, 2.6, 2.6 - 2.2 * t, 4.5, 0x60B0FF);
+            // the return stroke, from the lower left up to the right
+            double t = f == 2 ? 0.6 : 1.0;
+            Crescent(cr, 6, 6, 36, 1.55, 1.55 - 1.5 * t, 5.5, 0x60B0FF);
         } else {
             double t = kind == Kind::Slash ? grow : two;
-            Crescent(cr, 26, 22, 18, -2.4, -2.4 + 2.6 * t, 4.5, 0x80C8FF);
+            Crescent(cr, 4, 44, 36, -1.5, -1.5 + 1.5 * t, 5.5, 0x80C8FF);
         }
         break;
     }
@@ -183,7 +184,7 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
     }
     case Kind::HolyFire:
     case Kind::FireSlash: {
-        if (kind == Kind::FireSlash) Crescent(cr, 24, 24, 17, -2.4, -2.4 + 2.6 * two, 4.5, 0xFF6020);
+        if (kind == Kind::FireSlash) Crescent(cr, 4, 44, 36, -1.5, -1.5 + 1.5 * two, 5.5, 0xFF6020);
         int n = kind == Kind::HolyFire ? 4 : 3;
         for (int i = 0; i < n; ++i) {
             double x = 10 + i * (28.0 / (n - 1)) + rng.Range(-2, 2);
@@ -261,7 +262,7 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         break;
     case Kind::Mist:
         Glow(cr, 24, 26, 20, 0xE0E8F0, 0.55);
-        Crescent(cr, 24, 26, 16, -2.2, -2.2 + 2.4 * two, 2.5, 0xD0E0F0);
+        Crescent(cr, 4, 44, 36, -1.5, -1.5 + 1.5 * two, 4.0, 0xD0E0F0);
         break;
     case Kind::Flash:
         if (f < 2) {
@@ -274,7 +275,7 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         break;
     case Kind::GigaSlash:
         Glow(cr, 24, 24, 10 + 12 * grow, 0x80A0FF, 0.6);
-        Crescent(cr, 22, 24, 20, -2.6, -2.6 + 3.0 * grow, 7, 0x4080FF);
+        Crescent(cr, 2, 46, 40, -1.55, -1.55 + 1.6 * grow, 9, 0x4080FF);
         break;
     case Kind::Rush:
         for (int i = 0; i < 2 + f; ++i) {

@@ -53,7 +53,9 @@ double MapPainter::Elevation(double x, double y) const {
     double edge = std::min(std::min(x, kSize - 1 - x), std::min(y, kSize - 1 - y));
     double coast = kLand.Fractal(x / 260.0 + 3.0, y / 260.0, 5) * 190.0;
     double d = CityDistance(x, y);
-    double shore = std::max(Smooth(40.0, 170.0, edge + coast), Smooth(230.0, 90.0, d));
+    double ragged = d + kLand.Fractal(x / 110.0 + 7.0, y / 110.0 + 3.0, 4) * 120.0;
+    double shore = std::max(Smooth(40.0, 170.0, edge + coast), Smooth(250.0, 110.0, ragged));
+    shore = std::min(shore, Smooth(0.0, 90.0, edge + coast * 0.5));
     double base = 0.20 + kLand.Fractal(x / 520.0, y / 520.0, 5) * 0.30;
     double ridge = 1.0 - std::fabs(kRidge.Fractal(x / 380.0, y / 380.0, 5));
     double mask = Smooth(-0.05, 0.35, kRidgeMask.Fractal(x / 600.0 + 9.0, y / 600.0, 3));
@@ -146,7 +148,7 @@ void MapPainter::PaintRivers(const Painter& map) {
         std::vector<Point> path{{x, y}};
         double vx = 0, vy = 0;
         bool reached = false;
-        for (int step = 0; step < 900; ++step) {
+        for (int step = 0; step < 1400; ++step) {
             double gx = GridAt(height_, x + 6, y) - GridAt(height_, x - 6, y);
             double gy = GridAt(height_, x, y + 6) - GridAt(height_, x, y - 6);
             double len = std::hypot(gx, gy) + 1e-9;
@@ -157,7 +159,7 @@ void MapPainter::PaintRivers(const Painter& map) {
             x += vx / vl * 6;
             y += vy / vl * 6;
             path.push_back({x, y});
-            if (GridAt(height_, x, y) < -0.01) { reached = true; break; }
+            if (GridAt(height_, x, y) < 0.0) { reached = true; break; }
             if (x < 0 || y < 0 || x >= kSize || y >= kSize) break;
         }
         if (!reached || path.size() < 60) continue;

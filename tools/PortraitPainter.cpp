@@ -375,6 +375,34 @@ void PortraitPainter::Paint(const Painter& p, const HeroLook& look) {
     cairo_move_to(cr, 32 - 16 * b, 56);
     cairo_curve_to(cr, 32 - 8 * b, 52, 32 + 8 * b, 52, 32 + 16 * b, 56);
     cairo_stroke(cr);
+    if (look.head == HeroLook::Head::Crown || look.head == HeroLook::Head::HornCrown ||
+        look.head == HeroLook::Head::Tiara) {
+        // ermine collar of the royal mantle
+        cairo_move_to(cr, 32 - 26 * b, 60);
+        cairo_curve_to(cr, 32 - 22 * b, 50, 32 - 12 * b, 47, 32, 47);
+        cairo_curve_to(cr, 32 + 12 * b, 47, 32 + 22 * b, 50, 32 + 26 * b, 60);
+        cairo_curve_to(cr, 32 + 18 * b, 55, 32 + 10 * b, 53, 32, 53);
+        cairo_curve_to(cr, 32 - 10 * b, 53, 32 - 18 * b, 55, 32 - 26 * b, 60);
+        cairo_close_path(cr);
+        Rgb(cr, 0xF8F4EC);
+        cairo_fill_preserve(cr);
+        Rgb(cr, 0x8A8070);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        Rgb(cr, 0x181818);
+        for (int k = -3; k <= 3; ++k) {
+            double x = 32 + k * 6.5 * b, y = 51.5 + std::abs(k) * 1.2;
+            cairo_rectangle(cr, x - 0.7, y - 1, 1.4, 2.2);
+        }
+        cairo_fill(cr);
+        // a chain of office
+        Rgb(cr, 0xF0C840);
+        cairo_set_line_width(cr, 1.2);
+        cairo_arc(cr, 32, 46, 12, 0.5, M_PI - 0.5);
+        cairo_stroke(cr);
+        cairo_arc(cr, 32, 58, 2.4, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
     // neck
     Rgb(cr, Painter::Shade(look.skin, 0.75));
     cairo_rectangle(cr, 27, 42, 10, 9);

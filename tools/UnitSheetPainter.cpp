@@ -341,13 +341,12 @@ void UnitSheetPainter::Figure(cairo_t* cr, const HeroLook& look, bool back, Pose
         cairo_fill_preserve(cr);
         Outline(cr, 0.7);
     }
-    Head(cr, look, back, 24 + lean * 0.8, 13 + bob);
     // arm and weapon
     double sx = tx + 6 * b, sy = ty + 3;
     double hx, hy, angle;
     switch (pose) {
     case Pose::Raise:
-        hx = sx - 1, hy = sy - 9, angle = -2.2;
+        hx = sx + 3.5, hy = sy - 7, angle = -1.8;
         break;
     case Pose::Strike:
         hx = sx + 7, hy = sy + 2, angle = 0.5;
@@ -357,26 +356,30 @@ void UnitSheetPainter::Figure(cairo_t* cr, const HeroLook& look, bool back, Pose
         break;
     }
     if (look.weapon == HeroLook::Weapon::Spear && pose != Pose::Raise && pose != Pose::Strike) angle = -1.35;
-    Weapon(cr, look, hx, hy, angle);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Rgb(cr, 0x141010);
-    cairo_set_line_width(cr, 4.6);
-    cairo_move_to(cr, sx, sy);
-    cairo_line_to(cr, hx, hy);
-    cairo_stroke(cr);
-    Rgb(cr, kArmour);
-    cairo_set_line_width(cr, 3.2);
-    cairo_move_to(cr, sx, sy);
-    cairo_line_to(cr, hx, hy);
-    cairo_stroke(cr);
-    Rgb(cr, look.skin);
-    cairo_arc(cr, hx, hy, 1.8, 0, 2 * M_PI);
-    cairo_fill_preserve(cr);
-    Outline(cr, 0.6);
+    auto arm = [&] {
+        Weapon(cr, look, hx, hy, angle);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Rgb(cr, 0x141010);
+        cairo_set_line_width(cr, 4.6);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, hx, hy);
+        cairo_stroke(cr);
+        Rgb(cr, kArmour);
+        cairo_set_line_width(cr, 3.2);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, hx, hy);
+        cairo_stroke(cr);
+        Rgb(cr, look.skin);
+        cairo_arc(cr, hx, hy, 1.8, 0, 2 * M_PI);
+        cairo_fill_preserve(cr);
+        Outline(cr, 0.6);
+    };
+    Head(cr, look, back, 24 + lean * 0.8, 13 + bob);
+    arm();
     if (pose == Pose::Strike) {
         Rgb(cr, 0xFFFFFF, 0.9);
         cairo_set_line_width(cr, 1.6);
-        cairo_arc(cr, hx - 2, hy - 3, 15, -1.3, 0.9);
+        cairo_arc(cr, hx - 3, hy - 1, 9.5, -1.4, 1.0);
         cairo_stroke(cr);
     }
 }

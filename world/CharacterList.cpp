@@ -240,7 +240,9 @@ bool CharacterList::RemoveNthOfCountry(int32_t c, int n) {
 
 int32_t CharacterList::GetHiringCost(int32_t c, int n) const {
     const Character* ch = const_cast<CharacterList*>(this)->NthOfCountry(c, n);
-    if (!ch || ch->GetRank() == Rank::King) return 0;
+    if (!ch) return 0;
+    const Rank r = ch->GetRank();
+    if (r != Rank::Retainer && r != Rank::Soldier && r != Rank::Mercenary) return 0;
     return static_cast<int32_t>(int64_t(ch->stats.GetHiringCostPerLevel()) * ch->stats.GetLevel());
 }
 

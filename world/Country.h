@@ -94,8 +94,8 @@ private:
     int32_t industry_ = 0;
     int32_t extensionPoints_ = 0;
     std::array<uint8_t, 7> relations_{};
-    std::array<uint8_t, 256> reservedA_{};
-    std::array<uint8_t, 256> reservedB_{};
+    [[maybe_unused]] std::array<uint8_t, 256> reservedA_{};  // nothing reads them
+    [[maybe_unused]] std::array<uint8_t, 256> reservedB_{};
     StatBlock soldierStats_;
     int32_t turnOrder_ = 0;
     int32_t id_ = 0;

@@ -282,6 +282,11 @@ private:
                            CountryList& countries, CityList& cities);
     void PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                            CityList& cities);
+    // The diplomacy and appointment lists, which no menu row opens.
+    void PaintDormantMarks(class SpriteCanvas& canvas, CharacterList& characters,
+                           CountryList& countries, CityList& cities);
+    void PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
+                           CityList& cities);
     Character* SheetSubject(CharacterList& characters, CountryList& countries, CityList& cities);
     void PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters,
                              CountryList& countries, CityList& cities);

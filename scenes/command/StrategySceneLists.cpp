@@ -206,3 +206,93 @@ void StrategyScene::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& charact
         if (c) PaintRowValues(hdc, TextY(i), *c);
     }
 }
+
+// ---- the diplomacy and appointment lists (no menu row opens them) ----
+
+void StrategyScene::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& characters,
+                                      CountryList& countries, CityList& cities) {
+    Country* player = countries.FindByController(0);
+    if (!player) return;
+    const Bitmap* sheet = images.Get("思考チェック板");
+    const int32_t s = menuState;
+    if (s >= MenuState::AllianceRequestList && s <= 23) {
+        if (diplomacyStep == 0) {
+            const int32_t p = player->GetId();
+            for (int32_t i = 0; i < countries.GetCount(); ++i) {
+                const Country* c = countries.At(i);
+                int32_t cell = 0;
+                if (c == player) cell = 2;
+                else if (p >= 0 && p < 7 && i < 7 && pendingAlliance[p][i] == 1) cell = 6;
+                else if (player->GetRelation(i + 1) == 1) cell = 4;
+                canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+                if (i == diplomacyTarget) canvas.DrawCell(sheet, 160, MarkY(i), 5, 0, 7, 1, kKey);
+            }
+        } else if (diplomacyStep == 1) {
+            const int32_t n = CityCharacterCount(characters, countries, cities);
+            for (int32_t i = 0; i < n; ++i) {
+                const Character* c = CityCharacter(i, characters, countries, cities);
+                if (!c) continue;
+                canvas.DrawCell(sheet, 160, MarkY(i), Code(*c) == 2 ? 0 : 6, 0, 7, 1, kKey);
+                if (c->IsChecked()) canvas.DrawCell(sheet, 160, MarkY(i), 5, 0, 7, 1, kKey);
+            }
+        }
+        return;
+    }
+    if (s == MenuState::AppointGovernor || s == MenuState::AppointAdviser) {
+        const int32_t n = CityCharacterCount(characters, countries, cities);
+        for (int32_t i = 0; i < n; ++i) {
+            const Character* c = CityCharacter(i, characters, countries, cities);
+            if (c) canvas.DrawCell(sheet, 160, MarkY(i), c->IsChecked() ? 6 : 0, 0, 7, 1, kKey);
+        }
+    }
+}
+
+void StrategyScene::PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters,
+                                      CountryList& countries, CityList& cities) {
+    Country* player = countries.FindByController(0);
+    if (!player) return;
+    if (menuState == MenuState::AllianceRequestList) {
+        if (diplomacyStep == 0) {
+            if (countries.GetCount() <= 0) return;
+            PutText(hdc, 195, 10, "%s", "ZORVANTNAME     RULER        ADVISER       NUM");
+            for (int32_t i = 0; i < countries.GetCount(); ++i)
+                PutText(hdc, 195, 30 + 25 * i, "%s", countries.At(i)->GetName());
+        } else if (diplomacyStep == 1) {
+            const int32_t n = CityCharacterCount(characters, countries, cities);
+            if (n <= 0) return;
+            PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
+            for (int32_t i = 0; i < n; ++i) {
+                const Character* c = CityCharacter(i, characters, countries, cities);
+                if (!c) continue;
+                const int32_t y = 30 + 25 * i;
+                PaintRowValues(hdc, y, *c);
+                const int32_t code = Code(*c);
+                if (code == 15 || code == 16) {
+                    const auto [dx, dy] = c->GetDestination();
+                    if (City* dest = cities.FindAtPlace(dx, dy))
+                        PutText(hdc, 505, y, "%10s", dest->GetName());
+                } else if (const char* label = LabelB(code)) {
+                    PutText(hdc, 505, y, "%s", label);
+                }
+            }
+        }
+        return;
+    }
+    if (menuState != MenuState::AppointGovernor && menuState != MenuState::AppointAdviser) return;
+    City* city = ShownOwnCity(countries, cities);
+    const int32_t n = CityCharacterCount(characters, countries, cities);
+    if (!city || n <= 0) return;
+    PutText(hdc, 215, 10, "%s", "NAME       ACT  CHA  INT  INF  MAK   ACTION");
+    for (int32_t i = 0; i < n; ++i) {
+        const Character* c = CityCharacter(i, characters, countries, cities);
+        if (!c) continue;
+        const int32_t y = TextY(i);
+        PutText(hdc, 195, y, "%s", c->GetName());
+        PutText(hdc, 320, y, "%2d   %2d   %2d   %2d   %2d", c->stats.GetAct(), c->stats.GetCha(),
+                c->stats.GetInt(), c->stats.GetInf(), c->stats.GetMak());
+        const char* post = c->GetId() == city->GetGovernor()  ? "　太守　"
+                           : c->GetId() == city->GetAdviser() ? "　参謀　"
+                                                              : "　－－　";
+        PutText(hdc, 540, y, "%s", post);
+    }
+}

@@ -252,6 +252,17 @@ void StrategyScene::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& cha
         case MenuState::Settings:
             PaintSettingsMarks(canvas);
             break;
+        case MenuState::AllianceRequestList:
+        case MenuState::ReinforcementRequestList:
+        case MenuState::BreakAdviceList:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case MenuState::AppointGovernor:
+        case MenuState::AppointAdviser:
+            PaintDormantMarks(canvas, characters, countries, cities);
+            break;
         default: break;
     }
 }
@@ -353,6 +364,11 @@ void StrategyScene::PaintStateTexts(plat::DcHandle hdc, CharacterList& character
             break;
         case MenuState::Settings:
             PaintSettingsTexts(hdc);
+            break;
+        case MenuState::AllianceRequestList:
+        case MenuState::AppointGovernor:
+        case MenuState::AppointAdviser:
+            PaintDormantTexts(hdc, characters, countries, cities);
             break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/SpriteCanvas.h"
 #include "scenes/command/StrategyScene.h"
 
 namespace {
@@ -51,8 +52,77 @@ void EndingScene::Reset() {
     holdCounter = 0;
 }
 
-void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle, plat::GdiHandle, CharacterList&,
-                          CountryList&, CityList&) {}
+int32_t EndingScene::FrameAt(int32_t index) const {
+    return index >= 0 && index < kFrameCount ? frames[index] : 0;
+}
+
+void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
+                          CharacterList&, CountryList&, CityList&) {
+    constexpr uint32_t kKey = 0xFF00FF;
+    plat::SelectObject(hdc, font);
+    plat::SetBkMode(hdc, plat::BkMode::Transparent);
+    if (sEnding >= EndingState::First && sEnding <= EndingState::Last) {
+        SpriteCanvas canvas;
+        // A column sheet of n cells: cell k from the top is row n - 1 - k.
+        auto topCell = [](int32_t v, int32_t n) { return v >= 0 && v < n ? n - 1 - v : n - 1; };
+        int32_t offset = 0;
+        switch (sEnding) {
+        case 1: {
+            canvas.CopyFrom(images.Get("エンディング１０"));
+            canvas.DrawCell(images.Get("エンディング１１"), 262, 216, 0,
+                            topCell(FrameAt(numA), 5), 1, 5, kKey);
+            offset = -30 * fadeCounter;
+            break;
+        }
+        case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
+        case 3:
+            canvas.CopyFrom(images.Get("エンディング３０"));
+            canvas.DrawCell(images.Get("エンディング３１"), 268, 196, 0,
+                            topCell(FrameAt(42 + numA), 3), 1, 3, kKey);
+            offset = -30 * fadeCounter - 30;
+            break;
+        case 4: canvas.CopyFrom(images.Get("エンディング４０")); break;
+        case 5: {
+            canvas.CopyFrom(images.Get("エンディング５０"));
+            canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kKey);
+            const Bitmap* sheet = images.Get("エンディング５３");
+            const int32_t v = FrameAt(78 + numA);
+            if (v == 3) {
+                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(1, 3), 1, 3, kKey);
+            } else if (v == 4) {
+                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(2, 3), 1, 3, kKey);
+            } else {
+                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kKey);
+            }
+            offset = -30 * fadeCounter - 30;
+            break;
+        }
+        case 6: canvas.CopyFrom(images.Get("エンディング６０")); break;
+        case 7:
+            canvas.CopyFrom(images.Get("エンディング７０"));
+            canvas.DrawCell(images.Get("エンディング７１"), 272, 120, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング７２"), 446, 280, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kKey);
+            offset = -30 * fadeCounter - 30;
+            break;
+        default: break;
+        }
+        if (sEnding % 2 == 1 && canvas.Header() != nullptr) {
+            BackBufferImage::AdjustBrightness(canvas.Header(), canvas.Pixels(), offset);
+        }
+        BackBufferImage::Draw(hdc, 0, 0, 640, 480, 0, 0, 640, 480, canvas.Header(),
+                              canvas.Pixels());
+        if (sEnding == 1) {
+            char text[1025];
+            int32_t length = plat::wsprintfA(text, "numA = %d", numA);
+            plat::TextOutA(hdc, 220, 15, text, length);
+            length = plat::wsprintfA(text, "S_Ending = %d", sEnding);
+            plat::TextOutA(hdc, 220, 30, text, length);
+        }
+    }
+    plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
+}
 
 void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, CountryList&,
                        CityList&) {

@@ -52,6 +52,9 @@ public:
     int32_t GetHoldCounter() const { return holdCounter; }
 
 private:
+    // Entry of the frame table; past either end it counts as 0.
+    int32_t FrameAt(int32_t index) const;
+
     ImageStore images;
     BackBufferImage backBuffer;
     int32_t pointerX = 0, pointerY = 0;

@@ -24,7 +24,15 @@ public:
                                        plat::kDefaultPos, plat::kDefaultPos, 846, 508);
         plat::headless::RunUntilIdle();
     }
-    ~AppHarness() { Current() = nullptr; }
+    // Closes the window as the close box does, so the application lets go of
+    // what its creation made.
+    ~AppHarness() {
+        if (plat::headless::WindowExists()) {
+            plat::headless::RequestClose();
+            plat::headless::RunUntilIdle();
+        }
+        Current() = nullptr;
+    }
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
 

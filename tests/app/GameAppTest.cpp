@@ -46,9 +46,9 @@ TEST_F(GameAppTest, CreationLeavesTheTitleIn640By480At150WithTimer100) {
 }
 
 TEST_F(GameAppTest, SeedsTheGeneratorWithTheTime) {
-    AppHarness second(424242);
+    // Nothing has drawn since creation.
     const int32_t next = plat::Rand();
-    plat::SRand(424242);
+    plat::SRand(1000000);
     EXPECT_EQ(next, plat::Rand());
 }
 
@@ -84,7 +84,9 @@ TEST_P(OtherModeTest, HandlersDoNothing) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), plat::headless::Pixels()));
 
     // Destruction skips only the scene hook.
-    app.OnDestroy(hwnd);
+    plat::headless::RequestClose();
+    plat::headless::RunUntilIdle();
+    EXPECT_FALSE(plat::headless::WindowExists());
     EXPECT_TRUE(Contains(AppHarness::LogLines("KillTimer"), "KillTimer 1"));
     EXPECT_TRUE(Contains(AppHarness::LogLines("Quit"), "Quit 0"));
 }
@@ -116,6 +118,19 @@ TEST_F(GameAppTest, ATitleLoadOpensTheSystemMenu) {
     app.OnLeftClick(hwnd, Pack(10, 10));
     EXPECT_EQ(app.GetMode(), GameMode::Command);
     EXPECT_EQ(app.GetCommandScene().GetMenuState(), MenuState::System);
+}
+
+TEST_F(GameAppTest, MouseMessagesReachTheSceneOfTheModeWithTheirPosition) {
+    plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
+    app.SetMode(GameMode::Field);
+    plat::headless::LeftClick(740, 100);  // the minimap
+    plat::headless::RunUntilIdle();
+    EXPECT_EQ(app.GetFieldScene().GetViewX(), 640);
+    EXPECT_EQ(app.GetFieldScene().GetViewY(), 720);
+    plat::headless::MouseMove(20, 30);
+    plat::headless::RunUntilIdle();
+    EXPECT_EQ(app.GetFieldScene().GetPointerX(), 20 + 640);
+    EXPECT_EQ(app.GetFieldScene().GetPointerQ(), 30 - 720);
 }
 
 TEST_F(GameAppTest, TheCommandPhaseDoneStartsTheFieldPhase) {

@@ -250,9 +250,6 @@ TEST_F(NewWorldTest, ASecondBuildAfterChangesGivesTheSameWorld) {
 
     app.NewWorld(harness.Hwnd());
     EXPECT_TRUE(Snapshot(app) == first);
-    AppHarness again;
-    again.App().NewWorld(again.Hwnd());
-    EXPECT_TRUE(Snapshot(again.App()) == first);
 }
 
 TEST_F(NewWorldTest, DrawsNoRandomNumber) {

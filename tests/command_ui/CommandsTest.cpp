@@ -12,7 +12,7 @@ namespace {
 
 int32_t Code(const Character& c) { return static_cast<int32_t>(c.GetActionCode()); }
 
-struct Commands : ::testing::Test {
+struct UiCommands : ::testing::Test {
     void SetUp() override { h.PlayerTurn(); }
     Harness h;
     // Opens personnel row k from the main menu.
@@ -24,7 +24,7 @@ struct Commands : ::testing::Test {
 
 // ---- policy lists ----
 
-TEST_F(Commands, APolicyRowGivesItsOrderAndARightClickTakesItBack) {
+TEST_F(UiCommands, APolicyRowGivesItsOrderAndARightClickTakesItBack) {
     const struct { int row; int32_t code; } cases[] = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -45,7 +45,7 @@ TEST_F(Commands, APolicyRowGivesItsOrderAndARightClickTakesItBack) {
     }
 }
 
-TEST_F(Commands, PolicyListsLeaveBusyCharactersAlone) {
+TEST_F(UiCommands, PolicyListsLeaveBusyCharactersAlone) {
     Character& cliff = *h.Find("クリフ");
     h.ClickRow(0);
     h.ClickRow(1);
@@ -68,7 +68,7 @@ TEST_F(Commands, PolicyListsLeaveBusyCharactersAlone) {
     EXPECT_EQ(Code(cliff), 4);
 }
 
-TEST_F(Commands, PolicyRowsBeyondTheListAndTheGapsDoNothing) {
+TEST_F(UiCommands, PolicyRowsBeyondTheListAndTheGapsDoNothing) {
     h.ClickRow(0);
     h.ClickRow(0);
     h.Click(kBoxX, BoxY(3));  // only three characters
@@ -80,7 +80,7 @@ TEST_F(Commands, PolicyRowsBeyondTheListAndTheGapsDoNothing) {
     EXPECT_EQ(h.Scene().GetMenuState(), 1);
 }
 
-TEST_F(Commands, APolicyListOfTwentyScrollsByOneRow) {
+TEST_F(UiCommands, APolicyListOfTwentyScrollsByOneRow) {
     for (int i = 0; i < 17; ++i) h.AddCharacter(kExtraNames[i], kRumil, 1, Rank::Retainer);
     h.ClickRow(0);
     h.ClickRow(1);
@@ -99,7 +99,7 @@ TEST_F(Commands, APolicyListOfTwentyScrollsByOneRow) {
     EXPECT_EQ(h.Scene().GetListArrows(), ListArrowState::Both);
 }
 
-TEST_F(Commands, PatrolAndExtensionRowsFollowTheirConditions) {
+TEST_F(UiCommands, PatrolAndExtensionRowsFollowTheirConditions) {
     h.CityById(1).SetSentiment(100);
     h.Player().SetMaxPersonnel(25);
     h.ClickRow(0);
@@ -111,7 +111,7 @@ TEST_F(Commands, PatrolAndExtensionRowsFollowTheirConditions) {
 
 // ---- hire ----
 
-TEST_F(Commands, AHireCostsItsPriceAndJoinsAtTheShownCity) {
+TEST_F(UiCommands, AHireCostsItsPriceAndJoinsAtTheShownCity) {
     h.Scene().SetOwnCityIndex(1);  // ハミルトン, with one free character
     h.Scene().ApplyOwnCityPagerRule();
     h.AddCharacter("ロザン", kHamilton, 1, Rank::Retainer);
@@ -141,7 +141,7 @@ TEST_F(Commands, AHireCostsItsPriceAndJoinsAtTheShownCity) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
 }
 
-TEST_F(Commands, FourDrawnCandidatesAreDistinctAndThePagerStopsAtTheFourth) {
+TEST_F(UiCommands, FourDrawnCandidatesAreDistinctAndThePagerStopsAtTheFourth) {
     OpenPersonnel(0);
     std::set<int32_t> drawn;
     for (int i = 0; i < 4; ++i) drawn.insert(h.Scene().GetHireCandidate(i));
@@ -155,9 +155,30 @@ TEST_F(Commands, FourDrawnCandidatesAreDistinctAndThePagerStopsAtTheFourth) {
     h.Click(kPagerPrevX, kButtonY);
     EXPECT_EQ(h.Scene().GetChoiceIndex(), 2);
     EXPECT_EQ(h.Scene().GetChoiceArrows(), ArrowState::Both);
+    // The sheet shows the third drawn candidate, and the hire takes that one.
+    h.Repaint();
+    Character* shown = h.characters.NthOfCountry(11, h.Scene().GetHireCandidate(2));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(h.Scene().GetSheetCharacter().GetName(), shown->GetName());
+    h.Click(kDecideX, kButtonY);
+    EXPECT_EQ(shown->GetCountry(), 1);
 }
 
-TEST(Hire, APoolOfFourIsListedInPoolOrder) {
+TEST_F(UiCommands, DecideWithoutACandidateDoesNothing) {
+    OpenPersonnel(0);
+    ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
+    for (const char* n : kPoolNames) {  // the pool empties under the open screen
+        if (Character* c = h.Find(n)) c->SetCountry(2);
+    }
+    h.Click(kDecideX, kButtonY);
+    EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
+    EXPECT_EQ(h.Player().GetFunds(), 1000);
+    EXPECT_EQ(h.Player().GetPersonnel(), 3);
+    EXPECT_FALSE(h.CityById(1).IsHiredThisTurn());
+    h.Repaint();  // no sheet to draw
+}
+
+TEST(UiHire, APoolOfFourIsListedInPoolOrder) {
     Harness h(true, 4);
     h.PlayerTurn();
     h.ClickRow(1);
@@ -170,7 +191,7 @@ TEST(Hire, APoolOfFourIsListedInPoolOrder) {
     EXPECT_EQ(h.Find(kPoolNames[3])->GetCountry(), 1);
 }
 
-TEST(Hire, APoolOfOneIsSingleAndAnEmptyPoolDoesNotOpen) {
+TEST(UiHire, APoolOfOneIsSingleAndAnEmptyPoolDoesNotOpen) {
     {
         Harness h(true, 1);
         h.PlayerTurn();
@@ -188,7 +209,7 @@ TEST(Hire, APoolOfOneIsSingleAndAnEmptyPoolDoesNotOpen) {
     }
 }
 
-TEST_F(Commands, NoHireWhenEveryCharacterOfTheCityHasActedOrThePersonnelIsFull) {
+TEST_F(UiCommands, NoHireWhenEveryCharacterOfTheCityHasActedOrThePersonnelIsFull) {
     for (const char* n : {"アシュトン", "クリフ", "クロード"}) h.Find(n)->SetPatrol();
     OpenPersonnel(0);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
@@ -201,7 +222,7 @@ TEST_F(Commands, NoHireWhenEveryCharacterOfTheCityHasActedOrThePersonnelIsFull) 
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
 }
 
-TEST_F(Commands, AHireThatCannotBePaidKeepsTheScreenAndDoesNotMarkTheCity) {
+TEST_F(UiCommands, AHireThatCannotBePaidKeepsTheScreenAndDoesNotMarkTheCity) {
     h.Player().SetFunds(10);
     OpenPersonnel(0);
     h.Click(kDecideX, kButtonY);
@@ -219,7 +240,7 @@ TEST_F(Commands, AHireThatCannotBePaidKeepsTheScreenAndDoesNotMarkTheCity) {
 
 // ---- dismiss and train ----
 
-TEST_F(Commands, ADismissalSendsTheCharacterToThePoolAndNeverListsTheKing) {
+TEST_F(UiCommands, ADismissalSendsTheCharacterToThePoolAndNeverListsTheKing) {
     OpenPersonnel(1);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Dismiss);
     EXPECT_EQ(h.Scene().GetChoiceCount(), 2);  // クリフ and クロード
@@ -239,7 +260,7 @@ TEST_F(Commands, ADismissalSendsTheCharacterToThePoolAndNeverListsTheKing) {
     EXPECT_EQ(h.Find("アシュトン")->GetCountry(), 1);
 }
 
-TEST_F(Commands, TrainingSkipsTheBusyAndOrdersTheShownCharacter) {
+TEST_F(UiCommands, TrainingSkipsTheBusyAndOrdersTheShownCharacter) {
     h.Find("クリフ")->SetRecuperating();
     OpenPersonnel(2);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Train);
@@ -257,7 +278,7 @@ TEST_F(Commands, TrainingSkipsTheBusyAndOrdersTheShownCharacter) {
 
 // ---- transfer and sortie ----
 
-TEST_F(Commands, ATransferSendsTheCheckedCharactersToTheChosenCity) {
+TEST_F(UiCommands, ATransferSendsTheCheckedCharactersToTheChosenCity) {
     OpenPersonnel(4);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Transfer);
     EXPECT_EQ(h.Scene().GetChoiceIndex(), -1);
@@ -288,7 +309,7 @@ TEST_F(Commands, ATransferSendsTheCheckedCharactersToTheChosenCity) {
     EXPECT_EQ(Code(*h.Find("クリフ")), 2);
 }
 
-TEST_F(Commands, BusyCharactersCannotBeCheckedAndRightClicksUndo) {
+TEST_F(UiCommands, BusyCharactersCannotBeCheckedAndRightClicksUndo) {
     h.Find("クリフ")->SetTraining();
     OpenPersonnel(4);
     h.Click(kBoxX, BoxY(0));
@@ -314,7 +335,7 @@ TEST_F(Commands, BusyCharactersCannotBeCheckedAndRightClicksUndo) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
 }
 
-TEST_F(Commands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
+TEST_F(UiCommands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
     h.cities.FindById(2)->SetOwner(100);  // ハミルトン neutral: two targets
     h.PlayerTurn();
     h.Player().SetAllied(2);
@@ -335,7 +356,7 @@ TEST_F(Commands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
     EXPECT_EQ(cliff.GetFieldState(), FieldState::Moving);
 }
 
-TEST_F(Commands, TransferAndSortieNeedADestination) {
+TEST_F(UiCommands, TransferAndSortieNeedADestination) {
     h.cities.FindById(2)->SetOwner(100);
     h.cities.FindById(3)->SetOwner(100);
     h.PlayerTurn();  // ルーミル alone: no own city near
@@ -350,7 +371,7 @@ TEST_F(Commands, TransferAndSortieNeedADestination) {
 
 // ---- retreat ----
 
-TEST_F(Commands, ARetreatSendsTheCheckedHomeAndKeepsTheirOrders) {
+TEST_F(UiCommands, ARetreatSendsTheCheckedHomeAndKeepsTheirOrders) {
     Character& cliff = *h.Find("クリフ");
     Character& claude = *h.Find("クロード");
     for (Character* c : {&cliff, &claude}) {
@@ -374,7 +395,7 @@ TEST_F(Commands, ARetreatSendsTheCheckedHomeAndKeepsTheirOrders) {
     EXPECT_EQ(cliff.GetDestination(), kHamilton);
 }
 
-TEST_F(Commands, TheRetreatListLeavesOutTheEngagedAndClosesOnARightClick) {
+TEST_F(UiCommands, TheRetreatListLeavesOutTheEngagedAndClosesOnARightClick) {
     Character& cliff = *h.Find("クリフ");
     cliff.SetPosition(300, 1600);
     cliff.SetFighting();
@@ -396,7 +417,7 @@ TEST_F(Commands, TheRetreatListLeavesOutTheEngagedAndClosesOnARightClick) {
 
 // ---- a player country without a city ----
 
-TEST_F(Commands, APlayerWithoutACityOpensNothingAndDoesNotCrash) {
+TEST_F(UiCommands, APlayerWithoutACityOpensNothingAndDoesNotCrash) {
     for (int32_t id : {1, 2}) h.CityById(id).SetOwner(2);
     h.Scene().SetOwnCityIndex(0);
     h.Scene().SetOwnCityCount(0);  // as the month end leaves it
@@ -420,7 +441,7 @@ TEST_F(Commands, APlayerWithoutACityOpensNothingAndDoesNotCrash) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Main);
 }
 
-TEST_F(Commands, AnIndexBeyondThePlayersCitiesIsTreatedAsNoCity) {
+TEST_F(UiCommands, AnIndexBeyondThePlayersCitiesIsTreatedAsNoCity) {
     h.Scene().SetOwnCityIndex(7);  // as a loaded t file may hold
     h.ClickRow(0);
     h.ClickRow(0);

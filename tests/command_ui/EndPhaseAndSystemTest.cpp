@@ -16,7 +16,7 @@ namespace {
 const std::string kAskEnd = "思考フェーズを終了しますか？";
 const std::string kCannotPay = "雇用費を払えません！！";
 
-struct EndPhase : ::testing::Test {
+struct UiEndPhase : ::testing::Test {
     void SetUp() override {
         h.PlayerTurn();
         h.Scene().SetTurnIndex(1);
@@ -25,7 +25,7 @@ struct EndPhase : ::testing::Test {
     int32_t Upkeep() { return h.characters.GetTotalSalary(1); }
 };
 
-TEST_F(EndPhase, NoChangesNothing) {
+TEST_F(UiEndPhase, NoChangesNothing) {
     h.AnswerBoxes(plat::kIdNo);
     h.ClickRow(5);
     EXPECT_EQ(h.BoxTexts(), std::vector<std::string>{kAskEnd});
@@ -38,7 +38,7 @@ TEST_F(EndPhase, NoChangesNothing) {
     EXPECT_TRUE(Harness::LogLines("SetTimer").empty());
 }
 
-TEST_F(EndPhase, YesPaysTheUpkeepAndPassesTheTurn) {
+TEST_F(UiEndPhase, YesPaysTheUpkeepAndPassesTheTurn) {
     const int32_t upkeep = Upkeep();
     ASSERT_EQ(upkeep, 100);  // levels 5, 3, 2 at 10 a level
     h.Scene().SetSpeed(2);
@@ -52,14 +52,14 @@ TEST_F(EndPhase, YesPaysTheUpkeepAndPassesTheTurn) {
     EXPECT_EQ(Harness::LogLines("SetTimer"), std::vector<std::string>{"SetTimer 1 50"});
 }
 
-TEST_F(EndPhase, FundsEqualToTheUpkeepAreEnough) {
+TEST_F(UiEndPhase, FundsEqualToTheUpkeepAreEnough) {
     h.Player().SetFunds(Upkeep());
     h.ClickRow(5);
     EXPECT_EQ(h.Player().GetFunds(), 0);
     EXPECT_EQ(h.Scene().IsPlayerTurn(), 0);
 }
 
-TEST_F(EndPhase, ShortFundsShowTheRefusal) {
+TEST_F(UiEndPhase, ShortFundsShowTheRefusal) {
     h.Player().SetFunds(Upkeep() - 1);
     h.ClickRow(5);
     EXPECT_EQ(h.BoxTexts(), std::vector<std::string>{kCannotPay});
@@ -69,7 +69,7 @@ TEST_F(EndPhase, ShortFundsShowTheRefusal) {
     EXPECT_EQ(h.Scene().GetTurnIndex(), 1);
 }
 
-TEST_F(EndPhase, ASecondConfirmationIsRefused) {
+TEST_F(UiEndPhase, ASecondConfirmationIsRefused) {
     h.ClickRow(5);
     h.ClickRow(5);  // still acting until the tick passes the turn on
     EXPECT_EQ(h.BoxTexts().size(), 1u);
@@ -78,14 +78,14 @@ TEST_F(EndPhase, ASecondConfirmationIsRefused) {
     EXPECT_EQ(h.Player().GetTurnsTaken(), 1);
 }
 
-TEST_F(EndPhase, NotBeforeThePlayersTurnHasStarted) {
+TEST_F(UiEndPhase, NotBeforeThePlayersTurnHasStarted) {
     h.Scene().SetPlayerTurn(0);  // after a month end, before the first tick
     h.ClickRow(5);
     EXPECT_TRUE(h.BoxTexts().empty());
     EXPECT_EQ(h.Player().GetFunds(), 1000);
 }
 
-TEST_F(EndPhase, TheNextTickStartsTheNextCountrysTurn) {
+TEST_F(UiEndPhase, TheNextTickStartsTheNextCountrysTurn) {
     h.Scene().SetTurnIndex(0);
     h.countries.At(0)->SetTurnOrder(0);
     h.countries.At(1)->SetTurnOrder(1);
@@ -98,7 +98,7 @@ TEST_F(EndPhase, TheNextTickStartsTheNextCountrysTurn) {
 
 // ---- information screens ----
 
-TEST(Information, TheCharacterScreenOpensAtTheActingKingsCity) {
+TEST(UiInformation, TheCharacterScreenOpensAtTheActingKingsCity) {
     Harness h;
     h.ComputerTurn();
     h.AddCharacter("ロザン", kRamur, 2, Rank::Retainer);
@@ -111,6 +111,8 @@ TEST(Information, TheCharacterScreenOpensAtTheActingKingsCity) {
     h.Click(kPagerNextX, kButtonY);
     EXPECT_EQ(h.Scene().GetInfoIndex(), 1);
     EXPECT_EQ(h.Scene().GetInfoArrows(), ArrowState::Last);
+    h.Repaint();
+    EXPECT_EQ(h.Scene().GetSheetCharacter().GetName(), h.Find("ロザン")->GetName());
     // A click on ルーミル's dot (mini-map (13, 462): window x 653..658, y 13..18).
     h.Click(655, 15);
     EXPECT_EQ(h.Scene().GetShownCityId(), 1);
@@ -121,7 +123,7 @@ TEST(Information, TheCharacterScreenOpensAtTheActingKingsCity) {
     EXPECT_EQ(h.Scene().GetShownCityId(), 1);
 }
 
-TEST(Information, NoKingInACityKeepsTheMenu) {
+TEST(UiInformation, NoKingInACityKeepsTheMenu) {
     Harness h;
     h.PlayerTurn();
     h.Find("アシュトン")->SetPosition(300, 1600);
@@ -130,7 +132,7 @@ TEST(Information, NoKingInACityKeepsTheMenu) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Info);
 }
 
-TEST(Information, ThePointerOverACityDotRedrawsThePanel) {
+TEST(UiInformation, ThePointerOverACityDotRedrawsThePanel) {
     Harness h;
     h.PlayerTurn();
     h.ClickRow(2);
@@ -145,7 +147,7 @@ TEST(Information, ThePointerOverACityDotRedrawsThePanel) {
               (std::vector<std::string>{"Paint 640 0 840 480", "Paint 640 0 840 480"}));
 }
 
-TEST(Information, TheCountryScreenPagesOverEveryCountry) {
+TEST(UiInformation, TheCountryScreenPagesOverEveryCountry) {
     Harness h;
     h.PlayerTurn();
     h.ClickRow(2);
@@ -167,7 +169,7 @@ TEST(Information, TheCountryScreenPagesOverEveryCountry) {
 constexpr int kSlotX = 576;
 constexpr int SlotY(int slot) { return 63 + 95 * (slot - 1) + 14; }
 
-TEST(Slots, SaveToSlotThreeAndLoadItBack) {
+TEST(UiSlots, SaveToSlotThreeAndLoadItBack) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMonth(5);
@@ -193,7 +195,7 @@ TEST(Slots, SaveToSlotThreeAndLoadItBack) {
     EXPECT_TRUE(h.BoxTexts().empty());
 }
 
-TEST(Slots, AnIncompleteOrDamagedSlotDoesNotLoad) {
+TEST(UiSlots, AnIncompleteOrDamagedSlotDoesNotLoad) {
     Harness h;
     h.PlayerTurn();
     h.ClickRow(4);
@@ -218,7 +220,7 @@ TEST(Slots, AnIncompleteOrDamagedSlotDoesNotLoad) {
     EXPECT_EQ(h.Player().GetFunds(), 8);
 }
 
-TEST(Slots, SlotRowsAreHalfOpen) {
+TEST(UiSlots, SlotRowsAreHalfOpen) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::SaveList);
@@ -233,7 +235,7 @@ TEST(Slots, SlotRowsAreHalfOpen) {
 
 // ---- settings ----
 
-TEST(Settings, SpeedTakesEffectAtTheNextRestart) {
+TEST(UiSettings, SpeedTakesEffectAtTheNextRestart) {
     struct Case { int x; int32_t speed; const char* timer; };
     const Case cases[] = {{180, 1, "SetTimer 1 200"}, {300, 0, "SetTimer 1 100"},
                           {420, 2, "SetTimer 1 50"}};
@@ -254,7 +256,7 @@ TEST(Settings, SpeedTakesEffectAtTheNextRestart) {
     }
 }
 
-TEST(Settings, ButtonsAreHalfOpen) {
+TEST(UiSettings, ButtonsAreHalfOpen) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::Settings);
@@ -266,7 +268,7 @@ TEST(Settings, ButtonsAreHalfOpen) {
     EXPECT_EQ(h.Scene().GetSpeed(), 1);
 }
 
-TEST(Settings, TheMusicSwitch) {
+TEST(UiSettings, TheMusicSwitch) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::Settings);

@@ -79,7 +79,7 @@ const Transition kPlayerTransitions[] = {
     {"right in a diplomacy list", 18, 300, 300, true, 2},
 };
 
-TEST(MenuStateMachine, PlayerBranchTransitions) {
+TEST(UiMenuStateMachine, PlayerBranchTransitions) {
     for (const Transition& t : kPlayerTransitions) {
         SCOPED_TRACE(t.what);
         Harness h;
@@ -112,7 +112,7 @@ const Transition kComputerTransitions[] = {
     {"right in settings", 42, 300, 300, true, 6},
 };
 
-TEST(MenuStateMachine, ComputerBranchTransitions) {
+TEST(UiMenuStateMachine, ComputerBranchTransitions) {
     for (const Transition& t : kComputerTransitions) {
         SCOPED_TRACE(t.what);
         Harness h;
@@ -124,7 +124,7 @@ TEST(MenuStateMachine, ComputerBranchTransitions) {
     }
 }
 
-TEST(MenuStateMachine, SpectatorModeUsesTheComputerBranch) {
+TEST(UiMenuStateMachine, SpectatorModeUsesTheComputerBranch) {
     Harness h;
     // No country with controller 0.
     CountryList only;
@@ -138,7 +138,7 @@ TEST(MenuStateMachine, SpectatorModeUsesTheComputerBranch) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::System);
 }
 
-TEST(MenuStateMachine, NoActingCountryIgnoresClicksWithoutRedraw) {
+TEST(UiMenuStateMachine, NoActingCountryIgnoresClicksWithoutRedraw) {
     Harness h;
     h.Scene().SetActingCountryId(0);
     h.ClickRow(0);
@@ -148,7 +148,7 @@ TEST(MenuStateMachine, NoActingCountryIgnoresClicksWithoutRedraw) {
     EXPECT_EQ(h.Scene().GetClickX(), 0);
 }
 
-TEST(MenuStateMachine, EveryHandledClickRedrawsTheWholeWindow) {
+TEST(UiMenuStateMachine, EveryHandledClickRedrawsTheWholeWindow) {
     Harness h;
     h.PlayerTurn();
     h.Click(300, 300);  // on nothing
@@ -162,7 +162,7 @@ TEST(MenuStateMachine, EveryHandledClickRedrawsTheWholeWindow) {
     EXPECT_EQ(h.Scene().GetRightClickY(), 302);
 }
 
-TEST(HoverId, FollowsTheRowsOfEachMenu) {
+TEST(UiHoverId, FollowsTheRowsOfEachMenu) {
     struct Case { int32_t state; int row; int32_t hover; };
     const Case cases[] = {
         {1, 0, 8}, {1, 3, 11}, {1, 4, 12}, {1, 5, 13}, {1, 7, 99},
@@ -180,7 +180,7 @@ TEST(HoverId, FollowsTheRowsOfEachMenu) {
     }
 }
 
-TEST(HoverId, InertRowsKeepTheLastValue) {
+TEST(UiHoverId, InertRowsKeepTheLastValue) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::Policy);
@@ -197,7 +197,7 @@ TEST(HoverId, InertRowsKeepTheLastValue) {
     EXPECT_EQ(h.Scene().GetHoverId(), 30);
 }
 
-TEST(HoverId, RedrawsTheHelpAreaOnlyWhenItChanges) {
+TEST(UiHoverId, RedrawsTheHelpAreaOnlyWhenItChanges) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::System);
@@ -206,7 +206,7 @@ TEST(HoverId, RedrawsTheHelpAreaOnlyWhenItChanges) {
     EXPECT_EQ(Harness::LogLines("Paint"), std::vector<std::string>{"Paint 140 380 640 480"});
 }
 
-TEST(HoverId, TheMainMenuTracksNothing) {
+TEST(UiHoverId, TheMainMenuTracksNothing) {
     Harness h;
     h.PlayerTurn();
     h.Move(kRowX, RowY(1));
@@ -218,7 +218,7 @@ TEST(HoverId, TheMainMenuTracksNothing) {
     EXPECT_EQ(h.Scene().GetPointerY(), 0);
 }
 
-TEST(Timer, InformationAndSystemMenusStopItOutsideThePlayersTurn) {
+TEST(UiTimer, InformationAndSystemMenusStopItOutsideThePlayersTurn) {
     Harness h;
     h.ComputerTurn();
     h.Scene().SetSpeed(1);
@@ -229,7 +229,7 @@ TEST(Timer, InformationAndSystemMenusStopItOutsideThePlayersTurn) {
     EXPECT_EQ(plat::headless::TimerPeriod(1), 200u);
 }
 
-TEST(Timer, ThePlayersOwnTurnLeavesItStopped) {
+TEST(UiTimer, ThePlayersOwnTurnLeavesItStopped) {
     Harness h;
     h.PlayerTurn();
     h.ClickRow(4);
@@ -240,7 +240,7 @@ TEST(Timer, ThePlayersOwnTurnLeavesItStopped) {
     EXPECT_TRUE(Harness::LogLines("SetTimer").empty());
 }
 
-TEST(Timer, PlayerBranchBeforeItsTurnStartsStopsAndRestarts) {
+TEST(UiTimer, PlayerBranchBeforeItsTurnStartsStopsAndRestarts) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetPlayerTurn(0);  // acting, but the tick has not started the turn
@@ -250,7 +250,7 @@ TEST(Timer, PlayerBranchBeforeItsTurnStartsStopsAndRestarts) {
     EXPECT_EQ(Harness::LogLines("SetTimer"), std::vector<std::string>{"SetTimer 1 100"});
 }
 
-TEST(OwnCityPager, StepsBetweenThePlayersCities) {
+TEST(UiOwnCityPager, StepsBetweenThePlayersCities) {
     Harness h;
     h.cities.FindById(4)->SetOwner(1);  // three own cities
     h.PlayerTurn();
@@ -271,7 +271,7 @@ TEST(OwnCityPager, StepsBetweenThePlayersCities) {
     EXPECT_EQ(h.Scene().GetOwnCityIndex(), 1);
 }
 
-TEST(OwnCityPager, ASingleCityPagerDoesNotMove) {
+TEST(UiOwnCityPager, ASingleCityPagerDoesNotMove) {
     Harness h;
     h.cities.FindById(2)->SetOwner(2);
     h.PlayerTurn();
@@ -282,7 +282,7 @@ TEST(OwnCityPager, ASingleCityPagerDoesNotMove) {
     EXPECT_EQ(h.Scene().GetOwnCityArrows(), ArrowState::Single);
 }
 
-TEST(OwnCityPager, WorksInThePolicyAndPersonnelMenusAndPreparesTheList) {
+TEST(UiOwnCityPager, WorksInThePolicyAndPersonnelMenusAndPreparesTheList) {
     Harness h;
     h.PlayerTurn();
     h.AddCharacter("ロザン", kHamilton, 1, Rank::Retainer);

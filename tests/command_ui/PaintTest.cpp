@@ -1,53 +1,25 @@
 // The command screens as drawn: golden frames of the main screens, and frame
 // comparisons for the list columns and check marks.
 //
-// Golden frames live in tests/command_ui/golden/ as <name>.png (to look at) and
-// <name>.hash (what the test compares: a hash of the 840x480 client pixels).
-// Regenerate them after a deliberate change of the pictures or the painter with
-//   ZORVANT_UPDATE_GOLDEN=1 ./tests/command_ui/command_ui_tests --gtest_filter='Golden*'
+// Golden frames live in tests/command_ui/golden/ as <name>.png, compared pixel
+// for pixel with the 840x480 client area. Regenerate them after a deliberate
+// change of the pictures or the painter with
+//   ZORVANT_UPDATE_GOLDEN=1 ./tests/command_ui/command_ui_tests --gtest_filter='UiGolden*'
 // run from build/<dir>/game, then look at the PNGs before committing them.
 // A mismatch writes the frame as <name>.actual.png into the current directory.
+// The frames depend on the generated pictures and the text renderer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "tests/command_ui/GoldenFrame.h"
 #include "tests/command_ui/UiHarness.h"
 
 using namespace ui;
 
 namespace {
 
-const std::filesystem::path kGoldenDir =
-    std::filesystem::path(ZORVANT_SOURCE_DIR) / "tests" / "command_ui" / "golden";
-
-uint64_t FrameHash() {
-    const uint32_t* px = plat::headless::Pixels();
-    const int stride = plat::headless::PixelStride();
-    uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 840; ++x) {
-            const uint32_t v = px[y * stride + x] & 0xFFFFFFu;
-            for (int b = 0; b < 3; ++b) {
-                h ^= (v >> (8 * b)) & 0xFFu;
-                h *= 1099511628211ull;
-            }
-        }
-    }
-    return h;
-}
-
-std::vector<uint32_t> Frame() {
-    const uint32_t* px = plat::headless::Pixels();
-    const int stride = plat::headless::PixelStride();
-    std::vector<uint32_t> out(840 * 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 840; ++x) out[y * 840 + x] = px[y * stride + x] & 0xFFFFFFu;
-    return out;
-}
+std::vector<uint32_t> Frame() { return ClientPixels(); }
 
 // The rightmost column in which two frames differ inside the rows [top, bottom); -1 if none.
 int RightmostDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int top,
@@ -72,26 +44,14 @@ bool PicturesPresent(Harness& h) {
            h.Scene().GetImages().Get("思考チェック板") != nullptr;
 }
 
+// Without the background pictures nothing clears the window between paints.
+#define REQUIRE_PICTURES(h) \
+    if (!PicturesPresent(h)) GTEST_SKIP() << "the pictures are not in BITMAP/"
+
 void ExpectGolden(Harness& h, const std::string& name) {
     h.Repaint();
-    const uint64_t hash = FrameHash();
-    char text[32];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    const auto hashFile = kGoldenDir / (name + ".hash");
-    if (std::getenv("ZORVANT_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(kGoldenDir);
-        ASSERT_TRUE(plat::headless::DumpFrame((kGoldenDir / (name + ".png")).string()));
-        std::ofstream(hashFile) << text << "\n";
-        return;
-    }
-    std::ifstream in(hashFile);
-    std::string expected;
-    in >> expected;
-    if (expected != text) plat::headless::DumpFrame(name + ".actual.png");
-    ASSERT_FALSE(expected.empty()) << "no golden frame " << hashFile
-                                   << "; make it with ZORVANT_UPDATE_GOLDEN=1";
-    EXPECT_EQ(expected, text) << name << ": the frame changed; see " << name
-                              << ".actual.png against the golden PNG";
+    std::string message;
+    EXPECT_TRUE(MatchesGolden(name, message)) << message;
 }
 
 // A scene worth looking at: retainers with orders, a riot, a second city.
@@ -100,18 +60,21 @@ void Furnish(Harness& h) {
     h.Find("クロード")->SetTraining();
     h.AddCharacter("ロザン", kRumil, 1, Rank::Retainer);
     h.CityById(3).SetRiot();
-    h.Find("アシュトン")->skills.Add(Skill());  // an empty-named skill line draws nothing
+    h.Find("アシュトン")->skills.Add("スラッシュ", 1, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3);
+    h.Find("アシュトン")->skills.Add("十字斬り", 2, 4, 20, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 3);
 }
 
-TEST(Golden, MainMenuOfThePlayersTurn) {
+TEST(UiGolden, MainMenuOfThePlayersTurn) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
     ExpectGolden(h, "main_menu");
 }
 
-TEST(Golden, PolicyList) {
+TEST(UiGolden, PolicyList) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
     h.ClickRow(0);
@@ -120,8 +83,9 @@ TEST(Golden, PolicyList) {
     ExpectGolden(h, "policy_list");
 }
 
-TEST(Golden, HireSheet) {
+TEST(UiGolden, HireSheet) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
     h.ClickRow(1);
@@ -130,8 +94,9 @@ TEST(Golden, HireSheet) {
     ExpectGolden(h, "hire_sheet");
 }
 
-TEST(Golden, TransferDestinationList) {
+TEST(UiGolden, TransferDestinationList) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.CityById(4).SetOwner(1);
     h.PlayerTurn();
@@ -141,8 +106,9 @@ TEST(Golden, TransferDestinationList) {
     ExpectGolden(h, "transfer_destinations");
 }
 
-TEST(Golden, CharacterInformationWithTheCityUnderThePointer) {
+TEST(UiGolden, CharacterInformationWithTheCityUnderThePointer) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
     h.ClickRow(2);
@@ -152,8 +118,9 @@ TEST(Golden, CharacterInformationWithTheCityUnderThePointer) {
     ExpectGolden(h, "character_info");
 }
 
-TEST(Golden, CountrySheet) {
+TEST(UiGolden, CountrySheet) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
     h.ClickRow(2);
@@ -161,8 +128,9 @@ TEST(Golden, CountrySheet) {
     ExpectGolden(h, "country_sheet");
 }
 
-TEST(Golden, LoadListWithAGoodAnEmptyAndADamagedSlot) {
+TEST(UiGolden, LoadListWithAGoodAnEmptyAndADamagedSlot) {
     Harness h;
+    REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
     h.Scene().SetTurnCount(12);
@@ -175,8 +143,9 @@ TEST(Golden, LoadListWithAGoodAnEmptyAndADamagedSlot) {
     ExpectGolden(h, "load_list");
 }
 
-TEST(Golden, SettingsScreen) {
+TEST(UiGolden, SettingsScreen) {
     Harness h;
+    REQUIRE_PICTURES(h);
     h.PlayerTurn();
     h.Scene().SetSpeed(2);
     h.Scene().SetMenuState(MenuState::Settings);
@@ -185,15 +154,18 @@ TEST(Golden, SettingsScreen) {
 
 // ---- frame comparisons ----
 
-TEST(ListColumns, DestinationNamesOfDifferentLengthsEndAtTheSameColumn) {
+TEST(UiListColumns, DestinationNamesOfDifferentLengthsEndAtTheSameColumn) {
     Harness h;
+    REQUIRE_PICTURES(h);
+    // Two names that end in the same letter, four and two characters long.
+    h.cities.Add("ミル", 30, 7000, 0, 10, 10, 10, 0, 0, 50, 1500, 300, 150, 300, 2);
     h.PlayerTurn();
     Character& cliff = *h.Find("クリフ");
     Character& claude = *h.Find("クロード");
     cliff.SetTransfer();
-    cliff.SetDestination(kRamur.x, kRamur.y);  // ラムール: four characters
+    cliff.SetDestination(kRumil.x, kRumil.y);  // "ルーミル", right-aligned in 10 bytes
     claude.SetTransfer();
-    claude.SetDestination(kSouth.x, kSouth.y);  // サウス: two characters
+    claude.SetDestination(1500, 300);  // "ミル"
     h.ClickRow(1);
     h.ClickRow(4);
     h.Click(kBoxX, BoxY(0));
@@ -211,9 +183,9 @@ TEST(ListColumns, DestinationNamesOfDifferentLengthsEndAtTheSameColumn) {
     EXPECT_EQ(cliffRight, claudeRight);
 }
 
-TEST(ListColumns, CheckMarksFollowTheChecksOfTheShownRows) {
+TEST(UiListColumns, CheckMarksFollowTheChecksOfTheShownRows) {
     Harness h;
-    if (!PicturesPresent(h)) GTEST_SKIP() << "the pictures are not in BITMAP/";
+    REQUIRE_PICTURES(h);
     for (int i = 0; i < 17; ++i) h.AddCharacter(kExtraNames[i], kRumil, 1, Rank::Retainer);
     h.CityById(2).SetOwner(1);
     h.PlayerTurn();
@@ -243,8 +215,62 @@ TEST(ListColumns, CheckMarksFollowTheChecksOfTheShownRows) {
     EXPECT_TRUE(Differs(scrolled, Frame(), 160, 32, 176, 48));
 }
 
-TEST(Painter, HelpLinesFollowTheHoverAndTheMainMenuShowsNone) {
+TEST(UiPainter, ADamagedSlotShowsOnlyItsLabel) {
     Harness h;
+    REQUIRE_PICTURES(h);
+    h.PlayerTurn();
+    h.Scene().SetMenuState(MenuState::SaveList);
+    h.Click(576, 77);   // slot 1
+    h.Scene().SetMenuState(MenuState::LoadList);
+    h.Repaint();
+    const std::vector<uint32_t> oneSlot = Frame();
+    h.Scene().SetMenuState(MenuState::SaveList);
+    h.Click(576, 172);  // slot 2, then damaged in each of its files in turn
+    for (char kind : {'t', 'k', 'b', 'c'}) {
+        SCOPED_TRACE(kind);
+        const std::string name = std::string("DATAFILE/datafile2") + kind + ".dat";
+        const auto size = std::filesystem::file_size(name);
+        std::filesystem::resize_file(name, size - 1);
+        h.Scene().SetMenuState(MenuState::LoadList);
+        h.Repaint();
+        EXPECT_FALSE(Differs(oneSlot, Frame(), 0, 0, 640, 480));
+        h.Scene().SetMenuState(MenuState::SaveList);
+        h.Click(576, 172);
+    }
+}
+
+TEST(UiPainter, ACountryWithoutAKingShowsAnEmptyName) {
+    Harness h;
+    h.PlayerTurn();
+    ASSERT_TRUE(h.characters.RemoveNthOfCountry(2, 0));  // ピピン, the king of country 2
+    // The city under the pointer names the owner's king.
+    h.ClickRow(2);
+    h.ClickRow(0);
+    ASSERT_EQ(h.Scene().GetMenuState(), MenuState::CharacterInfo);
+    h.Move(640 + 18 + 2, 480 - 419 - 2);  // ラムール's dot
+    ASSERT_EQ(h.Scene().IsPointerOverCity(), 1);
+    h.Repaint();
+    // The country sheet of country 2, with no portrait.
+    h.RightClick(300, 300);
+    h.ClickRow(1);
+    h.Click(kPagerNextX, kButtonY);
+    ASSERT_EQ(h.Scene().GetInfoIndex(), 1);
+    h.Repaint();
+    // A slot whose player country has no king.
+    h.Find("アシュトン")->SetCountry(11);
+    h.RightClick(300, 300);
+    h.RightClick(300, 300);
+    h.ClickRow(4);
+    h.ClickRow(1);
+    h.Click(576, 77);
+    h.ClickRow(0);
+    h.Repaint();
+    EXPECT_EQ(h.Scene().GetMenuState(), MenuState::LoadList);
+}
+
+TEST(UiPainter, HelpLinesFollowTheHoverAndTheMainMenuShowsNone) {
+    Harness h;
+    REQUIRE_PICTURES(h);
     h.PlayerTurn();
     h.Repaint();
     const std::vector<uint32_t> main = Frame();
@@ -262,8 +288,9 @@ TEST(Painter, HelpLinesFollowTheHoverAndTheMainMenuShowsNone) {
     EXPECT_FALSE(Differs(main, Frame(), 140, 380, 640, 480));
 }
 
-TEST(Painter, FundsOnlyDuringThePlayersTurn) {
+TEST(UiPainter, FundsOnlyDuringThePlayersTurn) {
     Harness h;
+    REQUIRE_PICTURES(h);
     h.PlayerTurn();
     h.Repaint();
     const std::vector<uint32_t> player = Frame();
@@ -273,7 +300,7 @@ TEST(Painter, FundsOnlyDuringThePlayersTurn) {
     EXPECT_TRUE(Differs(player, computer, 700, 405, 840, 421));
 }
 
-TEST(Painter, EveryMenuStatePaintsWithoutAWorldToShow) {
+TEST(UiPainter, EveryMenuStatePaintsWithoutAWorldToShow) {
     Harness h(false, 0);
     for (int32_t state = 0; state <= 45; ++state) {
         h.Scene().SetMenuState(state);

@@ -83,6 +83,7 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
 Harness::~Harness() {
     ready_ = false;
     Current() = nullptr;
+    plat::DeleteObject(font_);
 }
 
 void Harness::PlayerTurn() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/field/FieldScene.h"
 #include "world/Character.h"
@@ -46,6 +47,10 @@ public:
     CityList cities;
     FieldScene scene;
 
+    // The headless layer is set up first: setting it up later would reseed the
+    // generator behind a test's back.
+    World() { plat::UseHeadlessBackend(plat::HeadlessConfig{}); }
+
     Country* AddCountry(int32_t id, int32_t cityCount = 0, int32_t personnel = 5) {
         countries.Add(kCountryNames[id % 8], id, 1000, 25, personnel, 0, cityCount, 0, 0, 0, 0, id,
                       1, 0, 1, 0, 0);
@@ -54,8 +59,9 @@ public:
 
     City* AddCity(int32_t x, int32_t y, int32_t owner) {
         const int32_t id = cities.GetCount() + 1;
+        // The mini-map dot sits where the minimap shows the city.
         cities.Add(kCityNames[(id - 1) % 8], id, 10000, 0, 100, 100, 100, 0, 0, 50, x, y,
-                   10 + 8 * id, 10 + 8 * id, owner);
+                   4 + x / 10, 284 + y / 10, owner);
         return cities.FindById(id);
     }
 

@@ -146,6 +146,24 @@ TEST(FieldTick, TechniqueNeedsEnoughSpForTheDrawnOne) {
     EXPECT_EQ(c->GetTechniqueIndex(), 0);
 }
 
+TEST(FieldTick, StoredTechniqueIndexNamingNoTechniqueEndsLikeANormalBlow) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    c->SetFighting();
+    c->SetAttacking();
+    c->SetTechniqueAttack();
+    c->SetTechniqueIndex(5);
+    c->SetAttackFrame(2);
+    w.Tick();
+    EXPECT_FALSE(c->IsAttacking());
+    EXPECT_EQ(c->GetEffectFrame(), 0);
+}
+
 TEST(FieldTick, SelfBuffPaysItsCostOrDoesNothing) {
     for (int32_t cost : {3, 8}) {
         World w;
@@ -461,6 +479,18 @@ TEST(FieldDefeat, MercenaryLeavesHealed) {
     EXPECT_EQ(m->stats.GetSp(), 20);
     EXPECT_EQ(m->GetFieldState(), FieldState::Thinking);
     EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 3);
+}
+
+TEST(FieldDefeat, MercenaryOfAMissingCountryStillLeaves) {
+    World w;
+    w.AddCountry(1, 1, 4);
+    Stats s;
+    s.hp = 0;
+    Character* m = w.AddCharacter(700, 700, 4, Rank::Mercenary, s);
+    m->SetDefeated();
+    w.Tick();
+    EXPECT_EQ(m->GetCountry(), Character::kNoCountry);
+    EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 4);
 }
 
 TEST(FieldDefeat, RetainerOfACountryWithoutCitiesBecomesAMercenaryInThePool) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -10,9 +14,35 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "tests/app/AppHarness.h"
-#include "tests/support/TempGameDir.h"
 
 namespace {
+
+// A fresh working directory with the music but no pictures: the scenes find
+// none to load and paint nothing, so a long run spends its time on the game.
+class GameDirWithoutPictures {
+public:
+    GameDirWithoutPictures() {
+        namespace fs = std::filesystem;
+        old_ = fs::current_path();
+        std::string tmpl = (fs::temp_directory_path() / "zorvant-run-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        const fs::path music = fs::path(ZORVANT_GAME_DIR) / "MUSIC";
+        if (fs::exists(music)) fs::create_directory_symlink(music, dir_ / "MUSIC");
+        fs::create_directory(dir_ / "DATAFILE");
+        fs::current_path(dir_);
+    }
+    ~GameDirWithoutPictures() {
+        std::error_code ec;
+        std::filesystem::current_path(old_, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+    GameDirWithoutPictures(const GameDirWithoutPictures&) = delete;
+    GameDirWithoutPictures& operator=(const GameDirWithoutPictures&) = delete;
+
+private:
+    std::filesystem::path old_;
+    std::filesystem::path dir_;
+};
 
 constexpr int kMonths = 20 * 12;
 
@@ -68,7 +98,7 @@ bool WorldHolds(GameApp& app, int month) {
 
 RunResult RunSpectatorGame(int64_t time) {
     RunResult result;
-    TempGameDir dir;
+    GameDirWithoutPictures dir;
     AppHarness harness(time);
     GameApp& app = harness.App();
     app.GetCountries().ShuffleTurnOrder();
@@ -118,6 +148,8 @@ TEST(SpectatorRun, TwentyYearsOrOneCountryLeftTwiceTheSame) {
     EXPECT_EQ(second.countriesLeft, first.countriesLeft);
     EXPECT_TRUE(second.monthlySaves == first.monthlySaves);
     EXPECT_TRUE(second.lastSave == first.lastSave);
+    std::printf("%d months, %d countries left, %s\n", first.months, first.countriesLeft,
+                first.ended ? "ended" : "not ended");
     RecordProperty("months", first.months);
     RecordProperty("countriesLeft", first.countriesLeft);
 }

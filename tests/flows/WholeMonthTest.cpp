@@ -146,7 +146,7 @@ TEST(WholeMonth, TheSameStartTimeGivesTheSameMonth) {
         game.RunMonth();
         first = SlotOne();
     }
-    WatchedGame game(kStartTime + 5);
+    WatchedGame game(kStartTime + 5);  // the first window is closed by now
     game.Start();
     game.RunMonth();
     EXPECT_FALSE(first.empty());

@@ -306,3 +306,40 @@ TEST_F(Music, ReloadingATrackWhileItPlaysKeepsThePlayingPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Music, AFailingSetUpStepShowsItsCaptionAndLeavesThePlayerSilent) {
+    const char* const captions[] = {"ローダの作成失敗", "ローダの設定失敗", "パフォーマンスの作成失敗",
+                                    "パフォーマンスとシンセサイザーの初期化失敗",
+                                    "オーディオパスの作成失敗"};
+    ASSERT_TRUE(plat::RegisterWindowClass(
+        "music", [](plat::WindowHandle, plat::Msg, uint32_t, uint32_t) -> int32_t { return 0; }));
+    plat::WindowHandle owner =
+        plat::CreateMainWindow("music", "m", plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+    ASSERT_NE(owner, nullptr);
+    for (int step = 1; step <= 5; ++step) {
+        boxes_.clear();
+        MusicPlayer p;
+        MusicTrack t;
+        SetUpTrack(t, "tessamorvind_4_field11.mid", -1);
+        music::FailNextStep(step);
+        p.Init(owner);
+        ASSERT_EQ(boxes_.size(), 1u) << step;
+        EXPECT_TRUE(boxes_[0].owned);
+        EXPECT_EQ(boxes_[0].text, "");
+        EXPECT_EQ(boxes_[0].caption, captions[step - 1]);
+        EXPECT_EQ(boxes_[0].type, plat::kMbOk);
+        EXPECT_TRUE(p.IsSilent());
+        p.Load("tessamorvind_4_field03.mid");
+        p.SetMasterVolume(-1000);
+        EXPECT_EQ(p.Play(t, 1), 0);
+        EXPECT_TRUE(p.IsSilent());
+        // Set up again, it works.
+        SetUpPlayer(p);
+        p.Play(t, 1);
+        EXPECT_EQ(Playing(p), Names{kField11});
+    }
+}
+
+}  // namespace

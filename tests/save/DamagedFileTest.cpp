@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "SaveTestWorld.h"
+#include "save/SaveFile.h"
 #include "tests/support/TempGameDir.h"
 #include "world/RecordBytes.h"
 
@@ -97,6 +100,7 @@ TEST_P(DamagedFiles, AreRefusedAndTheListStaysAsItWas) {
     const Damage& damage = GetParam();
     World world;
     BuildNewWorld(world);
+    StartGame(world);
     ASSERT_TRUE(SaveAll(world, 1));
     const std::string name = FileName(1, damage.kind);
     Bytes bytes = ReadFile("DATAFILE/" + name);
@@ -144,10 +148,27 @@ TEST(UndamagedFiles, OfTheSameWorldLoad) {
     TempGameDir dir;
     World world;
     BuildNewWorld(world);
+    StartGame(world);
     ASSERT_TRUE(SaveAll(world, 1));
     EXPECT_TRUE(world.countries.Load(FileName(1, 'k').c_str()));
     EXPECT_TRUE(world.cities.Load(FileName(1, 'b').c_str()));
     EXPECT_TRUE(world.characters.Load(FileName(1, 'c').c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OversizedFiles, AreRefusedUnread) {
+    TempGameDir dir;
+    World world;
+    BuildNewWorld(world);
+    StartGame(world);
+    ASSERT_TRUE(SaveAll(world, 1));
+    // A valid count followed by a hole far beyond any saved game.
+    std::filesystem::resize_file("DATAFILE/" + FileName(1, 'c'), SaveFile::kMaxFileSize + 1);
+    EXPECT_FALSE(world.characters.Load(FileName(1, 'c').c_str()));
+    EXPECT_EQ(world.characters.GetCount(), 48);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The new world as the game's writers save it is kept as the readers' seed corpus in
-// tests/save/data/newworld/DATAFILE. To make it again after a deliberate change:
+// The new world as the game's writers save it, with the turn order that the first start
+// of a game draws, is kept as the readers' seed corpus in tests/save/data/newworld/DATAFILE.
+// To make it again after a deliberate change:
 //   ZORVANT_UPDATE_SAVE_CORPUS=1 build/<dir>/tests/save/save_tests --gtest_filter='NewWorldFiles.*'
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST(NewWorldFiles, MatchTheCommittedCorpus) {
     TempGameDir dir;
     World world;
     BuildNewWorld(world);
+    StartGame(world);
     ASSERT_TRUE(SaveAll(world, 1));
     const bool update = std::getenv("ZORVANT_UPDATE_SAVE_CORPUS") != nullptr;
     for (char kind : {'k', 'b', 'c'}) {
@@ -35,10 +37,12 @@ TEST(NewWorldFiles, BuildingTwiceGivesTheSameFiles) {
     TempGameDir dir;
     World world;
     BuildNewWorld(world);
+    StartGame(world);
     ASSERT_TRUE(SaveAll(world, 1));
     world.characters.At(3)->LeaveCountry();
     world.countries.RemoveById(4);
     BuildNewWorld(world);
+    StartGame(world);
     ASSERT_TRUE(SaveAll(world, 2));
     for (char kind : {'k', 'b', 'c'}) {
         EXPECT_EQ(ReadFile("DATAFILE/" + FileName(1, kind)), ReadFile("DATAFILE/" + FileName(2, kind)));

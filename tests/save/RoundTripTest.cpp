@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SaveTestWorld.h"
 #include "platform/Platform.h"
 #include "save/SaveFile.h"
 #include "tests/support/TempGameDir.h"
+#include "world/NameTable.h"
 #include "world/RecordBytes.h"
 
 namespace {
@@ -148,7 +151,9 @@ TEST_F(RoundTrip, SavingTheLoadedWorldAgainGivesTheSameFiles) {
     size_t pos = 4;
     for (int i = 0; i < 48; ++i) {
         for (size_t off = 0; off < CharacterRecord::kSize; ++off) {
-            if (!NotRestored(off)) ASSERT_EQ(first[pos + off], again[pos + off]) << i << " @" << off;
+            if (!NotRestored(off)) {
+                ASSERT_EQ(first[pos + off], again[pos + off]) << i << " @" << off;
+            }
         }
         pos += CharacterRecord::kSize;
         int32_t skills = RecordBytes::GetInt32(first.data() + pos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "SaveTestWorld.h"
 #include "save/SaveFile.h"
@@ -15,6 +16,7 @@ class SafeWrite : public testing::Test {
 protected:
     void SetUp() override {
         BuildNewWorld(world);
+        StartGame(world);
         ASSERT_TRUE(SaveAll(world, 1));
         for (char kind : {'k', 'b', 'c'}) before[kind] = ReadFile(Path(kind));
         // The world moves on before the next save.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/StartingWorld.h"
+#include "platform/Platform.h"
 
 namespace savetest {
 
@@ -61,6 +62,11 @@ void BuildNewWorld(World& w) {
                      b.industry, b.governor, b.adviser, b.sentiment, b.mapX, b.mapY, b.miniMapX,
                      b.miniMapY, b.owner);
     }
+}
+
+void StartGame(World& w) {
+    plat::SRand(1);
+    w.countries.ShuffleTurnOrder();
 }
 
 void CommitAll(World& w) {

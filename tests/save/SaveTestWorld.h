@@ -24,6 +24,8 @@ struct World {
 
 // Fills the five lists from the starting world's tables, in the builder's order.
 void BuildNewWorld(World& world);
+// What the title screen does when a game starts: a turn order drawn from seed 1.
+void StartGame(World& world);
 // Commits every country, city and character.
 void CommitAll(World& world);
 // Commits and writes the k, b and c files of slot `slot` into DATAFILE; true if all three were written.
