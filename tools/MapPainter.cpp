@@ -21,7 +21,7 @@ double Smooth(double a, double b, double v) {
 }
 
 uint32_t Pack(double r, double g, double b) {
-    auto c = [](double v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+    auto c = [](double v) { return uint32_t(std::clamp(v + 0.5, 0.0, 255.0)); };
     return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
@@ -41,12 +41,13 @@ double TownY(const CitySite& c) { return 1919.0 - c.mapY - 23.5; }
 MapPainter::MapPainter() { BuildGrid(); }
 
 double MapPainter::CityDistance(double x, double y) const {
-    double best = 1e9;
+    double best = 1e18;
     for (size_t i = 0; i < CityTable::Count(); ++i) {
         const CitySite& c = CityTable::At(i);
-        best = std::min(best, std::hypot(x - TownX(c), y - TownY(c)));
+        double dx = x - TownX(c), dy = y - TownY(c);
+        best = std::min(best, dx * dx + dy * dy);
     }
-    return best;
+    return std::sqrt(best);
 }
 
 double MapPainter::Elevation(double x, double y) const {
@@ -77,10 +78,21 @@ double MapPainter::Moisture(double x, double y) const {
 void MapPainter::BuildGrid() {
     height_.assign(size_t(kGrid) * kGrid, 0.f);
     moist_.assign(size_t(kGrid) * kGrid, 0.f);
+    grain_.assign(size_t(kGrid) * kGrid, 0.f);
     for (int gy = 0; gy < kGrid; ++gy)
         for (int gx = 0; gx < kGrid; ++gx) {
             height_[size_t(gy) * kGrid + gx] = float(Elevation(gx * kStep, gy * kStep));
             moist_[size_t(gy) * kGrid + gx] = float(Moisture(gx * kStep, gy * kStep));
+            grain_[size_t(gy) * kGrid + gx] = float(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
+        }
+    // relief light from the upper left
+    shade_.assign(size_t(kGrid) * kGrid, 1.f);
+    for (int gy = 1; gy + 1 < kGrid; ++gy)
+        for (int gx = 1; gx + 1 < kGrid; ++gx) {
+            const float* h = &height_[size_t(gy) * kGrid + gx];
+            double ex = (h[1] - h[-1]) * 0.75, ey = (h[kGrid] - h[-kGrid]) * 0.75;
+            double relief = h[0] > 0.3 ? 9.0 : 4.0;
+            shade_[size_t(gy) * kGrid + gx] = float(1.0 + std::clamp((-ex - ey) * relief, -0.45, 0.35));
         }
 }
 
@@ -106,9 +118,10 @@ void MapPainter::PaintTerrain(const Painter& map) const {
         for (int x = 0; x < kSize; ++x) {
             double e = GridAt(height_, x, y);
             double m = GridAt(moist_, x, y);
-            double ex = GridAt(height_, x + 3, y) - GridAt(height_, x - 3, y);
-            double ey = GridAt(height_, x, y + 3) - GridAt(height_, x, y - 3);
-            double grain = kGrain.At(x / 3.0, y / 3.0) * 0.5 + kGrain.At(x / 11.0, y / 11.0) * 0.5;
+            uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u;
+            h = (h ^ (h >> 15)) * 2246822519u;
+            double speck = double((h >> 8) & 0xFFFF) / 32768.0 - 1.0;
+            double grain = speck * 0.35 + GridAt(grain_, x, y) * 0.65;
             Rgbf c;
             double shade = 1.0;
             if (e < 0) {
@@ -129,8 +142,7 @@ void MapPainter::PaintTerrain(const Painter& map) const {
                     else if (e < 0.8) c = Lerp(rock, high, (e - 0.66) / 0.14);
                     else c = Lerp(high, snow, std::min(1.0, (e - 0.8) / 0.08));
                 }
-                double relief = e > 0.3 ? 9.0 : 4.0;
-                shade = 1.0 + std::clamp((-ex - ey) * relief, -0.45, 0.35) + grain * 0.05;
+                shade = GridAt(shade_, x, y) + grain * 0.05;
             }
             row[x] = Pack(c.r * shade, c.g * shade, c.b * shade);
         }

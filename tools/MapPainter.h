@@ -29,10 +29,12 @@ private:
     double CityDistance(double x, double y) const;
 
     static constexpr int kSize = 1920;
-    static constexpr int kStep = 3;
+    static constexpr int kStep = 4;
     static constexpr int kGrid = kSize / kStep + 1;
     std::vector<float> height_;
     std::vector<float> moist_;
+    std::vector<float> grain_;
+    std::vector<float> shade_;
     std::vector<std::vector<Point>> rivers_;
     std::vector<std::vector<Point>> roads_;
 };

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/ValueNoise.h"
 
 namespace {
+
+constexpr int kPaperW = 840;
+constexpr int kPaperH = 480;
 
 uint32_t Pack(double r, double g, double b) {
     auto c = [](double v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
@@ -36,17 +40,27 @@ void Style::Fill(const Painter& p, int x, int y, int w, int h, uint32_t rgb) {
 
 void Style::Parchment(const Painter& p, int x, int y, int w, int h, int originX, int originY,
                       uint32_t base) {
-    static const ValueNoise noise(7);
-    static const ValueNoise fibre(11);
+    // the grain of the paper over the whole window, made once
+    static const std::vector<float> paper = [] {
+        const ValueNoise noise(7);
+        const ValueNoise fibre(11);
+        std::vector<float> t(size_t(kPaperW) * kPaperH);
+        for (int wy = 0; wy < kPaperH; ++wy)
+            for (int wx = 0; wx < kPaperW; ++wx) {
+                double n = noise.Fractal(wx / 90.0, wy / 90.0, 4);
+                double f = fibre.At(wx / 1.7, wy / 9.0) * 0.5 + fibre.At(wx / 13.0, wy / 2.1) * 0.5;
+                t[size_t(wy) * kPaperW + wx] = float(1.0 + n * 0.045 + f * 0.018);
+            }
+        return t;
+    }();
     p.Flush();
     double br = (base >> 16) & 255, bg = (base >> 8) & 255, bb = base & 255;
     for (int yy = std::max(0, y); yy < std::min(p.Height(), y + h); ++yy) {
         uint32_t* row = p.Row(yy);
+        int wy = ((originY + yy) % kPaperH + kPaperH) % kPaperH;
         for (int xx = std::max(0, x); xx < std::min(p.Width(), x + w); ++xx) {
-            double wx = originX + xx, wy = originY + yy;
-            double n = noise.Fractal(wx / 90.0, wy / 90.0, 4);
-            double f = fibre.At(wx / 1.7, wy / 9.0) * 0.5 + fibre.At(wx / 13.0, wy / 2.1) * 0.5;
-            double k = 1.0 + n * 0.045 + f * 0.018;
+            int wx = ((originX + xx) % kPaperW + kPaperW) % kPaperW;
+            double k = paper[size_t(wy) * kPaperW + wx];
             row[xx] = Pack(br * k, bg * k, bb * (k - 0.01));
         }
     }

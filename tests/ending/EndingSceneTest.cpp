@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "platform/Headless.h"
+#include "tests/support/GoldenFrame.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
@@ -112,6 +113,16 @@ TEST_F(EndingTest, OnlyAClickAfterTheLastPictureReturnsToTheTitle) {
     EXPECT_EQ(hl::WindowX(), 150);
     EXPECT_EQ(hl::TimerPeriod(1).value_or(0), 100u);
     EXPECT_EQ(Ending().GetState(), 1);  // the new world reset the ending
+}
+
+TEST_F(EndingTest, GoldenFirstAndFifthPictures) {
+    std::string message;
+    Ticks(1);
+    EXPECT_TRUE(golden::MatchesGolden("ending", "picture1_first_tick", message)) << message;
+    Ticks(140 + 21 - 1);  // picture 5 at numA 21: the middle cell mirrored
+    ASSERT_EQ(Ending().GetState(), 5);
+    ASSERT_EQ(Ending().GetNumA(), 21);
+    EXPECT_TRUE(golden::MatchesGolden("ending", "picture5_mirrored", message)) << message;
 }
 
 }  // namespace

@@ -164,6 +164,54 @@ TEST(FieldTick, StoredTechniqueIndexNamingNoTechniqueEndsLikeANormalBlow) {
     EXPECT_EQ(c->GetEffectFrame(), 0);
 }
 
+TEST(FieldTick, SpCanFallBelowZeroWhenBuffAndTechniqueMeet) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Stats s = Idle();
+    s.attackSpeed = 100;
+    s.sp = 5;
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, s);
+    c->skills.Add("t3", 10, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 2);
+    c->skills.Add("b3", 70, 3, 1, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0);
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(1500, 1500);
+    c->SetFighting();
+    // draws: speed, kind (< 10), technique index, buff roll (<= 2), buff index, ...
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        plat::SRand(seed);
+        int32_t v[4];
+        for (int32_t& x : v) x = plat::Rand();
+        if (v[1] % 100 < 10 && v[3] % 100 <= 2) break;
+    }
+    plat::SRand(seed);
+    w.Tick();
+    EXPECT_EQ(c->GetAttackKind(), 1);
+    EXPECT_TRUE(c->IsBuffActive());
+    EXPECT_EQ(c->stats.GetSp(), -2);
+}
+
+TEST(FieldTick, ChaserFromDefenceStaysOutWhileItsHomeCityIsThreatened) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2);
+    w.AddCity(800, 800, 1);
+    Character* d = w.AddCharacter(1000, 1000, 1, Rank::Retainer, Idle());
+    d->SetHome(800, 800);
+    d->SetDefending();
+    d->RememberState();
+    d->SetPursuing();
+    // Not fightable, but of another country near the home city.
+    Character* t = w.AddCharacter(850, 850, 2, Rank::Retainer, Idle());
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Pursuing);
+    t->SetPosition(1700, 1700);
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Defending);
+}
+
 TEST(FieldTick, SelfBuffPaysItsCostOrDoesNothing) {
     for (int32_t cost : {3, 8}) {
         World w;

@@ -164,7 +164,11 @@ TEST(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
         if (i < 15) {
             EXPECT_EQ(app.GetMode(), GameMode::Field) << "fade tick " << i;
             EXPECT_EQ(app.GetFieldScene().GetEndFadeCount(), i + 1);
-            EXPECT_LT(now, previous) << "fade tick " << i;
+            if (previous > 0) {
+                EXPECT_LT(now, previous) << "fade tick " << i;
+            } else {
+                EXPECT_EQ(now, 0u) << "fade tick " << i;
+            }
         }
         previous = now;
     }
@@ -195,7 +199,9 @@ TEST(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(shown[i].state, i + 1);
         EXPECT_EQ(shown[i].ticks, expectedTicks[i]) << "picture " << i + 1;
-        if (i > 0) EXPECT_TRUE(shown[i].frame != shown[i - 1].frame) << "picture " << i + 1;
+        if (i > 0) {
+            EXPECT_TRUE(shown[i].frame != shown[i - 1].frame) << "picture " << i + 1;
+        }
     }
     EXPECT_EQ(app.GetMode(), GameMode::Ending);
 

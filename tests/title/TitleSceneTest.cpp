@@ -7,6 +7,7 @@
 
 #include "app/GameApp.h"
 #include "platform/Headless.h"
+#include "tests/support/GoldenFrame.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
@@ -194,6 +195,33 @@ TEST_F(TitleTest, SlotTurnCountNeedsAWholeField) {
         }
     }
     EXPECT_FALSE(Title().ReadSlotTurnCount("missing.dat"));
+}
+
+void ExpectGolden(const std::string& name) {
+    std::string message;
+    EXPECT_TRUE(golden::MatchesGolden("title", name, message)) << message;
+}
+
+TEST_F(TitleTest, GoldenMenuWithTheLoadButtonLit) {
+    hl::MouseMove(300, 460);
+    hl::RunUntilIdle();
+    ExpectGolden("menu_load_lit");
+}
+
+TEST_F(TitleTest, GoldenCountryChoiceOfTheThirdCountry) {
+    Click(kNewGame);
+    Click(kNext);
+    Click(kNext);
+    ExpectGolden("country_choice_3");
+}
+
+TEST_F(TitleTest, GoldenSlotListWithAGoodAnEmptyAndADamagedSlot) {
+    SaveSlot(1);
+    SaveSlot(3);
+    std::ofstream("DATAFILE/datafile3c.dat", std::ios::binary | std::ios::trunc) << "x";
+    Click(kLoad);
+    ASSERT_EQ(Title().GetState(), TitleState::SlotList);
+    ExpectGolden("slot_list");
 }
 
 }  // namespace

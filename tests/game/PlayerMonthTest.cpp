@@ -1,0 +1,141 @@
+// The player's month: a country chosen on the title screen, its turn reached
+// with the timer stopped, the phase ended through the main menu, the field
+// phase, the end of the month and the autosave.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/game/GameSession.h"
+
+namespace game_test {
+namespace {
+
+constexpr int64_t kSeed = 1600000000;
+const std::string kEndPhaseQuestion = "思考フェーズを終了しますか？";
+constexpr Point kEndPhaseRow = MenuRow(5);
+
+class PlayerMonth : public ::testing::Test {
+protected:
+    PlayerMonth() : game(kSeed) {
+        hl::SetBoxHandler([this](const hl::BoxInfo& box) {
+            asked.push_back(box.text);
+            return answer;
+        });
+    }
+
+    // Title → new game → next → decide: the second country is the player's.
+    Country& StartAsSecondCountry() {
+        game.Click(kTitleNewGame);
+        game.Click(kTitleNext);
+        game.Click(kTitleDecide);
+        EXPECT_EQ(game.App().GetMode(), GameMode::Command);
+        return *game.App().GetCountries().At(1);
+    }
+
+    // Ticks until the player's turn has begun (the tick stops the timer).
+    bool ReachPlayerTurn() {
+        for (int i = 0; i < 200; ++i) {
+            if (game.Command().IsPlayerTurn() == 1) return true;
+            if (!game.Tick()) break;
+        }
+        return game.Command().IsPlayerTurn() == 1;
+    }
+
+    GameSession game;
+    std::vector<std::string> asked;
+    int32_t answer = plat::kIdYes;
+};
+
+TEST_F(PlayerMonth, TheTurnIsEndedThroughTheMenuAndTheMonthIsSaved) {
+    GameApp& app = game.App();
+    StrategyScene& command = game.Command();
+    Country& player = StartAsSecondCountry();
+    ASSERT_EQ(player.GetController(), 0);
+    EXPECT_EQ(app.GetCountries().CountByController(0), 1);
+    const int32_t playerId = player.GetId();
+
+    // The computer countries before the player take their turns; the player's
+    // turn stops the timer.
+    ASSERT_TRUE(ReachPlayerTurn());
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+    EXPECT_EQ(command.GetActingCountryId(), playerId);
+    EXPECT_EQ(command.GetMenuState(), MenuState::Main);
+    const int32_t turnIndex = command.GetTurnIndex();
+    EXPECT_EQ(player.GetTurnsTaken(), 0);
+    hl::Advance(5000);  // nothing happens while the player thinks
+    EXPECT_EQ(command.GetTurnIndex(), turnIndex);
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+
+    // The end-of-phase row asks; No keeps the turn.
+    answer = plat::kIdNo;
+    game.Click(kEndPhaseRow);
+    ASSERT_EQ(asked, std::vector<std::string>{kEndPhaseQuestion});
+    EXPECT_EQ(command.IsPlayerTurn(), 1);
+    EXPECT_EQ(command.GetMenuState(), MenuState::Main);
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+
+    // Yes pays the wage bill and hands the turn on.
+    answer = plat::kIdYes;
+    const int32_t funds = player.GetFunds();
+    const int32_t upkeep = app.GetCharacters().GetTotalSalary(playerId);
+    ASSERT_GE(funds, upkeep);
+    game.Click(kEndPhaseRow);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], kEndPhaseQuestion);
+    EXPECT_EQ(command.IsPlayerTurn(), 0);
+    EXPECT_EQ(player.GetFunds(), funds - upkeep);
+    EXPECT_EQ(command.GetTurnIndex(), turnIndex + 1);
+    EXPECT_EQ(player.GetTurnsTaken(), 1);
+    EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(100));
+
+    // A second confirmation before the next turn starts is refused.
+    game.Click(kEndPhaseRow);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(player.GetFunds(), funds - upkeep);
+    EXPECT_EQ(command.GetTurnIndex(), turnIndex + 1);
+    EXPECT_EQ(player.GetTurnsTaken(), 1);
+
+    // The other countries, the field phase and the end of the month.
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Field; }, 200), 0);
+    for (int i = 0; i < app.GetCountries().GetCount(); ++i) {
+        EXPECT_EQ(app.GetCountries().At(i)->GetTurnsTaken(), 1) << "country at " << i;
+    }
+    EXPECT_FALSE(SlotFilesExist(1));
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Command; }, 100), 100);
+    EXPECT_EQ(command.GetTurnCount(), 2);
+    EXPECT_EQ(command.GetMonth(), 2);
+    EXPECT_EQ(command.GetMenuState(), MenuState::Main);
+    EXPECT_EQ(command.GetOwnCityCount(), app.GetCities().CountOfCountry(playerId));
+    EXPECT_TRUE(WorldHolds(app, "after the player's month"));
+
+    // The autosave holds the player's game.
+    ASSERT_TRUE(SlotFilesExist(1));
+    const std::string saved = SlotBytes(1);
+    ASSERT_TRUE(command.LoadSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 1));
+    EXPECT_EQ(app.GetCountries().CountByController(0), 1);
+    ASSERT_NE(app.GetCountries().FindByController(0), nullptr);
+    EXPECT_EQ(app.GetCountries().FindByController(0)->GetId(), playerId);
+    EXPECT_EQ(command.GetTurnCount(), 2);
+    EXPECT_TRUE(asked.size() == 2u) << "no error box on the autosave or its load";
+
+    // The next month reaches the player's turn again.
+    ASSERT_TRUE(ReachPlayerTurn());
+    EXPECT_EQ(command.GetActingCountryId(), playerId);
+}
+
+TEST_F(PlayerMonth, FundsShortOfTheWageBillKeepThePhaseOpen) {
+    Country& player = StartAsSecondCountry();
+    ASSERT_TRUE(ReachPlayerTurn());
+    ASSERT_GT(game.App().GetCharacters().GetTotalSalary(player.GetId()), 0);
+    player.SetFunds(0);
+    game.Click(kEndPhaseRow);
+    ASSERT_EQ(asked, std::vector<std::string>{"雇用費を払えません！！"});
+    EXPECT_EQ(game.Command().IsPlayerTurn(), 1);
+    EXPECT_EQ(player.GetFunds(), 0);
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+}
+
+}  // namespace
+}  // namespace game_test
