@@ -37,18 +37,26 @@ constexpr int32_t kIdOk = 1, kIdYes = 6, kIdNo = 7;
 constexpr int32_t kDefaultPos = INT32_MIN;  // CW_USEDEFAULT
 
 // ---- backend selection (before the entry function) ----
+// Until one is chosen the layer behaves as headless (boxes also go to stderr).
+// UseHeadlessBackend resets everything: see Headless.h.
 struct HeadlessConfig;
-void UseSdlBackend();
+void UseSdlBackend();  // a display that does not open makes CreateMainWindow fail
 void UseHeadlessBackend(const HeadlessConfig&);
 
 // ---- window and loop ----
 bool RegisterWindowClass(const char* className, WindowProc proc);
-// Sends Create before it returns; the window is shown afterwards.
+// Sends Create before it returns; the window is shown afterwards (still inside the call),
+// with the whole client invalid and erased: a queued paint follows. Client size =
+// outer size - (6, 28), at most 840x484. Null if the class is not registered, a window
+// exists already or Create returned -1.
 WindowHandle CreateMainWindow(const char* className, const char* title,
                               int x, int y, int outerW, int outerH);
-bool GetMessage(Message& out);  // false on quit
+// Input first, then a paint while the update region is not empty, then a due tick.
+// False once PostQuitMessage was called (out.wParam = its code) or the window is gone.
+bool GetMessage(Message& out);
 void DispatchMessage(const Message&);
 void PostQuitMessage(int32_t code);
+// A size change with repaint invalidates the whole client with erase (queued paint).
 bool MoveWindow(WindowHandle, int x, int y, int outerW, int outerH, bool repaint);
 
 // ---- timer ----
@@ -80,6 +88,8 @@ int32_t wsprintfA(char* out, const char* format, ...);
 int32_t wvsprintfA(char* out, const char* format, va_list args);
 
 // ---- message box ----
+// Modal: paints and ticks still reach the window procedure, mouse input does not, a
+// close waits. Headless: answered by the box handler. Without a window: stderr, IDOK.
 int32_t MessageBoxA(WindowHandle ownerOrNull, const char* text, const char* caption, uint32_t type);
 
 // ---- files ----

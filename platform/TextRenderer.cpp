@@ -49,8 +49,8 @@ std::string Match(const char* family) {
 }  // namespace
 
 TextRenderer& TextRenderer::Get() {
-    static TextRenderer r;
-    return r;
+    static TextRenderer* r = new TextRenderer;  // lives as long as the process
+    return *r;
 }
 
 TextRenderer::Face& TextRenderer::FaceFor(const std::string& cp932Face) {

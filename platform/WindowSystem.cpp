@@ -34,9 +34,10 @@ std::string RectText(const Rect& r) {
 
 WindowSystem::WindowSystem() { Reset(Backend::None, HeadlessConfig{}); }
 
+// Never destroyed: static objects (the game's music) may still call in after main returns.
 WindowSystem& WindowSystem::Get() {
-    static WindowSystem ws;
-    return ws;
+    static WindowSystem* ws = new WindowSystem;
+    return *ws;
 }
 
 void WindowSystem::Reset(Backend b, const HeadlessConfig& cfg) {

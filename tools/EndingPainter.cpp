@@ -386,10 +386,10 @@ void EndingPainter::Meadow(const Painter& p) {
 void EndingPainter::Tree(const Painter& p) {
     // 260x300 at canvas (214, 40): window x 214..473, y 140..439
     cairo_t* cr = p.Cr();
-    cairo_move_to(cr, 112, 300);
-    cairo_curve_to(cr, 118, 240, 116, 200, 110, 150);
-    cairo_line_to(cr, 146, 150);
-    cairo_curve_to(cr, 142, 200, 140, 240, 150, 300);
+    cairo_move_to(cr, 72, 300);
+    cairo_curve_to(cr, 78, 240, 76, 200, 70, 150);
+    cairo_line_to(cr, 106, 150);
+    cairo_curve_to(cr, 102, 200, 100, 240, 110, 300);
     cairo_close_path(cr);
     Rgb(cr, 0x5A3A20);
     cairo_fill_preserve(cr);
@@ -399,7 +399,7 @@ void EndingPainter::Tree(const Painter& p) {
     for (int layer = 0; layer < 3; ++layer)
         for (int i = 0; i < 16; ++i) {
             double a = rng.Range(0, 2 * M_PI), r = rng.Range(0, 80);
-            double x = 130 + std::cos(a) * r * 1.25, y = 100 + std::sin(a) * r * 0.8 - layer * 6;
+            double x = 90 + std::cos(a) * r * 0.95, y = 100 + std::sin(a) * r * 0.8 - layer * 6;
             Rgb(cr, greens[layer]);
             cairo_arc(cr, x, y, rng.Range(24, 38) - layer * 5, 0, 2 * M_PI);
             cairo_fill(cr);
@@ -479,15 +479,23 @@ void EndingPainter::Sunset(const Painter& p) {
 
 void EndingPainter::Citadel(const Painter& p) {
     // 300x260 at canvas (272, 120): window x 272..571, y 100..359
-    Scenery::Castle(p, 10, 258, 2.8, 0x2A1E2E, 0xFFD070);
+    Scenery::Castle(p, 10, 240, 2.1, 0x2A1E2E, 0xFFD070);
+    // the rock it stands on, rising out of the sea
+    cairo_t* cr = p.Cr();
+    cairo_move_to(cr, 0, 260);
+    cairo_curve_to(cr, 20, 236, 60, 232, 115, 230);
+    cairo_curve_to(cr, 180, 230, 230, 236, 260, 260);
+    cairo_close_path(cr);
+    Rgb(cr, 0x1E1622);
+    cairo_fill(cr);
 }
 
 void EndingPainter::Pennant(const Painter& p) {
-    // 80x100 at canvas (446, 280): window x 446..525, y 100..199, over the keep
-    Scenery::Banner(p, 6, 10, 70, 34, 6, 0xC81E1E);
+    // 80x100 at canvas (446, 280): window x 446..525, y 100..199, on the right spire
+    Scenery::Banner(p, 16, 10, 58, 30, 5, 0xC81E1E);
     cairo_t* cr = p.Cr();
     Rgb(cr, 0xF8D040);
-    cairo_arc(cr, 40, 28, 7, 0, 2 * M_PI);
+    cairo_arc(cr, 45, 26, 6, 0, 2 * M_PI);
     cairo_fill(cr);
 }
 

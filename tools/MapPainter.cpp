@@ -85,15 +85,6 @@ void MapPainter::BuildGrid() {
             moist_[size_t(gy) * kGrid + gx] = float(Moisture(gx * kStep, gy * kStep));
             grain_[size_t(gy) * kGrid + gx] = float(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
         }
-    // relief light from the upper left
-    shade_.assign(size_t(kGrid) * kGrid, 1.f);
-    for (int gy = 1; gy + 1 < kGrid; ++gy)
-        for (int gx = 1; gx + 1 < kGrid; ++gx) {
-            const float* h = &height_[size_t(gy) * kGrid + gx];
-            double ex = (h[1] - h[-1]) * 0.75, ey = (h[kGrid] - h[-kGrid]) * 0.75;
-            double relief = h[0] > 0.3 ? 9.0 : 4.0;
-            shade_[size_t(gy) * kGrid + gx] = float(1.0 + std::clamp((-ex - ey) * relief, -0.45, 0.35));
-        }
 }
 
 double MapPainter::GridAt(const std::vector<float>& g, double x, double y) const {
@@ -142,7 +133,10 @@ void MapPainter::PaintTerrain(const Painter& map) const {
                     else if (e < 0.8) c = Lerp(rock, high, (e - 0.66) / 0.14);
                     else c = Lerp(high, snow, std::min(1.0, (e - 0.8) / 0.08));
                 }
-                shade = GridAt(shade_, x, y) + grain * 0.05;
+                double ex = (GridAt(height_, x + 4, y) - GridAt(height_, x - 4, y)) * 0.75;
+                double ey = (GridAt(height_, x, y + 4) - GridAt(height_, x, y - 4)) * 0.75;
+                double relief = e > 0.3 ? 9.0 : 4.0;
+                shade = 1.0 + std::clamp((-ex - ey) * relief, -0.45, 0.35) + grain * 0.05;
             }
             row[x] = Pack(c.r * shade, c.g * shade, c.b * shade);
         }

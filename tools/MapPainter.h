@@ -34,7 +34,6 @@ private:
     std::vector<float> height_;
     std::vector<float> moist_;
     std::vector<float> grain_;
-    std::vector<float> shade_;
     std::vector<std::vector<Point>> rivers_;
     std::vector<std::vector<Point>> roads_;
 };

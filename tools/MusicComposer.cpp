@@ -1,6 +1,7 @@
 #include "tools/MusicComposer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -36,10 +37,17 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
                                                        Rng& rng, int start, int low, int high, bool cadence) {
     std::vector<Note> out;
     int prev = start;
+    // bar rhythms follow a pattern (a b a c ...) so that the phrase hangs together
+    auto pick = [&] { return rhythms[size_t(rng.Int(0, int(rhythms.size()) - 1))]; };
+    const std::vector<int> ra = pick(), rb = pick(), rc = pick();
     for (int bar = 0; bar < bars; ++bar) {
         bool last = cadence && bar == bars - 1;
-        std::vector<int> rhythm = last ? std::vector<int>{4, 4} : rhythms[size_t(rng.Int(0, int(rhythms.size()) - 1))];
-        if (last && rng.Chance(0.5)) rhythm = {2, 6};
+        int inGroup = bar % 4;
+        std::vector<int> rhythm = inGroup == 0 || inGroup == 2 ? ra : (inGroup == 1 ? rb : rc);
+        if (last) rhythm = rng.Chance(0.5) ? std::vector<int>{4, 4} : std::vector<int>{2, 6};
+        // the line rises toward the middle of the phrase and settles at its end
+        double arch = std::sin(M_PI * (bar + 0.5) / bars);
+        int goal = low + int((high - low) * (0.25 + 0.6 * arch));
         int slot = 0;
         for (size_t i = 0; i < rhythm.size(); ++i) {
             int root = chords[size_t(bar * 2 + (slot >= 4 ? 1 : 0))];
@@ -56,15 +64,15 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
                 for (int d = prev - 3; d <= prev + 3; ++d)
                     if (d >= low && d <= high && key.IsChordTone(d, root) && d != prev) options.push_back(d);
                 if (options.empty()) options.push_back(std::clamp(prev, low, high));
-                // lean toward the middle of the range
-                int mid = (low + high) / 2;
+                int mid = goal;
                 std::sort(options.begin(), options.end(), [&](int a, int b) {
-                    return std::abs(a - prev) + std::abs(a - mid) / 3 < std::abs(b - prev) + std::abs(b - mid) / 3;
+                    return std::abs(a - prev) + std::abs(a - mid) / 2 < std::abs(b - prev) + std::abs(b - mid) / 2;
                 });
                 size_t pick = rng.Chance(0.65) ? 0 : size_t(rng.Int(0, int(options.size()) - 1));
                 target = options[pick];
             } else {
-                int step = rng.Chance(0.5) ? 1 : -1;
+                int step = prev < goal ? 1 : (prev > goal ? -1 : (rng.Chance(0.5) ? 1 : -1));
+                if (rng.Chance(0.25)) step = -step;
                 if (prev >= high - 1) step = -1;
                 if (prev <= low + 1) step = 1;
                 target = rng.Chance(0.15) ? prev : prev + step;

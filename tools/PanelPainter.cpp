@@ -18,6 +18,36 @@ void PanelPainter::Panel(const Painter& p) {
     Painter::SetColour(cr, 0x0E0804);
     cairo_rectangle(cr, 2, 2, 196, 196);
     cairo_fill(cr);
+    // a compass rose, seen only where no map lies over it
+    cairo_pattern_t* sea = cairo_pattern_create_radial(100, 100, 10, 100, 100, 110);
+    cairo_pattern_add_color_stop_rgb(sea, 0, 0.16, 0.24, 0.40);
+    cairo_pattern_add_color_stop_rgb(sea, 1, 0.04, 0.06, 0.14);
+    cairo_set_source(cr, sea);
+    cairo_rectangle(cr, 4, 4, 192, 192);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sea);
+    cairo_save(cr);
+    cairo_translate(cr, 100, 100);
+    Painter::SetColour(cr, Style::kGoldDark);
+    cairo_set_line_width(cr, 1);
+    cairo_arc(cr, 0, 0, 62, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, 0, 56, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4, len = i % 2 ? 42 : 72, w = i % 2 ? 6 : 10;
+        for (int half = 0; half < 2; ++half) {
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, std::cos(a) * len, std::sin(a) * len);
+            double side = half ? 1 : -1;
+            cairo_line_to(cr, std::cos(a + side * M_PI / 2) * w, std::sin(a + side * M_PI / 2) * w);
+            cairo_close_path(cr);
+            Painter::SetColour(cr, half ? Style::kGold : Style::kGoldDark);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    p.CentredText("Ｎ", 100, 18, 14, Style::kGoldLight, 0x0E0804, 1.2);
     Style::GiltFrame(p, 0, 0, 200, 200, 4);
     // the reading area of the unit sheet and the city values
     Style::Parchment(p, 4, 202, 192, 228, 644, 202);

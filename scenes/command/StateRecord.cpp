@@ -25,6 +25,18 @@ void StateRecord::SetByte(size_t offset, uint8_t value) {
 
 void StateRecord::Clear() { bytes_.fill(0); }
 
+void StateRecord::CopyFieldsFrom(const StateRecord& other) {
+    static constexpr size_t kInts[] = {kPointerX,     kPointerY,    kClickX,         kClickY,
+                                       kRightClickX,  kRightClickY, kOwnCityIndex,   kOwnCityCount,
+                                       kChoiceIndex,  kChoiceCount, kActingIndex,    kTurnIndex,
+                                       kTurnTick,     kDiplomacyTarget, kSpareState, kMenuState,
+                                       kActingCountryId, kOwnCityArrows, kChoiceArrows, kMonth,
+                                       kTurnCount,    kSurvivorTurns};
+    static constexpr size_t kBytes[] = {kPlayerTurn, kStepFlag, kDiplomacyStep, kEndingPending};
+    for (size_t offset : kInts) SetInt(offset, other.GetInt(offset));
+    for (size_t offset : kBytes) SetByte(offset, other.GetByte(offset));
+}
+
 bool StateRecord::ReadFile(const char* fileName) {
     std::vector<uint8_t> data;
     if (!SaveFile::Read(fileName, data)) return false;

@@ -32,6 +32,8 @@ public:
     int32_t GetTurnCount() const { return GetInt(kTurnCount); }
 
     void Clear();
+    // Copies the fields of another record, offset by offset; the reserved bytes stay.
+    void CopyFieldsFrom(const StateRecord& other);
     const uint8_t* Data() const { return bytes_.data(); }
     uint8_t* Data() { return bytes_.data(); }
 

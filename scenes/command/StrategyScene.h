@@ -303,7 +303,6 @@ public:
 private:
     void AiDomestic(CharacterList& characters, Country& country, City& city);
     bool ApplyStateRecord(const StateRecord& record);
-    bool CheckStateRecord(const StateRecord& record, const CountryList& countries) const;
 
     // Scene-owned lists: constructed and destroyed with the scene, never filled.
     CharacterList sceneCharacters;

@@ -182,7 +182,7 @@ bool StrategyScene::LoadStateFile(const char* fileName) {
 bool StrategyScene::LoadPreviewStateFile(const char* fileName) {
     StateRecord record;
     if (!record.ReadFile(fileName)) return false;
-    previewRecord = record;
+    previewRecord.CopyFieldsFrom(record);
     return true;
 }
 
@@ -250,10 +250,7 @@ bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, 
         c->stats.UpdateEvasionRate();
         c->stats.UpdateGuardRate();
     }
-    for (int32_t i = 0; i < countries.GetCount(); ++i) {
-        Country* country = countries.At(i);
-        for (int32_t k = 1; k <= 6; ++k) country->ClearAllied(k);
-    }
+    for (int32_t i = 0; i < countries.GetCount(); ++i) countries.At(i)->ClearRelations();
     return loaded;
 }
 
@@ -271,7 +268,7 @@ bool StrategyScene::LoadPreviewSlot(int32_t slot) {
         previewCharacters.Clear();
         return false;
     }
-    previewRecord = record;
+    previewRecord.CopyFieldsFrom(record);
     previewCountries.Swap(newCountries);
     previewCities.Swap(newCities);
     previewCharacters.Swap(newCharacters);

@@ -273,6 +273,80 @@ TEST_F(TransferFixture, FrontCityIsPreferred) {
     EXPECT_EQ(w.characters.At(0)->GetDestination(), CityPosition(13));  // j stays 0
 }
 
+TEST_F(TransferFixture, OnlyFrontCitiesDrawForTheDestination) {
+    // Own neighbours 13 (front when ハシャール 12 is neutral) and 19 (front when
+    // テニシャ 20 is neutral); neither extra city is near 14. One free character, so
+    // the character draw always hits.
+    struct Case { bool front13, front19; int32_t first, second; int drawn; int32_t dest; };
+    const Case cases[] = {
+        {false, true, 0, 0, 2, 19},  {false, true, 1, 0, 2, 13},   // j stays 0
+        {true, false, 0, 0, 2, 13},  {true, false, 1, 0, 2, 13},
+        {true, true, 0, 0, 3, 19},   {true, true, 0, 1, 3, 13},    // the last hit wins
+        {true, true, 1, 0, 3, 19},   {true, true, 1, 1, 3, 13},
+        {false, false, 1, 0, 2, 19},                               // weakest: 19
+    };
+    for (const Case& c : cases) {
+        World world;
+        auto sc = std::make_unique<StrategyScene>();
+        world.AddCountry(1, 1, 100000, 10, 3, kNoTable, kNoBand, 0);
+        world.AddCity(14, 1).SetStrength(300);
+        world.AddCity(13, 1).SetStrength(50);
+        world.AddCity(19, 1).SetStrength(20);
+        if (c.front13) world.AddCity(12, 100);
+        if (c.front19) world.AddCity(20, 100);
+        Character& k = world.AddCharacter(1, 1114, 723, 1, Rank::Retainer, Healthy());
+        sc->SetActingCountryIndex(0);
+        sc->SetActingCountryId(1);
+        const uint32_t seed = FindSeed(
+            [&](auto& s) { return s[0] % 2 == c.first && s[1] % 2 == c.second; }, 2);
+        DrawCounter counter(seed);
+        sc->RunComputerTurn(world.characters, world.countries, world.cities);
+        SCOPED_TRACE(testing::Message() << c.front13 << c.front19 << c.first << c.second);
+        EXPECT_EQ(counter.Drawn(), c.drawn);
+        EXPECT_EQ(k.GetActionCode(), ActionCode::Transfer);
+        EXPECT_EQ(k.GetDestination(), CityPosition(c.dest));
+    }
+}
+
+TEST_F(Computer, FreeIsNotCountedAgainAfterTheSortie) {
+    // The only free character leaves on a sortie; the transfer chance is still drawn,
+    // and neither the transfer nor the domestic step finds anyone to draw for.
+    w.AddCountry(1, 1, 100000, 2, 2, 0, 0, 0);  // personnel full: no hire
+    w.AddCity(14, 1).SetStrength(700);
+    w.AddCity(13, 100).SetStrength(0);
+    w.AddCity(19, 1).SetStrength(0);
+    Character& k = At14(1);
+    Acting(0, 1);
+    // t, chance (< 50), r (>= 81: all), the character, then Random(30) = 1.
+    const uint32_t seed = FindSeed(
+        [](auto& s) { return s[1] % 100 < 50 && s[2] % 100 >= 81 && s[4] % 30 == 1; }, 5);
+    DrawCounter counter(seed);
+    Run();
+    EXPECT_EQ(k.GetActionCode(), ActionCode::Sortie);
+    EXPECT_EQ(counter.Drawn(), 5);
+}
+
+TEST_F(SortieFixture, CharacterDrawCoversEveryoneAtTheCity) {
+    // Two more at the city who do not qualify: the character draw ranges over all five.
+    At14(4, ActionCode::Idle);
+    Character& weak = At14(5);
+    weak.stats.SetHp(1);
+    // t, chance, r >= 81 (all three healthy), then draws of Random(5) until the three
+    // qualifying ones (list positions 0..2) have each been hit.
+    const uint32_t seed = FindSeed(
+        [](auto& s) {
+            return s[1] % 100 < 50 && s[2] % 100 >= 81 && s[3] % 5 == 4 && s[4] % 5 == 0 &&
+                   s[5] % 5 == 3 && s[6] % 5 == 1 && s[7] % 5 == 0 && s[8] % 5 == 2;
+        },
+        9, 5000000);
+    ASSERT_NE(seed, 0u);
+    DrawCounter counter(seed);
+    Run();
+    EXPECT_EQ(Sent(), 3);
+    EXPECT_EQ(weak.GetActionCode(), ActionCode::Free);
+    EXPECT_EQ(counter.Drawn(), 9);
+}
+
 TEST_F(TransferFixture, ForeignNeighbourGivesOneChanceInThirty) {
     w.AddCity(7, 100);  // ダサール (1008, 1152): foreign neighbour of 14
     w.countries.At(0)->SetMaxPersonnel(3);  // no hire

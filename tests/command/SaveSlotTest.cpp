@@ -11,6 +11,10 @@ namespace {
 
 const char* const kKinds = "tkbc";
 
+void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(uint32_t(v) >> (8 * i));
+}
+
 std::string FileOf(int slot, char kind) {
     return "datafile" + std::to_string(slot) + kind + ".dat";
 }
@@ -108,6 +112,58 @@ TEST_F(Slots, StateFileLayout) {
     EXPECT_FALSE(StrategyScene::IsSlotComplete(3));
 }
 
+TEST_F(Slots, EveryStateFieldAtItsOffset) {
+    struct Field { size_t offset; bool byte; int32_t value; std::function<int32_t()> get; };
+    StrategyScene& s = *scene;
+    const Field fields[] = {
+        {0, false, 101, [&] { return s.GetPointerX(); }},
+        {4, false, -102, [&] { return s.GetPointerY(); }},
+        {8, false, 103, [&] { return s.GetClickX(); }},
+        {12, false, 104, [&] { return s.GetClickY(); }},
+        {16, false, 105, [&] { return s.GetRightClickX(); }},
+        {20, false, 106, [&] { return s.GetRightClickY(); }},
+        {24, false, 2, [&] { return s.GetOwnCityIndex(); }},
+        {28, false, 3, [&] { return s.GetOwnCityCount(); }},
+        {32, false, 1, [&] { return s.GetChoiceIndex(); }},
+        {36, false, 4, [&] { return s.GetChoiceCount(); }},
+        {56, false, 5, [&] { return s.GetActingCountryIndex(); }},
+        {60, false, 4, [&] { return s.GetTurnIndex(); }},
+        {64, false, 7, [&] { return s.GetTurnTick(); }},
+        {68, false, -1, nullptr},  // diplomacy target
+        {72, false, 0x01020304, nullptr},  // spare state
+        {76, false, MenuState::System, [&] { return s.GetMenuState(); }},
+        {80, false, 6, [&] { return s.GetActingCountryId(); }},
+        {84, false, ArrowState::Last, [&] { return s.GetOwnCityArrows(); }},
+        {88, false, ArrowState::Both, [&] { return s.GetChoiceArrows(); }},
+        {92, true, 1, [&] { return int32_t(s.IsPlayerTurn()); }},
+        {93, true, 1, [&] { return int32_t(s.GetStepFlag()); }},
+        {94, true, 1, nullptr},  // diplomacy step
+        {196, false, 11, [&] { return s.GetMonth(); }},
+        {200, false, 123456, [&] { return s.GetTurnCount(); }},
+        {204, true, 1, [&] { return int32_t(s.IsEndingPending()); }},
+        {208, false, 77, [&] { return s.GetSurvivorTurns(); }},
+    };
+    std::vector<uint8_t> bytes(212, 0x5A);  // reserved bytes: ignored on reading
+    std::vector<uint8_t> expected(212, 0);  // and written as 0
+    for (const Field& f : fields) {
+        if (f.byte) {
+            bytes[f.offset] = expected[f.offset] = static_cast<uint8_t>(f.value);
+        } else {
+            PutInt(bytes, f.offset, f.value);
+            PutInt(expected, f.offset, f.value);
+        }
+    }
+    ASSERT_TRUE(WriteData("datafile4t.dat", bytes));
+    ASSERT_TRUE(scene->LoadStateFile("datafile4t.dat"));
+    for (const Field& f : fields)
+        if (f.get) EXPECT_EQ(f.get(), f.value) << "offset " << f.offset;
+    EXPECT_EQ(scene->GetSpeed(), 2);  // not part of the file
+    EXPECT_EQ(scene->IsMusicOff(), 1);
+    scene->CommitRecord();
+    ASSERT_TRUE(scene->SaveStateFile("datafile3t.dat"));
+    EXPECT_EQ(ReadData("datafile3t.dat"), expected);
+}
+
 TEST_F(Slots, RoundTrip) {
     ASSERT_TRUE(Save(2));
     const auto saved = SlotBytes(2);
@@ -153,9 +209,6 @@ struct Damage {
     int boxes;
 };
 
-void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(uint32_t(v) >> (8 * i));
-}
 
 TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
     const size_t c0 = 4;  // the first record of a list file

@@ -96,6 +96,31 @@ TEST_F(Rotation, PlayersTurnStopsTheTimer) {
     EXPECT_NE(scene->GetMenuState(), MenuState::PhaseDone);
 }
 
+// The timer and paint entries of the headless log since the last ClearLog.
+std::vector<std::string> TimerAndPaintLog() {
+    std::vector<std::string> out;
+    for (const auto& e : plat::headless::Log())
+        if (e.what.rfind("KillTimer", 0) == 0 || e.what.rfind("SetTimer", 0) == 0 ||
+            e.what.rfind("Paint", 0) == 0)
+            out.push_back(e.what);
+    return out;
+}
+
+TEST_F(Rotation, TurnStartStopsTheTimerThenRestartsAndRedraws) {
+    AddCountries(2, 2);
+    SetOrders({0, 1});  // the computer country (position 0) first, then the player
+    plat::headless::ClearLog();
+    Tick();
+    EXPECT_EQ(TimerAndPaintLog(),
+              (std::vector<std::string>{"KillTimer 1", "SetTimer 1 100", "Paint 0 0 840 480"}));
+    plat::headless::ClearLog();
+    for (int i = 0; i < 9; ++i) Tick();
+    EXPECT_TRUE(TimerAndPaintLog().empty());  // ticks between turns touch neither
+    Tick();                                   // the tenth: the player's turn
+    EXPECT_EQ(TimerAndPaintLog(), (std::vector<std::string>{"KillTimer 1", "Paint 0 0 840 480"}));
+    EXPECT_EQ(scene->IsPlayerTurn(), 1);
+}
+
 TEST_F(Rotation, TimerPeriodFollowsTheSpeed) {
     struct Case { int32_t speed; std::optional<uint32_t> period; };
     for (const Case& c : {Case{0, 100}, Case{1, 200}, Case{2, 50}, Case{5, std::nullopt}}) {

@@ -195,6 +195,28 @@ TEST(UiSlots, SaveToSlotThreeAndLoadItBack) {
     EXPECT_TRUE(h.BoxTexts().empty());
 }
 
+TEST(UiSlots, ALoadedTurnStateChoosesTheBranchAndTheTimer) {
+    Harness h;
+    h.ComputerTurn();  // saved while country 2 acts
+    h.ClickRow(4);
+    h.ClickRow(1);
+    h.Click(kSlotX, SlotY(4));
+    ASSERT_EQ(h.Scene().GetMenuState(), MenuState::System);
+    h.PlayerTurn();  // later, in the player's own turn
+    h.ClickRow(4);
+    h.ClickRow(0);
+    plat::headless::ClearLog();
+    h.Click(kSlotX, SlotY(4));
+    EXPECT_EQ(h.Scene().GetMenuState(), MenuState::System);
+    EXPECT_EQ(h.Scene().GetActingCountryId(), 2);
+    EXPECT_EQ(h.Scene().IsPlayerTurn(), 0);
+    EXPECT_TRUE(Harness::LogLines("SetTimer").empty());  // the load leaves the timer stopped
+    h.RightClick(300, 300);
+    EXPECT_EQ(Harness::LogLines("SetTimer"), std::vector<std::string>{"SetTimer 1 100"});
+    h.ClickRow(0);  // the computer branch: no policy menu
+    EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Main);
+}
+
 TEST(UiSlots, AnIncompleteOrDamagedSlotDoesNotLoad) {
     Harness h;
     h.PlayerTurn();

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +10,7 @@
 #include "FieldTestWorld.h"
 #include "FieldWindow.h"
 #include "platform/Headless.h"
-
-#ifdef ZORVANT_HAVE_PNG
-#include <png.h>
-#endif
+#include "tests/support/GoldenFrame.h"
 
 using fieldtest::FieldWindow;
 using fieldtest::Stats;
@@ -23,74 +18,11 @@ using fieldtest::World;
 
 namespace {
 
-constexpr int kWidth = 840;
 constexpr int kHeight = 480;
-
-std::string GoldenPath(const std::string& name) {
-    return std::string(ZORVANT_SOURCE_DIR) + "/tests/field/golden/" + name + ".png";
-}
-
-// The client area as RGB rows, top-down.
-std::vector<uint8_t> ClientRgb() {
-    std::vector<uint8_t> rgb;
-    rgb.reserve(static_cast<size_t>(kWidth) * kHeight * 3);
-    const uint32_t* px = plat::headless::Pixels();
-    const int stride = plat::headless::PixelStride();
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const uint32_t p = px[static_cast<size_t>(y) * stride + x];
-            rgb.push_back(static_cast<uint8_t>(p >> 16));
-            rgb.push_back(static_cast<uint8_t>(p >> 8));
-            rgb.push_back(static_cast<uint8_t>(p));
-        }
-    }
-    return rgb;
-}
-
-#ifdef ZORVANT_HAVE_PNG
-bool WritePng(const std::string& path, const std::vector<uint8_t>& rgb) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < kHeight; ++y) {
-        png_write_row(png, rgb.data() + static_cast<size_t>(y) * kWidth * 3);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return true;
-}
-
-bool ReadPng(const std::string& path, std::vector<uint8_t>& rgb) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    if (image.width != kWidth || image.height != kHeight) {
-        png_image_free(&image);
-        return false;
-    }
-    rgb.assign(PNG_IMAGE_SIZE(image), 0);
-    return png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
-}
-#endif
 
 class FieldGoldenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifndef ZORVANT_HAVE_PNG
-        GTEST_SKIP() << "built without libpng";
-#endif
         std::vector<uint8_t> probe;
         if (!plat::ReadWholeFile("BITMAP/フィールドマップⅡ.dat", probe) ||
             !plat::ReadWholeFile("BITMAP/民間兵A.dat", probe) ||
@@ -112,31 +44,8 @@ protected:
     }
 
     void ExpectGolden(const std::string& name) {
-#ifdef ZORVANT_HAVE_PNG
-        const std::vector<uint8_t> frame = ClientRgb();
-        const char* update = std::getenv("ZORVANT_UPDATE_GOLDEN");
-        if (update != nullptr && update[0] == '1') {
-            ASSERT_TRUE(WritePng(GoldenPath(name), frame)) << GoldenPath(name);
-            return;
-        }
-        std::vector<uint8_t> golden;
-        ASSERT_TRUE(ReadPng(GoldenPath(name), golden))
-            << "no golden frame " << GoldenPath(name) << " (ZORVANT_UPDATE_GOLDEN=1 makes it)";
-        size_t differing = 0;
-        for (size_t i = 0; i < frame.size(); i += 3) {
-            if (frame[i] != golden[i] || frame[i + 1] != golden[i + 1] ||
-                frame[i + 2] != golden[i + 2])
-                ++differing;
-        }
-        if (differing != 0) {
-            const std::string actual = ::testing::TempDir() + name + "-actual.png";
-            WritePng(actual, frame);
-            ADD_FAILURE() << differing << " pixels differ from " << GoldenPath(name)
-                          << "; this frame: " << actual;
-        }
-#else
-        (void)name;
-#endif
+        std::string message;
+        EXPECT_TRUE(golden::MatchesGolden("field", name, message)) << message;
     }
 
     World w;

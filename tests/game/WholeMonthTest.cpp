@@ -19,6 +19,10 @@ TEST(WholeMonth, WatchedFromTheTitleThroughTheAutosave) {
     ASSERT_EQ(app.GetMode(), GameMode::Command);
     ASSERT_EQ(app.GetCountries().CountByController(0), 0);
     EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(100));
+    EXPECT_EQ(hl::ClientWidth(), 840);
+    EXPECT_TRUE(game.AppMusic().empty());
+    EXPECT_EQ(plat::music::Playing(command.GetMusicPlayer().GetPerformance()),
+              std::vector<std::string>{"MUSIC/tessamorvind_4_field11.mid"});
     const int32_t month = command.GetMonth();
     const int32_t turns = command.GetTurnCount();
 
@@ -98,6 +102,37 @@ TEST(WholeMonth, WatchedFromTheTitleThroughTheAutosave) {
     ASSERT_TRUE(game.Tick());
     EXPECT_EQ(app.GetMode(), GameMode::Command);
     EXPECT_EQ(command.GetTurnIndex(), 1);
+}
+
+// The fast speed chosen on the settings screen paces the turns and, after the
+// end of the month, the next command phase; the field phase runs at it too.
+TEST(WholeMonth, TheFastSpeedHoldsThroughTheMonth) {
+    GameSession game(kSeed + 3);
+    GameApp& app = game.App();
+    StrategyScene& command = game.Command();
+    game.StartSpectatorGame();
+    game.Click(MenuRow(4));  // system menu: the timer stops
+    ASSERT_EQ(command.GetMenuState(), MenuState::System);
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+    game.Click(MenuRow(2));  // settings
+    ASSERT_EQ(command.GetMenuState(), MenuState::Settings);
+    game.Click({420, 58});  // fast
+    EXPECT_EQ(command.GetSpeed(), 2);
+    game.RightClick(kNowhere);
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+    game.RightClick(kNowhere);
+    ASSERT_EQ(command.GetMenuState(), MenuState::Main);
+    EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(50));
+
+    const int64_t start = hl::Now();
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Field; }, 200), 0);
+    EXPECT_EQ(hl::Now() - start, 60 * 50);
+    EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(50));
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_EQ(hl::Now() - start, 160 * 50);
+    EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(50));
+    EXPECT_EQ(command.GetSpeed(), 2);
+    EXPECT_TRUE(SlotFilesExist(1));
 }
 
 TEST(WholeMonth, TheSameSeedGivesTheSameAutosave) {

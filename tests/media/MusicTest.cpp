@@ -343,3 +343,73 @@ TEST_F(Music, AFailingSetUpStepShowsItsCaptionAndLeavesThePlayerSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the layer shut down (the end of the process), every call is harmless.
+TEST_F(Music, CallsAfterShutdownDoNothing) {
+    EXPECT_EXIT(
+        {
+            MusicPlayer p;
+            MusicTrack t;
+            SetUpPlayer(p);
+            SetUpTrack(t, "tessamorvind_4_field11.mid", -1);
+            p.Play(t, 1);
+            music::Shutdown();
+            music::Shutdown();
+            bool fine = Playing(p).empty();
+            p.Play(t, 1);
+            fine = fine && Playing(p).empty();
+            p.StopTrack(t);
+            p.StopAll();
+            p.SetMasterVolume(0);
+            SetUpPlayer(p);  // closes down and releases, then builds again
+            p.Play(t, 1);
+            fine = fine && Playing(p).empty();
+            std::exit(fine ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The game folder's own three pieces load, play and sound.
+TEST(GamePieces, LoadPlayAndSound) {
+    TempGameDir dir;  // MUSIC/ linked to the built media
+    plat::UseHeadlessBackend(plat::HeadlessConfig{dir.Path().string(), 1});
+    for (const char* file : {"tessamorvind_4_field03.mid", "tessamorvind_4_field11.mid",
+                             "tessamorvind_5_town23.mid"}) {
+        if (!std::filesystem::exists(std::string("MUSIC/") + file)) {
+            GTEST_SKIP() << "no MUSIC pieces in the game folder";
+        }
+    }
+    MusicPlayer p;
+    p.Init(nullptr);
+    p.Load("tessamorvind_4_field03.mid");
+    p.SetMasterVolume(-1000);
+    ASSERT_FALSE(p.IsSilent());
+    MusicTrack title, command, ending;
+    title.Init(); title.Load("tessamorvind_4_field03.mid"); title.SetLoop(0, 0, -1);
+    command.Init(); command.Load("tessamorvind_4_field11.mid"); command.SetLoop(0, 0, -1);
+    ending.Init(); ending.Load("tessamorvind_5_town23.mid"); ending.SetLoop(0, 0, 2);
+    for (MusicTrack* t : {&title, &command, &ending}) {
+        ASSERT_NE(t->GetSegment(), nullptr);
+        p.Play(*t, 1);
+        std::vector<float> buf(2 * music::kSampleRate);
+        float peak = 0;
+        for (int s = 0; s < 3; ++s) {
+            music::Render(p.GetPerformance(), buf.data(), music::kSampleRate);
+            for (float v : buf) peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_EQ(music::Playing(p.GetPerformance()).size(), 1u);
+        if (music::HasSoundfont()) {
+            EXPECT_GT(peak, 0.001f);
+        }
+        EXPECT_LT(peak, 1.0f);
+        p.StopAll();
+    }
+}
+
+}  // namespace

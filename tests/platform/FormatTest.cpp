@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "platform/Platform.h"
@@ -35,6 +36,7 @@ struct FormatCase {
     const char* format;
     int32_t value;
     const char* expected;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.format << " " << c.value; }
 };
 
 class IntFormat : public ::testing::TestWithParam<FormatCase> {};

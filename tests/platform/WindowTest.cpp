@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "WindowFixture.h"
@@ -24,6 +25,7 @@ void PaintSolid(WindowHandle h, uint32_t rgb, Rect* bounds = nullptr) {
 
 struct SizeCase {
     int outerW, outerH, clientW, clientH;
+    friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.outerW << "x" << c.outerH; }
 };
 
 class OuterSizeTest : public WindowFixture, public ::testing::WithParamInterface<SizeCase> {};

@@ -1,0 +1,98 @@
+// An autosave that cannot be written at the end of a month: the error box
+// comes after the file work, the timer ticks on while it is open, the slot
+// keeps the previous month, and the game goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/game/GameSession.h"
+
+namespace game_test {
+namespace {
+
+constexpr int64_t kSeed = 1500000000;
+const std::string kErrorBox = "エラー！！";
+
+// A slot file that cannot be replaced: a folder with something in it stands
+// where the file belongs.
+void BlockSlotFile(int slot, const char* kind) {
+    const std::filesystem::path path = SlotFile(slot, kind);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    std::ofstream(path / "keep") << "x";
+}
+
+void UnblockSlotFile(int slot, const char* kind) {
+    std::filesystem::remove_all(SlotFile(slot, kind));
+}
+
+struct Case {
+    const char* kind;  // the file that cannot be replaced
+};
+
+class AutosaveFailure : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AutosaveFailure, KeepsTheLastGoodSlotAndTheGameRunsOn) {
+    GameSession game(kSeed);
+    GameApp& app = game.App();
+    StrategyScene& command = game.Command();
+    std::vector<std::string> boxes;
+    int32_t turnsDuringBox = -1;
+    int32_t modeDuringBox = -1;
+    hl::SetBoxHandler([&](const hl::BoxInfo& box) {
+        boxes.push_back(box.text);
+        if (hl::OpenBoxes() == 1 && turnsDuringBox < 0) {
+            hl::Advance(2500);  // the new command phase runs while the box is open
+            turnsDuringBox = command.GetTurnIndex();
+            modeDuringBox = app.GetMode();
+        }
+        return plat::kIdOk;
+    });
+    game.StartSpectatorGame();
+    ASSERT_TRUE(game.RunMonth());
+    ASSERT_TRUE(SlotFilesExist(1));
+    const std::string good[4] = {ReadBytes(SlotFile(1, "t")), ReadBytes(SlotFile(1, "k")),
+                                 ReadBytes(SlotFile(1, "b")), ReadBytes(SlotFile(1, "c"))};
+
+    BlockSlotFile(1, GetParam().kind);
+    const int32_t turns = command.GetTurnCount();
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_EQ(command.GetTurnCount(), turns + 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{kErrorBox});
+    EXPECT_EQ(modeDuringBox, GameMode::Command);
+    EXPECT_GT(turnsDuringBox, 0) << "no tick reached the game while the box was open";
+    EXPECT_EQ(hl::OpenBoxes(), 0);
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+    EXPECT_TRUE(WorldHolds(app, "after the failed autosave"));
+
+    // Every file of the slot still holds the first month.
+    UnblockSlotFile(1, GetParam().kind);
+    for (int i = 0; i < 4; ++i) {
+        if (kSlotKinds[i] == std::string(GetParam().kind)) continue;
+        EXPECT_TRUE(ReadBytes(SlotFile(1, kSlotKinds[i])) == good[i])
+            << "datafile1" << kSlotKinds[i] << ".dat was replaced by a failed save";
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("DATAFILE")) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+
+    // With the file free again the next month saves and loads as usual.
+    boxes.clear();
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(SlotFilesExist(1));
+    EXPECT_TRUE(command.LoadSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 1));
+    EXPECT_EQ(command.GetTurnCount(), turns + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, AutosaveFailure,
+                         ::testing::Values(Case{"k"}, Case{"b"}, Case{"c"}, Case{"t"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.kind) + "File";
+                         });
+
+}  // namespace
+}  // namespace game_test
