@@ -31,7 +31,9 @@ if command -v clang++ > /dev/null; then
     for f in build/fuzz/tests/fuzz/fuzz_*; do
       [ -x "$f" ] || continue
       corpus=$(mktemp -d)
-      "$f" -max_total_time=30 -rss_limit_mb=2048 "$corpus" 2>&1 | tail -3
+      seeds=()
+      case "$f" in *fuzz_save_*) seeds=(tests/save/data/newworld/DATAFILE) ;; esac
+      "$f" -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | tail -3
       rm -rf "$corpus"
     done
   fi

@@ -17,6 +17,7 @@ namespace {
 
 SDL_Window* gWindow = nullptr;
 bool gReady = false;
+int gX = kDefaultPos, gY = kDefaultPos;  // the position asked for last
 std::vector<uint32_t> gCompose;
 
 void Handle(const SDL_Event& e) {
@@ -88,6 +89,8 @@ bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w
     std::string title = Cp932ToUtf8(cp932Title);
     int px = x == kDefaultPos ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : x;
     int py = y == kDefaultPos ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : y;
+    gX = x;
+    gY = y;
     gWindow = SDL_CreateWindow(title.c_str(), px, py, std::max(w, 1), std::max(h, 1), SDL_WINDOW_HIDDEN);
     if (gWindow == nullptr) {
         std::fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
@@ -99,6 +102,8 @@ bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w
 void SdlBackend::ShowWindow() {
     if (gWindow == nullptr) return;
     SDL_ShowWindow(gWindow);
+    // Moves made while hidden are applied now that the window is mapped.
+    if (gX != kDefaultPos && gY != kDefaultPos) SDL_SetWindowPosition(gWindow, gX, gY);
     Present();
 }
 
@@ -108,8 +113,10 @@ void SdlBackend::EnsureVisible() {
 
 void SdlBackend::SetGeometry(int x, int y, int w, int h, bool sizeChanged) {
     if (gWindow == nullptr) return;
+    gX = x;
+    gY = y;
     if (sizeChanged) SDL_SetWindowSize(gWindow, std::max(w, 1), std::max(h, 1));
-    SDL_SetWindowPosition(gWindow, x, y);
+    if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN) SDL_SetWindowPosition(gWindow, x, y);
 }
 
 void SdlBackend::DestroyWindow() {

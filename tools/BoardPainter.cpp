@@ -1,5 +1,6 @@
 #include "tools/BoardPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/Style.h"
@@ -54,7 +55,7 @@ void BoardPainter::RightPaper(const Painter& p) {
     Style::GiltFrame(p, 140, 0, 500, 480, 5);
 }
 
-void BoardPainter::CommandBackground(const Painter& p) {
+void BoardPainter::CommandBackground(const Painter& p, const Painter* map) {
     Style::Wood(p, 0, 0, 140, 480, Style::kWoodDark, 29);
     cairo_t* cr = p.Cr();
     // carved crest in the lower part of the column, below the tallest board
@@ -89,6 +90,36 @@ void BoardPainter::CommandBackground(const Painter& p) {
     cairo_restore(cr);
     p.CentredText("ZORVANTⅡ", 70, 458, 15, Style::kGoldLight, 0x1A0E06, 1.5);
     RightPaper(p);
+    if (!map) return;
+    // the continent, printed faintly in the middle of the paper (clear of the list's check
+    // boxes, the portrait box and the pager band, where frames let the paper show)
+    const int size = 300, left = 270, top = 40;
+    Painter print(size, size);
+    cairo_t* pc = print.Cr();
+    cairo_scale(pc, double(size) / map->Width(), double(size) / map->Height());
+    cairo_set_source_surface(pc, map->Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(pc), CAIRO_FILTER_GOOD);
+    cairo_paint(pc);
+    print.Flush();
+    p.Flush();
+    for (int y = 0; y < size; ++y) {
+        const uint32_t* src = print.Row(y);
+        uint32_t* dst = p.Row(top + y);
+        for (int x = 0; x < size; ++x) {
+            double dx = (x - size / 2.0) / (size / 2.0), dy = (y - size / 2.0) / (size / 2.0);
+            double r = std::pow(std::pow(std::fabs(dx), 4) + std::pow(std::fabs(dy), 4), 0.25);
+            double fade = std::clamp((1.0 - r) * 6.0, 0.0, 1.0);
+            uint32_t s = src[x];
+            double lum = (0.3 * ((s >> 16) & 255) + 0.59 * ((s >> 8) & 255) + 0.11 * (s & 255)) / 255.0;
+            double k = 1.0 - (1.0 - lum) * 0.30 * fade;
+            uint32_t d = dst[left + x];
+            auto c = [&](int shift, double extra) {
+                return uint32_t(std::clamp(((d >> shift) & 255) * k * extra, 0.0, 255.0)) << shift;
+            };
+            dst[left + x] = 0xFF000000u | c(16, 1.0) | c(8, 0.99) | c(0, 0.97 + 0.03 * (1 - fade));
+        }
+    }
+    p.MarkDirty();
 }
 
 void BoardPainter::TitleBackground(const Painter& p) {

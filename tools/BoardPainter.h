@@ -19,7 +19,8 @@ public:
     // A 500x380 frame drawn at window (140, 0); slot frames carry their four buttons.
     static void Frame(const Painter& p, FrameKind kind, const Holes& holes, const char* slotLabel);
 
-    static void CommandBackground(const Painter& p);  // 640x480
+    // 640x480; with a map, a faint print of the continent lies on the paper
+    static void CommandBackground(const Painter& p, const Painter* map);
     static void TitleBackground(const Painter& p);    // 640x480
 
 private:

@@ -17,19 +17,6 @@ void Outline(cairo_t* cr, double w = 1.5) {
 }
 }  // namespace
 
-void EndingPainter::Brighten(const Painter& p, int amount) {
-    p.Flush();
-    for (int y = 0; y < p.Height(); ++y) {
-        uint32_t* row = p.Row(y);
-        for (int x = 0; x < p.Width(); ++x) {
-            uint32_t v = row[x], out = v & 0xFF000000u;
-            for (int s = 0; s <= 16; s += 8) out |= uint32_t(std::min(255, int((v >> s) & 255) + amount)) << s;
-            row[x] = out;
-        }
-    }
-    p.MarkDirty();
-}
-
 void EndingPainter::ThroneRoom(const Painter& p) {
     cairo_t* cr = p.Cr();
     Scenery::Sky(p, 0x3A1A14, 0x5A2A1E, 0x2A120C, 0.5);

@@ -20,6 +20,4 @@ public:
     static void Pennant(const Painter& p);                     // ７２
     static void Rainbow(const Painter& p);                     // ７３
     static void Finale(const Painter& p);                      // ８０
-    // Adds 'amount' to every colour byte (pictures that are always shown darkened).
-    static void Brighten(const Painter& p, int amount);
 };

@@ -144,6 +144,42 @@ void MapPainter::PaintTerrain(const Painter& map) const {
     map.MarkDirty();
 }
 
+void MapPainter::PaintFields(const Painter& map) const {
+    // tilled fields and meadows around every town
+    cairo_t* cr = map.Cr();
+    const uint32_t crops[4] = {0xC8B460, 0x9AAE4A, 0xB89A58, 0xD8C878};
+    for (size_t i = 0; i < CityTable::Count(); ++i) {
+        const CitySite& c = CityTable::At(i);
+        Rng rng(500 + i);
+        int count = c.capital ? 18 : 12;
+        for (int k = 0; k < count; ++k) {
+            double a = rng.Range(0, 2 * M_PI), r = rng.Range(40, c.capital ? 100 : 80);
+            double x = TownX(c) + std::cos(a) * r, y = TownY(c) + std::sin(a) * r;
+            double e = GridAt(height_, x, y);
+            if (e < 0.04 || e > 0.45) continue;
+            double w = rng.Range(14, 26), h = rng.Range(10, 20);
+            uint32_t colour = crops[rng.Int(0, 3)];
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, rng.Range(-0.5, 0.5));
+            cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+            Painter::SetColour(cr, colour, 0.85);
+            cairo_fill_preserve(cr);
+            Painter::SetColour(cr, 0x6A5A30, 0.5);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            Painter::SetColour(cr, Painter::Shade(colour, 0.8), 0.7);
+            for (double sx = -w / 2 + 3; sx < w / 2; sx += 3) {
+                cairo_move_to(cr, sx, -h / 2 + 1);
+                cairo_line_to(cr, sx, h / 2 - 1);
+            }
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+    }
+}
+
 void MapPainter::PaintRivers(const Painter& map) {
     Rng rng(77);
     rivers_.clear();
@@ -498,6 +534,7 @@ void MapPainter::PaintMini(const Painter& map, const Painter& mini) const {
 
 void MapPainter::Paint(const Painter& map, const Painter& mini) {
     PaintTerrain(map);
+    PaintFields(map);
     PaintRivers(map);
     PaintRoads(map);
     PaintForests(map);

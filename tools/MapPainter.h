@@ -20,6 +20,7 @@ private:
     void BuildGrid();
     double GridAt(const std::vector<float>& g, double x, double y) const;
     void PaintTerrain(const Painter& map) const;
+    void PaintFields(const Painter& map) const;
     void PaintRivers(const Painter& map);
     void PaintRoads(const Painter& map) const;
     void PaintForests(const Painter& map) const;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "tools/BmpWriter.h"
 #include "tools/BoardPainter.h"
 #include "tools/ButtonPainter.h"
 #include "tools/EffectPainter.h"
@@ -19,16 +20,20 @@
 #include "tools/TitlePainter.h"
 #include "tools/UnitSheetPainter.h"
 
-namespace {
-// The field map, kept for the ending's picture of the united land.
-std::unique_ptr<Painter> gFieldMap;
-}  // namespace
-
 MediaGenerator::MediaGenerator(std::filesystem::path gameDir) : dir_(std::move(gameDir)) {}
 
-bool MediaGenerator::Save(const std::string& name, const Painter& p, bool keyed, bool dither) {
+MediaGenerator::~MediaGenerator() = default;
+
+bool MediaGenerator::Save(const std::string& name, const Painter& p, bool keyed, bool dither, int brighten) {
     std::filesystem::path path = dir_ / "BITMAP" / (name + ".dat");
-    bool ok = keyed ? p.SaveKeyed(path, dither) : p.SaveOpaque(path);
+    std::vector<uint8_t> rgb = keyed ? p.KeyedRgb(dither) : p.OpaqueRgb();
+    if (brighten)
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+            if (rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255) continue;
+            for (size_t k = 0; k < 3; ++k) rgb[i + k] = uint8_t(std::min(255, rgb[i + k] + brighten));
+            if (rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255) rgb[i] = rgb[i + 2] = 254;
+        }
+    bool ok = BmpWriter::Write(path, p.Width(), p.Height(), rgb);
     pictures_.push_back({name, p.Width(), p.Height()});
     ok_ = ok_ && ok;
     return ok;
@@ -51,16 +56,16 @@ bool MediaGenerator::Run() {
     PaintEffects();
     PaintEnding();
     WriteMusic();
-    gFieldMap.reset();
+    fieldMap_.reset();
     return ok_;
 }
 
 bool MediaGenerator::PaintMap() {
-    gFieldMap = std::make_unique<Painter>(1920, 1920);
+    fieldMap_ = std::make_unique<Painter>(1920, 1920);
     Painter mini(192, 192);
     MapPainter painter;
-    painter.Paint(*gFieldMap, mini);
-    bool ok = Save("フィールドマップⅡ", *gFieldMap, false);
+    painter.Paint(*fieldMap_, mini);
+    bool ok = Save("フィールドマップⅡ", *fieldMap_, false);
     return Save("情報マップ", mini, false) && ok;
 }
 
@@ -201,7 +206,7 @@ bool MediaGenerator::PaintScreens() {
     bool ok = true;
     {
         Painter p(640, 480);
-        BoardPainter::CommandBackground(p);
+        BoardPainter::CommandBackground(p, fieldMap_.get());
         ok = Save("思考フェーズ外枠", p, false) && ok;
     }
     {
@@ -238,39 +243,39 @@ bool MediaGenerator::PaintEffects() {
 }
 
 bool MediaGenerator::PaintEnding() {
+    // pictures 3, 5 and 7 are always shown at least 30 darker: they are painted 30 brighter
     bool ok = true;
     auto background = [&](const char* name, auto paint, int brighten) {
         Painter p(640, 480);
         paint(p);
-        if (brighten) EndingPainter::Brighten(p, brighten);
-        ok = Save(name, p, false) && ok;
+        ok = Save(name, p, false, false, brighten) && ok;
     };
-    auto sprite = [&](const char* name, int w, int h, auto paint, bool dither) {
+    auto sprite = [&](const char* name, int w, int h, auto paint, bool dither, int brighten) {
         Painter p(w, h);
         paint(p);
-        ok = Save(name, p, true, dither) && ok;
+        ok = Save(name, p, true, dither, brighten) && ok;
     };
     background("エンディング１０", [](const Painter& p) { EndingPainter::ThroneRoom(p); }, 0);
-    sprite("エンディング１１", 160, 1000, [](const Painter& p) { EndingPainter::King(p); }, false);
-    background("エンディング２０", [](const Painter& p) {
-        if (gFieldMap) EndingPainter::UnitedLand(p, *gFieldMap);
+    sprite("エンディング１１", 160, 1000, [](const Painter& p) { EndingPainter::King(p); }, false, 0);
+    background("エンディング２０", [this](const Painter& p) {
+        if (fieldMap_) EndingPainter::UnitedLand(p, *fieldMap_);
     }, 0);
     background("エンディング３０", [](const Painter& p) { EndingPainter::Festival(p); }, 30);
-    sprite("エンディング３１", 120, 600, [](const Painter& p) { EndingPainter::Flag(p); }, false);
+    sprite("エンディング３１", 120, 600, [](const Painter& p) { EndingPainter::Flag(p); }, false, 30);
     background("エンディング４０", [](const Painter& p) {
         EndingPainter::Scroll(p, "長き戦乱の世は終わりを告げ", "人々は再び平和な日々を取り戻した");
     }, 0);
     background("エンディング５０", [](const Painter& p) { EndingPainter::Meadow(p); }, 30);
-    sprite("エンディング５１", 260, 300, [](const Painter& p) { EndingPainter::Tree(p); }, false);
-    sprite("エンディング５２", 120, 120, [](const Painter& p) { EndingPainter::Sun(p); }, true);
-    sprite("エンディング５３", 160, 300, [](const Painter& p) { EndingPainter::Doves(p); }, false);
+    sprite("エンディング５１", 260, 300, [](const Painter& p) { EndingPainter::Tree(p); }, false, 30);
+    sprite("エンディング５２", 120, 120, [](const Painter& p) { EndingPainter::Sun(p); }, true, 30);
+    sprite("エンディング５３", 160, 300, [](const Painter& p) { EndingPainter::Doves(p); }, false, 30);
     background("エンディング６０", [](const Painter& p) {
         EndingPainter::Scroll(p, "そして、時は流れ……", nullptr);
     }, 0);
     background("エンディング７０", [](const Painter& p) { EndingPainter::Sunset(p); }, 30);
-    sprite("エンディング７１", 300, 260, [](const Painter& p) { EndingPainter::Citadel(p); }, false);
-    sprite("エンディング７２", 80, 100, [](const Painter& p) { EndingPainter::Pennant(p); }, false);
-    sprite("エンディング７３", 520, 200, [](const Painter& p) { EndingPainter::Rainbow(p); }, true);
+    sprite("エンディング７１", 300, 260, [](const Painter& p) { EndingPainter::Citadel(p); }, false, 30);
+    sprite("エンディング７２", 80, 100, [](const Painter& p) { EndingPainter::Pennant(p); }, false, 30);
+    sprite("エンディング７３", 520, 200, [](const Painter& p) { EndingPainter::Rainbow(p); }, true, 30);
     background("エンディング８０", [](const Painter& p) { EndingPainter::Finale(p); }, 0);
     return ok;
 }

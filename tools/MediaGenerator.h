@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,15 @@ public:
     };
 
     explicit MediaGenerator(std::filesystem::path gameDir);
+    ~MediaGenerator();
     bool Run();
     const std::vector<Written>& Pictures() const { return pictures_; }
     // One PNG with every picture at its size and its name.
     bool WriteContactSheet(const std::filesystem::path& png) const;
 
 private:
-    bool Save(const std::string& name, const Painter& p, bool keyed, bool dither = false);
+    // brighten: added to every colour byte except the key (pictures the game shows darkened)
+    bool Save(const std::string& name, const Painter& p, bool keyed, bool dither = false, int brighten = 0);
     bool PaintMap();
     bool PaintPanel();
     bool PaintBoards();
@@ -35,5 +38,6 @@ private:
 
     std::filesystem::path dir_;
     std::vector<Written> pictures_;
+    std::unique_ptr<Painter> fieldMap_;  // kept for the pictures that show the continent
     bool ok_ = true;
 };

@@ -182,13 +182,13 @@ MidiWriter MusicComposer::FieldMarch() {
     std::vector<int> a2 = Bars({0, 3, 4, 0, 3, 4, 0, 0});
     std::vector<int> b = Bars({3, 0, 4, 0, 3, 0, 1, 4});
     const std::vector<std::vector<int>> rhythms = {{3, 1, 2, 2}, {2, 1, 1, 2, 2}, {2, 2, 2, 2}, {3, 1, 4}, {1, 1, 2, 2, 2}};
-    std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 4, 0, 10, true);
+    std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 9, 5, 12, true);
     std::vector<Note> themeA2 = themeA;
     themeA2.erase(std::remove_if(themeA2.begin(), themeA2.end(), [](const Note& n) { return n.slot >= 32; }),
                   themeA2.end());
-    std::vector<Note> tail = Phrase(key, Slice(a2, 4, 4), 4, rhythms, rng, themeA2.back().degree, 0, 10, true);
+    std::vector<Note> tail = Phrase(key, Slice(a2, 4, 4), 4, rhythms, rng, themeA2.back().degree, 5, 12, true);
     for (Note n : tail) themeA2.push_back({n.slot + 32, n.length, n.degree});
-    std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 5, 2, 10, true);
+    std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 11, 6, 13, true);
     const std::vector<std::vector<int>> slow = {{4, 4}, {6, 2}, {2, 6}};
     std::vector<Note> counter = Phrase(key, b, 8, slow, rng, 9, 7, 14, true);
 
@@ -198,9 +198,9 @@ MidiWriter MusicComposer::FieldMarch() {
     const std::vector<Note>* tunes[6] = {&themeA, &themeA2, &themeB, &themeA2, &themeB, &themeA2};
     for (int s = 0; s < 6; ++s) {
         chords.insert(chords.end(), order[s]->begin(), order[s]->end());
-        Place(midi, trumpet, key, *tunes[s], s * 8, 12, s >= 4 ? 96 : 86, 0.8);
+        Place(midi, trumpet, key, *tunes[s], s * 8, 0, s >= 4 ? 96 : 86, 0.8);
         if (s == 4) Place(midi, flute, key, counter, s * 8, 12, 78, 0.95);
-        if (s == 5) Place(midi, flute, key, themeA2, s * 8, 24, 70, 0.8);
+        if (s == 5) Place(midi, flute, key, themeA2, s * 8, 12, 70, 0.8);
         if (s == 2) Place(midi, strings, key, counter, s * 8, 0, 64, 1.0);
     }
     std::vector<int> voices = {key.Pitch(2), key.Pitch(4), key.Pitch(7)};

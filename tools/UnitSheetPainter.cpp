@@ -61,27 +61,39 @@ void UnitSheetPainter::Weapon(cairo_t* cr, const HeroLook& look, double hx, doub
         break;
     }
     case HeroLook::Weapon::Axe:
-        grip(4, 17);
-        cairo_move_to(cr, 13, -1);
-        cairo_curve_to(cr, 12, -7, 16, -9, 20, -9);
-        cairo_curve_to(cr, 18, -4, 18, 4, 20, 9);
-        cairo_curve_to(cr, 16, 9, 12, 7, 13, 1);
+        grip(4, 15);
+        // a bearded blade on one side of the haft, a spike on the other
+        cairo_move_to(cr, 10, -1);
+        cairo_line_to(cr, 8.5, -6);
+        cairo_curve_to(cr, 11, -9.5, 15, -9.5, 17.5, -7.5);
+        cairo_curve_to(cr, 16, -5, 15.5, -3, 15.5, -1);
         cairo_close_path(cr);
         Rgb(cr, 0xC8D0D8);
         cairo_fill_preserve(cr);
         Outline(cr, 0.8);
+        Rgb(cr, 0xFFFFFF);
+        cairo_set_line_width(cr, 0.8);
+        cairo_move_to(cr, 10, -7);
+        cairo_curve_to(cr, 12, -8.6, 15, -8.6, 16.8, -7.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 12, 1);
+        cairo_line_to(cr, 13, 4);
+        cairo_line_to(cr, 14.5, 1);
+        cairo_close_path(cr);
+        Rgb(cr, 0xA8B0B8);
+        cairo_fill(cr);
         break;
     case HeroLook::Weapon::Spear:
-        grip(10, 20);
-        cairo_move_to(cr, 20, -2.2);
-        cairo_line_to(cr, 27, 0);
-        cairo_line_to(cr, 20, 2.2);
+        grip(9, 16);
+        cairo_move_to(cr, 16, -2.2);
+        cairo_line_to(cr, 22, 0);
+        cairo_line_to(cr, 16, 2.2);
         cairo_close_path(cr);
         Rgb(cr, 0xD8E0EC);
         cairo_fill_preserve(cr);
         Outline(cr, 0.7);
         Rgb(cr, look.trim);
-        cairo_rectangle(cr, 18, -1.6, 2, 3.2);
+        cairo_rectangle(cr, 14.5, -1.6, 2, 3.2);
         cairo_fill(cr);
         break;
     }
@@ -162,10 +174,26 @@ void UnitSheetPainter::Head(cairo_t* cr, const HeroLook& look, bool back, double
         Outline(cr, 0.7);
     }
     if (back && look.hair != HeroLook::Hair::Bald) {
-        Rgb(cr, Painter::Shade(look.hairColour, 1.15));
-        cairo_arc(cr, cx - 1, cy - 2, r - 3, 3.6, 5.4);
-        cairo_set_line_width(cr, 1.2);
+        // strands falling from the crown, a shine, and the ear peeking out on the right
+        Rgb(cr, Painter::Shade(look.hairColour, 0.7));
+        cairo_set_line_width(cr, 0.9);
+        for (int k = -2; k <= 2; ++k) {
+            cairo_move_to(cr, cx + k * 1.5, cy - 6);
+            cairo_curve_to(cr, cx + k * 3.2, cy - 1, cx + k * 3.6, cy + 3, cx + k * 3.4, cy + 7);
+        }
         cairo_stroke(cr);
+        Rgb(cr, Painter::Mix(look.hairColour, 0xFFFFFF, 0.45));
+        cairo_set_line_width(cr, 1.3);
+        cairo_arc(cr, cx - 1, cy - 1, r - 3, 3.7, 4.5);
+        cairo_stroke(cr);
+        Rgb(cr, Painter::Shade(look.skin, 0.9));
+        cairo_rectangle(cr, cx + r - 1.5, cy, 2, 3);
+        cairo_fill(cr);
+    }
+    if (!back) {
+        Rgb(cr, 0xFFFFFF);
+        cairo_rectangle(cr, cx + 3.4, cy - 0.6, 0.8, 0.8);
+        cairo_fill(cr);
     }
     switch (look.head) {
     case HeroLook::Head::Crown:
@@ -349,7 +377,7 @@ void UnitSheetPainter::Figure(cairo_t* cr, const HeroLook& look, bool back, Pose
         hx = sx + 3.5, hy = sy - 7, angle = -1.8;
         break;
     case Pose::Strike:
-        hx = sx + 7, hy = sy + 2, angle = 0.5;
+        hx = sx + 2.5, hy = sy + 1, angle = 0.6;
         break;
     default:
         hx = sx + 3, hy = sy + 7 + (pose == Pose::StepA ? -1 : pose == Pose::StepB ? 1 : 0), angle = -1.05;
@@ -379,7 +407,7 @@ void UnitSheetPainter::Figure(cairo_t* cr, const HeroLook& look, bool back, Pose
     if (pose == Pose::Strike) {
         Rgb(cr, 0xFFFFFF, 0.9);
         cairo_set_line_width(cr, 1.6);
-        cairo_arc(cr, hx - 3, hy - 1, 9.5, -1.4, 1.0);
+        cairo_arc(cr, hx - 2, hy - 3, 14, -1.2, 0.75);
         cairo_stroke(cr);
     }
 }

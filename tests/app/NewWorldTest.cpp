@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,97 @@ std::string Snapshot(GameApp& app) {
     return out;
 }
 
+// The starting world as the lines of StartingWorldLines.inc: every record of
+// the lists in list order, its fields in declaration order.
+constexpr const char* kExpectedWorld[] = {
+#include "tests/app/StartingWorldLines.inc"
+};
+
+std::string Join(char kind, const char* name, std::initializer_list<int64_t> values) {
+    std::string line(1, kind);
+    line += '|';
+    line += name;
+    for (int64_t v : values) line += '|' + std::to_string(v);
+    return line;
+}
+
+std::string StatLine(char kind, const StatBlock& s) {
+    return Join(kind, s.GetName(),
+                {s.GetLevel(), s.GetExp(), s.GetMaxHp(), s.GetHp(), s.GetMaxSp(), s.GetSp(),
+                 s.GetAttack(), s.GetDefence(), s.GetDexterity(), s.GetEvasion(), s.GetMoveStep(),
+                 s.GetAttackSpeed(), s.GetSpare1(), s.GetAttackTechnique(),
+                 s.GetDefenceTechnique(), s.GetHealingPower(), s.GetSpare2(), s.GetCombatPower(),
+                 s.GetAttackCount(), s.GetHitCount(), s.GetHitRate(), s.GetCriticalCount(),
+                 s.GetCriticalRate(), s.GetDefendCount(), s.GetGuardCount(), s.GetGuardRate(),
+                 s.GetEvasionCount(), s.GetEvasionRate(), s.GetKillCount(), s.GetAct(), s.GetCha(),
+                 s.GetInt(), s.GetInf(), s.GetSpare3(), s.GetMak(), s.GetMovePattern(),
+                 s.GetSpare4(), s.GetSalaryPerLevel(), s.GetHiringCostPerLevel()});
+}
+
+std::string SkillLine(const Skill& k) {
+    return Join('K', k.GetName(),
+                {k.GetId(), k.GetSpCost(), k.GetPower(), k.GetHitBonus(), k.GetDuration(),
+                 static_cast<int32_t>(k.GetKind()), static_cast<int32_t>(k.GetBuffStat()),
+                 static_cast<int32_t>(k.GetDebuffStat()), k.GetEffectRow(), k.GetEffectLastFrame(),
+                 k.GetAttackFrames()});
+}
+
+// The five lists as lines in the form of kExpectedWorld.
+std::vector<std::string> WorldLines(GameApp& app) {
+    std::vector<std::string> lines;
+    CharacterList& characters = app.GetCharacters();
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        const Character& c = *characters.At(i);
+        std::string line = std::string("C|") + c.GetName() + '|' + c.GetPortraitName() + '|' +
+                           c.GetSpriteName();
+        for (int64_t v : {int64_t{c.GetId()}, int64_t{c.GetPosition().x},
+                          int64_t{c.GetPosition().y}, int64_t{c.GetHome().x},
+                          int64_t{c.GetHome().y}, int64_t{c.GetCountry()},
+                          int64_t{static_cast<int32_t>(c.GetRank())},
+                          int64_t{static_cast<int32_t>(c.GetActionCode())},
+                          int64_t{static_cast<int32_t>(c.GetFieldState())}}) {
+            line += '|' + std::to_string(v);
+        }
+        lines.push_back(line);
+        lines.push_back(StatLine('S', c.stats));
+        for (int k = 0; k < c.skills.GetCount(); ++k) lines.push_back(SkillLine(*c.skills.At(k)));
+    }
+    // The templates in list order: each name is unique, so the n-th one is found by
+    // taking the names from the characters and the soldier template in the table order.
+    for (const StartingWorld::TemplateRow& row : StartingWorld::Templates()) {
+        const StatBlock* t = app.GetStatTemplates().FindByName(row.name);
+        lines.push_back(t != nullptr ? StatLine('T', *t) : std::string("T|missing"));
+    }
+    SkillList& catalogue = app.GetSkillCatalogue();
+    for (int i = 0; i < catalogue.GetCount(); ++i) lines.push_back(SkillLine(*catalogue.At(i)));
+    CountryList& countries = app.GetCountries();
+    for (int i = 0; i < countries.GetCount(); ++i) {
+        const Country& k = *countries.At(i);
+        std::string line = Join(
+            'N', k.GetName(),
+            {k.GetNumber(), k.GetFunds(), k.GetMaxPersonnel(), k.GetPersonnel(),
+             k.GetReservedValue(), k.GetCityCount(), k.GetAgriculture(), k.GetCommerce(),
+             k.GetIndustry(), k.GetExtensionPoints(), k.GetId(), k.GetController(),
+             k.GetDomesticTemper(), k.GetReservedTemper(), k.GetAttackTemper(), k.GetHireTemper(),
+             k.GetStrength(), k.GetTurnOrder(), k.GetTurnsTaken()});
+        line += '|';
+        for (int r = 0; r <= 6; ++r) line += std::to_string(k.GetRelation(r));
+        lines.push_back(line);
+        lines.push_back(StatLine('S', k.GetSoldierStats()));
+    }
+    CityList& cities = app.GetCities();
+    for (int i = 0; i < cities.GetCount(); ++i) {
+        const City& y = *cities.At(i);
+        lines.push_back(Join('Y', y.GetName(),
+                             {y.GetId(), y.GetPopulation(), y.GetPendingGrowth(), y.GetAgriculture(),
+                              y.GetCommerce(), y.GetIndustry(), y.GetGovernor(), y.GetAdviser(),
+                              y.GetSentiment(), y.GetMapPosition().x, y.GetMapPosition().y,
+                              y.GetMiniMapPosition().x, y.GetMiniMapPosition().y, y.GetOwner(),
+                              y.GetStrength(), y.IsHiredThisTurn() ? 1 : 0, y.IsRiot() ? 1 : 0}));
+    }
+    return lines;
+}
+
 class NewWorldTest : public ::testing::Test {
 protected:
     AppHarness harness;
@@ -81,6 +175,17 @@ TEST_F(NewWorldTest, HoldsTheCountsOfTheTables) {
     EXPECT_EQ(app.GetSkillCatalogue().CountOfKind(SkillKind::Technique), 25);
     EXPECT_EQ(app.GetSkillCatalogue().CountOfKind(SkillKind::SelfBuff), 24);
     EXPECT_EQ(app.GetSkillCatalogue().CountOfKind(SkillKind::Debuff), 14);
+}
+
+TEST_F(NewWorldTest, BuildsExactlyTheStartingWorld) {
+    // A fresh build: window creation has drawn a turn order since the first one.
+    app.NewWorld(harness.Hwnd());
+    const std::vector<std::string> actual = WorldLines(app);
+    const std::vector<std::string> expected(std::begin(kExpectedWorld), std::end(kExpectedWorld));
+    EXPECT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
+        EXPECT_EQ(actual[i], expected[i]) << "line " << i;
+    }
 }
 
 TEST_F(NewWorldTest, CharactersFollowTheCharacterTable) {

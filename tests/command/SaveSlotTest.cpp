@@ -155,8 +155,11 @@ TEST_F(Slots, EveryStateFieldAtItsOffset) {
     }
     ASSERT_TRUE(WriteData("datafile4t.dat", bytes));
     ASSERT_TRUE(scene->LoadStateFile("datafile4t.dat"));
-    for (const Field& f : fields)
-        if (f.get) EXPECT_EQ(f.get(), f.value) << "offset " << f.offset;
+    for (const Field& f : fields) {
+        if (f.get) {
+            EXPECT_EQ(f.get(), f.value) << "offset " << f.offset;
+        }
+    }
     EXPECT_EQ(scene->GetSpeed(), 2);  // not part of the file
     EXPECT_EQ(scene->IsMusicOff(), 1);
     scene->CommitRecord();

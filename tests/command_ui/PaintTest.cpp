@@ -288,6 +288,58 @@ TEST(UiPainter, HelpLinesFollowTheHoverAndTheMainMenuShowsNone) {
     EXPECT_FALSE(Differs(main, Frame(), 140, 380, 640, 480));
 }
 
+TEST(UiPainter, AtMostFifteenRiotsAreListed) {
+    Harness h;
+    REQUIRE_PICTURES(h);
+    static const char* const kNames[16] = {"イシス", "ダサール", "ミネルバ", "アテウス",
+                                           "キープ", "セネビア", "ハシャール", "バルハン",
+                                           "ローハン", "ヴェニス", "べロール", "ラシン",
+                                           "クラップ", "ローン", "テニシャ", "ハーランド"};
+    for (int i = 0; i < 16; ++i) {
+        h.cities.Add(kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100,
+                     200, 2);
+    }
+    h.PlayerTurn();
+    auto riotFrame = [&](int riots) {
+        for (int i = 0; i < 16; ++i) {
+            City* c = h.cities.FindById(10 + i);
+            if (i < riots) c->SetRiot();
+            else c->ClearRiot();
+        }
+        h.Repaint();
+        return Frame();
+    };
+    const std::vector<uint32_t> fourteen = riotFrame(14);
+    const std::vector<uint32_t> fifteen = riotFrame(15);
+    const std::vector<uint32_t> sixteen = riotFrame(16);
+    EXPECT_TRUE(Differs(fourteen, fifteen, 140, 0, 640, 480));
+    EXPECT_FALSE(Differs(fifteen, sixteen, 0, 0, 840, 480));
+}
+
+TEST(UiPainter, SpectatorModeShowsNoCityValuesAndNoFunds) {
+    Harness h;
+    REQUIRE_PICTURES(h);
+    h.PlayerTurn();
+    h.Repaint();
+    const std::vector<uint32_t> player = Frame();
+    h.Scene().SetMenuState(MenuState::PhaseDone);  // no texts but the month
+    h.Repaint();
+    const std::vector<uint32_t> playerBare = Frame();
+    EXPECT_TRUE(Differs(player, playerBare, 640, 230, 840, 425));
+
+    CountryList watched;  // the same countries, both computer-controlled
+    watched.Add("ローハン王国", 1, 1000, 10, 3, 0, 2, 2800, 2800, 2800, 0, 1, 1, 0, 1, 1, 0);
+    watched.Add("レイン王国", 2, 1000, 10, 1, 0, 1, 2800, 2800, 2800, 0, 2, 1, 0, 1, 1, 0);
+    h.countries.Swap(watched);
+    h.Scene().SetActingCountryId(1);
+    h.Scene().SetMenuState(MenuState::Main);
+    h.Repaint();
+    const std::vector<uint32_t> spectator = Frame();
+    h.Scene().SetMenuState(MenuState::PhaseDone);
+    h.Repaint();
+    EXPECT_FALSE(Differs(spectator, Frame(), 640, 230, 840, 425));
+}
+
 TEST(UiPainter, FundsOnlyDuringThePlayersTurn) {
     Harness h;
     REQUIRE_PICTURES(h);

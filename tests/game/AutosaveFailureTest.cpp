@@ -16,17 +16,16 @@ namespace {
 constexpr int64_t kSeed = 1500000000;
 const std::string kErrorBox = "エラー！！";
 
-// A slot file that cannot be replaced: a folder with something in it stands
-// where the file belongs.
+// A slot file whose new version cannot be written: a folder with something in
+// it stands where the save writes its temporary.
 void BlockSlotFile(int slot, const char* kind) {
-    const std::filesystem::path path = SlotFile(slot, kind);
-    std::filesystem::remove(path);
+    const std::filesystem::path path = SlotFile(slot, kind) + ".tmp";
     std::filesystem::create_directory(path);
     std::ofstream(path / "keep") << "x";
 }
 
 void UnblockSlotFile(int slot, const char* kind) {
-    std::filesystem::remove_all(SlotFile(slot, kind));
+    std::filesystem::remove_all(SlotFile(slot, kind) + ".tmp");
 }
 
 struct Case {
@@ -71,7 +70,6 @@ TEST_P(AutosaveFailure, KeepsTheLastGoodSlotAndTheGameRunsOn) {
     // Every file of the slot still holds the first month.
     UnblockSlotFile(1, GetParam().kind);
     for (int i = 0; i < 4; ++i) {
-        if (kSlotKinds[i] == std::string(GetParam().kind)) continue;
         EXPECT_TRUE(ReadBytes(SlotFile(1, kSlotKinds[i])) == good[i])
             << "datafile1" << kSlotKinds[i] << ".dat was replaced by a failed save";
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,121 @@ TEST_F(PlayerMonth, FundsShortOfTheWageBillKeepThePhaseOpen) {
     EXPECT_EQ(game.Command().IsPlayerTurn(), 1);
     EXPECT_EQ(player.GetFunds(), 0);
     EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+}
+
+// A game saved from the system menu in the middle of the player's turn, loaded
+// from the title screen of another run: the turn goes on with the timer
+// stopped until the player ends it.
+TEST(PlayerResume, ASaveInThePlayersTurnResumesInItFromTheTitle) {
+    std::string files[4];
+    int32_t playerId = 0, turnIndex = 0, funds = 0;
+    {
+        GameSession game(kSeed);
+        game.Click(kTitleNewGame);
+        game.Click(kTitleNext);
+        game.Click(kTitleDecide);
+        const Country& player = *game.App().GetCountries().At(1);
+        playerId = player.GetId();
+        ASSERT_GE(game.TickUntil([&] { return game.Command().IsPlayerTurn() == 1; }, 200), 0);
+        turnIndex = game.Command().GetTurnIndex();
+        funds = player.GetFunds();
+        game.Click(MenuRow(4));
+        ASSERT_EQ(game.Command().GetMenuState(), MenuState::System);
+        game.Click(MenuRow(1));
+        ASSERT_EQ(game.Command().GetMenuState(), MenuState::SaveList);
+        game.Click(kSlotRow[2]);
+        ASSERT_TRUE(SlotFilesExist(3));
+        for (int i = 0; i < 4; ++i) files[i] = ReadBytes(SlotFile(3, kSlotKinds[i]));
+    }
+
+    GameSession other(kSeed + 1);
+    GameApp& app = other.App();
+    StrategyScene& command = other.Command();
+    for (int i = 0; i < 4; ++i) {
+        std::ofstream(SlotFile(3, kSlotKinds[i]), std::ios::binary) << files[i];
+    }
+    other.Click(kTitleLoad);
+    other.Click(kSlotRow[2]);
+    ASSERT_EQ(app.GetMode(), GameMode::Command);
+    EXPECT_EQ(command.GetMenuState(), MenuState::System);
+    EXPECT_EQ(command.IsPlayerTurn(), 1);
+    EXPECT_EQ(command.GetActingCountryId(), playerId);
+    EXPECT_EQ(command.GetTurnIndex(), turnIndex);
+    ASSERT_NE(app.GetCountries().FindByController(0), nullptr);
+    EXPECT_EQ(app.GetCountries().FindByController(0)->GetId(), playerId);
+    EXPECT_EQ(app.GetCountries().FindByController(0)->GetFunds(), funds);
+
+    // Back on the main menu the timer stays stopped: it is still the player's turn.
+    other.RightClick(kNowhere);
+    EXPECT_EQ(command.GetMenuState(), MenuState::Main);
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+    hl::Advance(3000);
+    EXPECT_EQ(command.GetTurnIndex(), turnIndex);
+
+    other.Click(kEndPhaseRow);
+    EXPECT_EQ(command.IsPlayerTurn(), 0);
+    EXPECT_EQ(command.GetTurnIndex(), turnIndex + 1);
+    EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(100));
+    ASSERT_TRUE(other.RunMonth());
+    EXPECT_EQ(command.GetTurnCount(), 2);
+    EXPECT_TRUE(WorldHolds(app, "after the resumed month"));
+}
+
+// The player's country loses every city during the field phase; in the next
+// month its turn comes with no city to show, and every menu row and pager
+// button of the main, policy and personnel menus is clicked.
+TEST_F(PlayerMonth, APlayerWithoutACityCanStillUseTheMenusAndEndTheTurn) {
+    GameApp& app = game.App();
+    StrategyScene& command = game.Command();
+    Country& player = StartAsSecondCountry();
+    const int32_t playerId = player.GetId();
+    const int32_t takerId = app.GetCountries().At(0)->GetId();
+    ASSERT_TRUE(ReachPlayerTurn());
+    game.Click(kEndPhaseRow);
+    ASSERT_EQ(command.IsPlayerTurn(), 0);
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Field; }, 200), 0);
+
+    // The cities fall to the first country while the field phase runs.
+    CityList& cities = app.GetCities();
+    for (int i = 0; i < cities.GetCount(); ++i) {
+        if (cities.At(i)->GetOwner() == playerId) cities.At(i)->SetOwner(takerId);
+    }
+    app.GetCountries().FindById(takerId)->SetCityCount(cities.CountOfCountry(takerId));
+    player.SetCityCount(0);
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Command; }, 100), 0);
+    ASSERT_NE(app.GetCountries().FindById(playerId), nullptr) << "eliminated already";
+    EXPECT_EQ(command.GetOwnCityCount(), 0);
+
+    ASSERT_TRUE(ReachPlayerTurn());
+    const Point pagerPrevious{658, 410}, pagerNext{822, 410};
+    for (int menu : {0, 1}) {
+        game.Click(MenuRow(menu));
+        const int32_t opened = command.GetMenuState();
+        EXPECT_EQ(opened, menu == 0 ? MenuState::Policy : MenuState::Personnel);
+        for (int row = 0; row < 8; ++row) {
+            game.Click(MenuRow(row));
+            EXPECT_EQ(command.GetMenuState(), opened) << "menu " << menu << " row " << row;
+            if (command.GetMenuState() != opened) game.RightClick(kNowhere);
+        }
+        game.Click(pagerPrevious);
+        game.Click(pagerNext);
+        game.RightClick(kNowhere);
+        EXPECT_EQ(command.GetMenuState(), MenuState::Main);
+    }
+    game.Click(pagerPrevious);
+    game.Click(pagerNext);
+    EXPECT_EQ(command.GetOwnCityIndex(), 0);
+
+    // The phase still ends, and the game runs on.
+    const size_t asked = this->asked.size();
+    game.Click(kEndPhaseRow);
+    EXPECT_EQ(this->asked.size(), asked + 1);
+    EXPECT_EQ(command.IsPlayerTurn(), 0);
+    for (int month = 0; month < 3; ++month) {
+        if (command.IsPlayerTurn() == 1) game.Click(kEndPhaseRow);
+        ASSERT_TRUE(game.RunMonth() || command.IsPlayerTurn() == 1);
+        EXPECT_TRUE(WorldHolds(app, "month " + std::to_string(month + 3)));
+    }
 }
 
 }  // namespace
