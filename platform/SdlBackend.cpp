@@ -18,6 +18,11 @@ namespace {
 SDL_Window* gWindow = nullptr;
 bool gReady = false;
 int gX = kDefaultPos, gY = kDefaultPos;  // the position asked for last
+bool gPlacePending = false;               // apply it once the window is mapped
+
+void Place() {
+    if (gWindow != nullptr && gX != kDefaultPos && gY != kDefaultPos) SDL_SetWindowPosition(gWindow, gX, gY);
+}
 std::vector<uint32_t> gCompose;
 
 void Handle(const SDL_Event& e) {
@@ -33,6 +38,12 @@ void Handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
+            if (gPlacePending) {
+                gPlacePending = false;
+                Place();
+            }
+            SdlBackend::Present();
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The retained pixels come back without a paint message.
@@ -102,8 +113,9 @@ bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w
 void SdlBackend::ShowWindow() {
     if (gWindow == nullptr) return;
     SDL_ShowWindow(gWindow);
-    // Moves made while hidden are applied now that the window is mapped.
-    if (gX != kDefaultPos && gY != kDefaultPos) SDL_SetWindowPosition(gWindow, gX, gY);
+    // Moves made while hidden are applied once the window is mapped.
+    Place();
+    gPlacePending = true;
     Present();
 }
 
@@ -116,7 +128,7 @@ void SdlBackend::SetGeometry(int x, int y, int w, int h, bool sizeChanged) {
     gX = x;
     gY = y;
     if (sizeChanged) SDL_SetWindowSize(gWindow, std::max(w, 1), std::max(h, 1));
-    if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN) SDL_SetWindowPosition(gWindow, x, y);
+    if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN) Place();
 }
 
 void SdlBackend::DestroyWindow() {

@@ -41,17 +41,15 @@ void EndingPainter::ThroneRoom(const Painter& p) {
         cairo_fill(cr);
     }
     // banners between the pillars
-    const uint32_t colours[3] = {0xA01818, 0x1A3A90, 0xA01818};
-    for (int i = 0; i < 3; ++i) {
-        double x = 96 + i * 160 + (i == 1 ? 0 : 0);
-        if (i == 1) continue;
+    for (int i = 0; i < 3; i += 2) {
+        double x = 96 + i * 160;
         cairo_move_to(cr, x, 80);
         cairo_line_to(cr, x + 48, 80);
         cairo_line_to(cr, x + 48, 260);
         cairo_line_to(cr, x + 24, 236);
         cairo_line_to(cr, x, 260);
         cairo_close_path(cr);
-        Rgb(cr, colours[i]);
+        Rgb(cr, 0xA01818);
         cairo_fill_preserve(cr);
         Rgb(cr, Style::kGold);
         cairo_set_line_width(cr, 2);
@@ -212,8 +210,6 @@ void EndingPainter::UnitedLand(const Painter& p, const Painter& map) {
     cairo_paint(cr);
     cairo_restore(cr);
     Style::GiltFrame(p, 116, 32, 408, 368, 5);
-    cairo_rectangle(cr, 120, 36, 400, 360);
-    cairo_new_path(cr);
     p.CentredText("大陸は一つの旗のもとに統べられた", 320, 428, 22, 0x3A1A08, 0xF8ECD0, 1.0);
 }
 
@@ -499,12 +495,10 @@ void EndingPainter::Rainbow(const Painter& p) {
 }
 
 void EndingPainter::Finale(const Painter& p) {
-    cairo_t* cr = p.Cr();
     Scenery::Sky(p, 0x040410, 0x14102A, 0x040408, 0.5);
     Scenery::Stars(p, 300, 480, 81);
     Scenery::Glow(p, 320, 200, 260, 0x6A4A9A, 0.4);
     TitlePainter::Logo(p, 320, 190, 72);
     Style::GiltLine(p, 170, 256.5, 470, 256.5);
     p.CentredText("～ 完 ～", 320, 310, 30, Style::kGoldLight, 0x1A0A02, 1.5);
-    Rgb(cr, 0x000000, 0);
 }

@@ -205,6 +205,10 @@ void MapPainter::PaintRivers(const Painter& map) {
             if (x < 0 || y < 0 || x >= kSize || y >= kSize) break;
         }
         if (!reached || path.size() < 60) continue;
+        size_t shared = 0;
+        for (const Point& pt : path) shared += IsClear(pt.x, pt.y);
+        if (shared * 5 > path.size()) continue;  // mostly the bed of an earlier river
+        for (const Point& pt : path) MarkClear(pt.x, pt.y);
         rivers_.push_back(path);
     }
     cairo_t* cr = map.Cr();
@@ -229,7 +233,23 @@ void MapPainter::PaintRivers(const Painter& map) {
     cairo_restore(cr);
 }
 
-void MapPainter::PaintRoads(const Painter& map) const {
+void MapPainter::MarkClear(double x, double y) {
+    const int n = kSize / kClearCell;
+    int cx = int(x) / kClearCell, cy = int(y) / kClearCell;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int gx = cx + dx, gy = cy + dy;
+            if (gx >= 0 && gy >= 0 && gx < n && gy < n) clear_[size_t(gy) * n + gx] = 1;
+        }
+}
+
+bool MapPainter::IsClear(double x, double y) const {
+    const int n = kSize / kClearCell;
+    int gx = int(x) / kClearCell, gy = int(y) / kClearCell;
+    return gx >= 0 && gy >= 0 && gx < n && gy < n && clear_[size_t(gy) * n + gx];
+}
+
+void MapPainter::PaintRoads(const Painter& map) {
     const size_t n = CityTable::Count();
     std::vector<std::pair<size_t, size_t>> edges;
     // minimum spanning tree, then each town's two nearest neighbours
@@ -283,6 +303,7 @@ void MapPainter::PaintRoads(const Painter& map) const {
             double wig = kGrain.At(a * 7.0 + t * len / 70.0, b * 3.0) * 14.0 * s;
             path.push_back({x0 + (x1 - x0) * t + nx * (bend * s + wig), y0 + (y1 - y0) * t + ny * (bend * s + wig)});
         }
+        for (const Point& pt : path) MarkClear(pt.x, pt.y);
         paths.push_back(path);
     }
     for (int pass = 0; pass < 3; ++pass) {
@@ -301,6 +322,41 @@ void MapPainter::PaintRoads(const Painter& map) const {
         }
     }
     cairo_restore(cr);
+    // wooden bridges where a road crosses a river
+    for (const auto& road : paths)
+        for (const auto& river : rivers_)
+            for (size_t i = 1; i < road.size(); ++i)
+                for (size_t j = 4; j < river.size(); j += 4) {
+                    const Point& a = road[i - 1];
+                    const Point& b = road[i];
+                    const Point& c = river[j - 4];
+                    const Point& d = river[j];
+                    double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+                    if (std::fabs(den) < 1e-9) continue;
+                    double t = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+                    double u = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+                    if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+                    double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+                    double angle = std::atan2(b.y - a.y, b.x - a.x);
+                    double width = 2.5 + double(j) / river.size() * 8.0;
+                    cairo_save(cr);
+                    cairo_translate(cr, x, y);
+                    cairo_rotate(cr, angle);
+                    Painter::SetColour(cr, 0x2A1A0C, 0.6);
+                    cairo_rectangle(cr, -width - 4, -4.5, 2 * width + 8, 10);
+                    cairo_fill(cr);
+                    Painter::SetColour(cr, 0x8A5A2E);
+                    cairo_rectangle(cr, -width - 4, -4, 2 * width + 8, 8);
+                    cairo_fill(cr);
+                    Painter::SetColour(cr, 0x5A3A1C);
+                    cairo_set_line_width(cr, 0.8);
+                    for (double k = -width - 2; k < width + 4; k += 2.5) {
+                        cairo_move_to(cr, k, -4);
+                        cairo_line_to(cr, k, 4);
+                    }
+                    cairo_stroke(cr);
+                    cairo_restore(cr);
+                }
 }
 
 void MapPainter::PaintForests(const Painter& map) const {
@@ -319,7 +375,7 @@ void MapPainter::PaintForests(const Painter& map) const {
             if (e < 0.05 || e > 0.62) continue;
             double density = woods.Fractal(x / 230.0, y / 230.0, 4) + GridAt(moist_, x, y) * 0.5;
             if (density < 0.16) continue;
-            if (CityDistance(x, y) < 60) continue;
+            if (CityDistance(x, y) < 60 || IsClear(x, y)) continue;
             trees.push_back({x, y, rng.Range(5.0, 8.5) * (e > 0.4 ? 0.85 : 1.0), e > 0.38});
         }
     std::sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.y < b.y; });

@@ -1,6 +1,7 @@
 // The continent: the 1920x1920 field map and the 192x192 mini-map drawn from the same land.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "tools/Painter.h"
@@ -22,7 +23,9 @@ private:
     void PaintTerrain(const Painter& map) const;
     void PaintFields(const Painter& map) const;
     void PaintRivers(const Painter& map);
-    void PaintRoads(const Painter& map) const;
+    void PaintRoads(const Painter& map);
+    void MarkClear(double x, double y);  // keeps trees off rivers and roads
+    bool IsClear(double x, double y) const;
     void PaintForests(const Painter& map) const;
     void PaintMountains(const Painter& map) const;
     void PaintTowns(const Painter& map) const;
@@ -37,4 +40,6 @@ private:
     std::vector<float> grain_;
     std::vector<std::vector<Point>> rivers_;
     std::vector<std::vector<Point>> roads_;
+    static constexpr int kClearCell = 8;
+    std::vector<uint8_t> clear_ = std::vector<uint8_t>(size_t(kSize / kClearCell) * (kSize / kClearCell), 0);
 };

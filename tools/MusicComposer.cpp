@@ -171,10 +171,10 @@ MidiWriter MusicComposer::FieldMarch() {
     midi.TimeSignature(0, 4, 2);
     Harmony key(58, false);
     Rng rng(1111);
-    int trumpet = midi.AddTrack("Trumpet", 0, 56, 100, 64);
+    int trumpet = midi.AddTrack("Trumpet", 0, 56, 112, 64);
     int flute = midi.AddTrack("Flute", 1, 72, 80, 80);
-    int brass = midi.AddTrack("Brass", 2, 61, 84, 48);
-    int tuba = midi.AddTrack("Tuba", 3, 58, 100, 64);
+    int brass = midi.AddTrack("Brass", 2, 61, 96, 48);
+    int tuba = midi.AddTrack("Tuba", 3, 58, 110, 64);
     int strings = midi.AddTrack("Strings", 4, 48, 70, 64);
     int drums = midi.AddTrack("Drums", 9, 0, 100, 64);
 
@@ -232,11 +232,11 @@ MidiWriter MusicComposer::EndingPiece() {
     midi.TimeSignature(0, 4, 2);
     Harmony key(65, false);
     Rng rng(5023);
-    int flute = midi.AddTrack("Flute", 0, 73, 92, 70);
-    int violin = midi.AddTrack("Violins", 1, 49, 86, 56);
-    int piano = midi.AddTrack("Piano", 2, 0, 84, 64);
-    int cello = midi.AddTrack("Cellos", 3, 42, 90, 60);
-    int pad = midi.AddTrack("Pad", 4, 89, 60, 64);
+    int flute = midi.AddTrack("Flute", 0, 73, 112, 70);
+    int violin = midi.AddTrack("Violins", 1, 49, 104, 56);
+    int piano = midi.AddTrack("Piano", 2, 0, 100, 64);
+    int cello = midi.AddTrack("Cellos", 3, 42, 104, 60);
+    int pad = midi.AddTrack("Pad", 4, 89, 72, 64);
 
     std::vector<int> a = Bars({0, 5, 3, 4, 0, 2, 3, 4});
     std::vector<int> a2 = Bars({0, 5, 3, 4, 1, 4, 0, 0});

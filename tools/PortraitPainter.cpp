@@ -223,6 +223,11 @@ void PortraitPainter::Headwear(cairo_t* cr, const HeroLook& look) {
 
 void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
     double jaw = look.female ? 0.9 : 1.0;
+    // broad faces for the big men, narrow ones for the slight
+    cairo_save(cr);
+    cairo_translate(cr, 32, 32);
+    cairo_scale(cr, 0.92 + 0.08 * look.build * look.build, 1.0);
+    cairo_translate(cr, -32, -32);
     // ears
     Rgb(cr, Painter::Shade(look.skin, 0.85));
     cairo_arc(cr, 18.5, 32, 3, 0, 2 * M_PI);
@@ -263,8 +268,8 @@ void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
         // brows
         Rgb(cr, Painter::Shade(look.hairColour, 0.6));
         cairo_set_line_width(cr, look.female ? 0.9 : 1.8);
-        cairo_move_to(cr, ex - 3.5, 26.5 - (side < 0 ? 0 : 0));
-        cairo_line_to(cr, ex + 3.5, side < 0 ? 26.0 : 26.0);
+        cairo_move_to(cr, ex - 3.5, 26.5);
+        cairo_line_to(cr, ex + 3.5, 26.0);
         cairo_stroke(cr);
     }
     // nose and mouth
@@ -324,6 +329,7 @@ void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
         Rgb(cr, Painter::Shade(beard, 0.75));
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
 void PortraitPainter::Paint(const Painter& p, const HeroLook& look) {

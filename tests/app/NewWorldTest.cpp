@@ -117,10 +117,14 @@ std::vector<std::string> WorldLines(GameApp& app) {
         lines.push_back(StatLine('S', c.stats));
         for (int k = 0; k < c.skills.GetCount(); ++k) lines.push_back(SkillLine(*c.skills.At(k)));
     }
-    // The templates in list order: each name is unique, so the n-th one is found by
-    // taking the names from the characters and the soldier template in the table order.
-    for (const StartingWorld::TemplateRow& row : StartingWorld::Templates()) {
-        const StatBlock* t = app.GetStatTemplates().FindByName(row.name);
+    // The templates by name: each character's, then the soldier template.
+    std::vector<const char*> templateNames;
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        templateNames.push_back(characters.At(i)->GetName());
+    }
+    templateNames.push_back("民間兵");
+    for (const char* name : templateNames) {
+        const StatBlock* t = app.GetStatTemplates().FindByName(name);
         lines.push_back(t != nullptr ? StatLine('T', *t) : std::string("T|missing"));
     }
     SkillList& catalogue = app.GetSkillCatalogue();

@@ -198,6 +198,26 @@ TEST_F(SortieFixture, OnlyHealthyCharactersAreSent) {
     EXPECT_EQ(members[2]->GetActionCode(), ActionCode::Training);
 }
 
+TEST_F(SortieFixture, HealthyThresholdAgreesWithTheRosterCount) {
+    // HP at least max HP x 0.8 truncated, also where 4 x max HP leaves 32 bits.
+    struct Case { int32_t maxHp, hp; bool sent; };
+    const Case cases[] = {
+        {81, 64, true},  {81, 63, false}, {80, 64, true},  {80, 63, false},
+        {536870912, 429496729, true},     {536870912, 429496728, false},
+        {INT32_MAX, 1717986917, true},    {INT32_MAX, 1717986916, false},
+    };
+    for (const Case& c : cases) {
+        for (Character* m : members) { m->SetFree(); m->stats.SetMaxHp(c.maxHp); m->stats.SetHp(1); }
+        members[0]->stats.SetHp(c.hp);
+        w.cities.At(0)->SetStrength(700);
+        const int32_t d = w.characters.CountHealthyFreeAtPlace(1114, 723, 1);
+        EXPECT_EQ(d, c.sent ? 1 : 0) << c.maxHp << " " << c.hp;
+        FindSeed([](auto& s) { return s[1] % 100 < 50 && s[2] % 100 >= 81; }, 3);
+        Run();
+        EXPECT_EQ(Sent(), c.sent ? 1 : 0) << c.maxHp << " " << c.hp;
+    }
+}
+
 TEST_F(SortieFixture, NoHealthyCharacterNoSortie) {
     for (Character* c : members) c->stats.SetHp(10);
     const uint32_t seed = FindSeed([](auto& s) { return s[1] % 100 < 50; }, 2);

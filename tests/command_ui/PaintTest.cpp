@@ -60,8 +60,8 @@ void Furnish(Harness& h) {
     h.Find("クロード")->SetTraining();
     h.AddCharacter("ロザン", kRumil, 1, Rank::Retainer);
     h.CityById(3).SetRiot();
-    h.Find("アシュトン")->skills.Add("スラッシュ", 1, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3);
-    h.Find("アシュトン")->skills.Add("十字斬り", 2, 4, 20, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 3);
+    h.Find("クリフ")->skills.Add("スラッシュ", 1, 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3);
+    h.Find("クリフ")->skills.Add("十字斬り", 2, 4, 20, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 3);
 }
 
 TEST(UiGolden, MainMenuOfThePlayersTurn) {

@@ -7,16 +7,11 @@
 
 #include "app/GameApp.h"
 #include "platform/Headless.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
-
-GameApp* g_app = nullptr;
-
-int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
-    return g_app->HandleMessage(hwnd, msg, wParam, lParam);
-}
 
 namespace hl = plat::headless;
 
@@ -32,16 +27,10 @@ constexpr int kSlotRowY[] = {75, 170, 265, 360};
 class TitleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::HeadlessConfig config;
-        config.fixedTime = 1700000000;
-        plat::UseHeadlessBackend(config);
-        app = std::make_unique<GameApp>();
-        g_app = app.get();
-        ASSERT_TRUE(plat::RegisterWindowClass(GameApp::kWindowClass, Proc));
-        hwnd = plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle,
-                                      plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+        harness = std::make_unique<AppHarness>(1700000000);
+        app = &harness->App();
+        hwnd = harness->Hwnd();
         ASSERT_NE(hwnd, nullptr);
-        hl::RunUntilIdle();
     }
 
     void Click(const int* p) {
@@ -60,7 +49,8 @@ protected:
     }
 
     TempGameDir dir;
-    std::unique_ptr<GameApp> app;
+    std::unique_ptr<AppHarness> harness;
+    GameApp* app = nullptr;
     plat::WindowHandle hwnd = nullptr;
 };
 

@@ -1,0 +1,154 @@
+// One whole month of a computer-only game in the headless window: the command
+// phase's six turns, the 100 field ticks with their repaints, the end of the
+// month and its autosave. Once for the new world's first month, and for the
+// months that follow in one running game.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameApp.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace hl = plat::headless;
+
+// The game folder beside the benchmarks (build/<dir>/game), or ZORVANT_GAME_DIR.
+fs::path GameFolder() {
+    if (const char* env = std::getenv("ZORVANT_GAME_DIR")) return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path("game") : exe.parent_path().parent_path() / "game";
+}
+
+// A scratch folder with the media linked in and an empty DATAFILE/, for the
+// autosaves; removed at exit.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "zorvant-bench-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        const fs::path game = GameFolder();
+        std::error_code ec;
+        for (const char* sub : {"BITMAP", "MUSIC"}) {
+            if (fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir_ / sub, ec);
+        }
+        fs::create_directory(dir_ / "DATAFILE", ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string Path() const { return dir_.string(); }
+
+private:
+    fs::path dir_;
+};
+
+ScratchFolder& Scratch() {
+    static ScratchFolder folder;
+    return folder;
+}
+
+GameApp* g_app = nullptr;
+
+int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
+    return g_app != nullptr ? g_app->HandleMessage(hwnd, msg, wParam, lParam) : 0;
+}
+
+// A spectator game started from the title screen with a fixed clock.
+class WatchedGame {
+public:
+    explicit WatchedGame(int64_t time) {
+        plat::HeadlessConfig config;
+        config.rootDir = Scratch().Path();
+        config.fixedTime = time;
+        plat::UseHeadlessBackend(config);
+        app_ = std::make_unique<GameApp>();
+        g_app = app_.get();
+        plat::RegisterWindowClass(GameApp::kWindowClass, Proc);
+        plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle, plat::kDefaultPos,
+                               plat::kDefaultPos, 846, 508);
+        hl::RunUntilIdle();
+        Click(300, 430);  // new game
+        Click(580, 360);  // 観戦
+    }
+    ~WatchedGame() {
+        if (hl::WindowExists()) {
+            hl::RequestClose();
+            hl::RunUntilIdle();
+        }
+        g_app = nullptr;
+    }
+
+    // Runs the timer until the month is closed or the ending begins; false if
+    // neither happened within the limit.
+    bool RunMonth() {
+        const int32_t turns = app_->GetCommandScene().GetTurnCount();
+        for (int i = 0; i < 2000; ++i) {
+            if (app_->GetCommandScene().GetTurnCount() != turns) return true;
+            if (app_->GetMode() == GameMode::Ending) return false;
+            const std::optional<uint32_t> period = hl::TimerPeriod(GameApp::kTimerId);
+            if (!period) return false;
+            hl::Advance(*period);
+        }
+        return false;
+    }
+    GameApp& App() { return *app_; }
+
+private:
+    static void Click(int x, int y) {
+        hl::LeftClick(x, y);
+        hl::RunUntilIdle();
+    }
+    std::unique_ptr<GameApp> app_;
+};
+
+void BM_FirstMonthOfANewWorld(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<WatchedGame>(1700000000);
+        state.ResumeTiming();
+        const bool closed = game->RunMonth();
+        benchmark::DoNotOptimize(closed);
+        state.PauseTiming();
+        if (!closed) state.SkipWithError("the month did not close");
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstMonthOfANewWorld)->Unit(benchmark::kMillisecond);
+
+// Month after month of one game; a new game begins after ten years or an ending.
+void BM_MonthsOfARunningGame(benchmark::State& state) {
+    std::unique_ptr<WatchedGame> game;
+    int months = 0;
+    for (auto _ : state) {
+        if (!game || months == 120) {
+            state.PauseTiming();
+            game.reset();
+            game = std::make_unique<WatchedGame>(1700000000);
+            months = 0;
+            state.ResumeTiming();
+        }
+        if (!game->RunMonth()) {
+            state.PauseTiming();
+            game.reset();
+            state.ResumeTiming();
+            continue;
+        }
+        ++months;
+    }
+    game.reset();
+}
+BENCHMARK(BM_MonthsOfARunningGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
