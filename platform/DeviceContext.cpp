@@ -106,15 +106,17 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
     int y0 = std::max(yDst, clip.top), y1 = std::min(yDst + hDst, clip.bottom);
     for (int dy = y0; dy < y1; ++dy) {
         // Destination row r from the top shows source row ySrc + hSrc - 1 - r from the bottom.
-        int64_t r = static_cast<int64_t>(dy - yDst) * hSrc / hDst;
+        int64_t r = hSrc == hDst ? dy - yDst : static_cast<int64_t>(dy - yDst) * hSrc / hDst;
         int64_t fromBottom = static_cast<int64_t>(ySrc) + hSrc - 1 - r;
         if (fromBottom < 0 || fromBottom >= dibH) continue;
         int64_t memRow = topDown ? dibH - 1 - fromBottom : fromBottom;
         const uint8_t* row = src + memRow * stride;
         uint32_t* out = &ws.frame[static_cast<size_t>(dy) * kFrameWidth];
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
+        const bool oneToOne = wSrc == wDst;
         for (int dx = x0; dx < x1; ++dx) {
-            int64_t sx = static_cast<int64_t>(xSrc) + static_cast<int64_t>(dx - xDst) * wSrc / wDst;
+            int64_t sx = static_cast<int64_t>(xSrc) +
+                         (oneToOne ? dx - xDst : static_cast<int64_t>(dx - xDst) * wSrc / wDst);
             if (sx < 0 || sx >= dibW || !mask[dx]) continue;
             const uint8_t* p = row + sx * 3;
             out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];

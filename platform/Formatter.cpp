@@ -71,6 +71,7 @@ void PutField(Output& o, const char* body, int len, const char* sign, bool left,
 }  // namespace
 
 int32_t wvsprintfA(char* out, const char* format, va_list args) {
+    if (out == nullptr) return 0;
     Output o(out);
     if (format == nullptr) return o.Finish();
     for (const char* p = format; *p != '\0'; ++p) {

@@ -188,8 +188,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         int n = kind == Kind::HolyFire ? 4 : 3;
         for (int i = 0; i < n; ++i) {
             double x = 10 + i * (28.0 / (n - 1)) + rng.Range(-2, 2);
-            double h = (kind == Kind::HolyFire ? 18 + 16 * grow : 12 + 8 * two) * rng.Range(0.7, 1.0);
-            Flame(cr, x, 46, h, 6, kind == Kind::HolyFire ? 0xFFC030 : 0xE84010,
+            double h = (kind == Kind::HolyFire ? 18 + 16 * grow : 20 + 12 * two) * rng.Range(0.75, 1.0);
+            Flame(cr, x, 46, h, 7, kind == Kind::HolyFire ? 0xFFC030 : 0xE84010,
                   kind == Kind::HolyFire ? 0xFFFFE0 : 0xFFD040);
         }
         break;

@@ -203,13 +203,13 @@ void EndingPainter::UnitedLand(const Painter& p, const Painter& map) {
     Style::GiltFrame(p, 20, 16, 600, 448, 7);
     Style::Corners(p, 24, 20, 592, 440, 20);
     cairo_save(cr);
-    cairo_translate(cr, 120, 36);
+    cairo_translate(cr, 140, 36);
     cairo_scale(cr, 360.0 / 1920, 360.0 / 1920);
     cairo_set_source_surface(cr, map.Surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
-    Style::GiltFrame(p, 116, 32, 408, 368, 5);
+    Style::GiltFrame(p, 136, 32, 368, 368, 5);
     p.CentredText("大陸は一つの旗のもとに統べられた", 320, 428, 22, 0x3A1A08, 0xF8ECD0, 1.0);
 }
 

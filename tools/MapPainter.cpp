@@ -99,7 +99,7 @@ double MapPainter::GridAt(const std::vector<float>& g, double x, double y) const
 }
 
 void MapPainter::PaintTerrain(const Painter& map) const {
-    const Rgbf deep{28, 58, 104}, sea{46, 98, 150}, shallow{92, 156, 182};
+    const Rgbf deep{58, 104, 158}, sea{74, 132, 182}, shallow{122, 180, 202};
     const Rgbf sand{214, 196, 140}, dryGrass{168, 170, 92}, grass{104, 150, 70};
     const Rgbf lush{70, 128, 60}, hill{132, 128, 78}, rock{128, 112, 96}, high{158, 150, 142};
     const Rgbf snow{236, 238, 240};
@@ -142,6 +142,26 @@ void MapPainter::PaintTerrain(const Painter& map) const {
         }
     }
     map.MarkDirty();
+}
+
+void MapPainter::PaintWaves(const Painter& map) const {
+    // light crests on open water
+    cairo_t* cr = map.Cr();
+    Rng rng(808);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 2600; ++i) {
+        double x = rng.Range(0, kSize), y = rng.Range(0, kSize);
+        double e = GridAt(height_, x, y);
+        if (e > -0.04 || GridAt(height_, x + 14, y) > -0.02 || GridAt(height_, x - 14, y) > -0.02) continue;
+        double w = rng.Range(5, 10);
+        Painter::SetColour(cr, 0xE8F4FF, std::min(0.55, 0.25 - e));
+        cairo_move_to(cr, x - w, y);
+        cairo_curve_to(cr, x - w / 2, y - 2.5, x + w / 2, y - 2.5, x + w, y);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
 }
 
 void MapPainter::PaintFields(const Painter& map) const {
@@ -590,6 +610,7 @@ void MapPainter::PaintMini(const Painter& map, const Painter& mini) const {
 
 void MapPainter::Paint(const Painter& map, const Painter& mini) {
     PaintTerrain(map);
+    PaintWaves(map);
     PaintFields(map);
     PaintRivers(map);
     PaintRoads(map);

@@ -22,6 +22,7 @@ private:
     double GridAt(const std::vector<float>& g, double x, double y) const;
     void PaintTerrain(const Painter& map) const;
     void PaintFields(const Painter& map) const;
+    void PaintWaves(const Painter& map) const;
     void PaintRivers(const Painter& map);
     void PaintRoads(const Painter& map);
     void MarkClear(double x, double y);  // keeps trees off rivers and roads

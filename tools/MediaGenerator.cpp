@@ -159,13 +159,13 @@ bool MediaGenerator::PaintBoards() {
 
 bool MediaGenerator::PaintButtons() {
     using A = ButtonPainter::Arrows;
-    struct PagerSpec {
+    struct PagerLook {
         const char* name;
         int width;
         A arrows;
         const char* action;
     };
-    const PagerSpec pagers[] = {
+    const PagerLook pagers[] = {
         {"選択上下アイコン", 72, A::UpDown, nullptr},
         {"選択上下決定アイコン", 200, A::UpDown, "決定"},
         {"選択雇用アイコン", 200, A::LeftRight, "雇用"},
@@ -174,7 +174,7 @@ bool MediaGenerator::PaintButtons() {
         {"選択非表示アイコン", 200, A::LeftRight, nullptr},
     };
     bool ok = true;
-    for (const PagerSpec& s : pagers) {
+    for (const PagerLook& s : pagers) {
         Painter p(s.width, 144);
         ButtonPainter::Pager(p, s.arrows, s.action);
         ok = Save(s.name, p, true) && ok;

@@ -214,11 +214,12 @@ MidiWriter MusicComposer::FieldMarch() {
         for (int v : voices) midi.Note(brass, t + kQuarter, kQuarter / 2, v, 70);
         // snare: a dotted march figure, a roll into every eighth bar
         const int pattern[8] = {100, 0, 0, 70, 90, 0, 70, 60};
-        for (int k = 0; k < 8; ++k)
-            if (pattern[k]) midi.Note(drums, t + uint32_t(k) * 120, 100, 38, pattern[k] - (k % 2 ? 15 : 0));
+        bool roll = bar % 8 == 7 && half % 2 == 1;
+        for (int k = 0; k < 8; ++k) {
+            if (roll) midi.Note(drums, t + uint32_t(k) * 120, 100, 38, 60 + k * 6);
+            else if (pattern[k]) midi.Note(drums, t + uint32_t(k) * 120, 100, 38, pattern[k] - (k % 2 ? 15 : 0));
+        }
         midi.Note(drums, t, 200, 36, 100);
-        if (bar % 8 == 7 && half % 2 == 1)
-            for (int k = 0; k < 8; ++k) midi.Note(drums, t + uint32_t(k) * 120, 100, 38, 60 + k * 6);
         if (bar % 8 == 0 && half % 2 == 0) midi.Note(drums, t, kBar, 49, 90);
     }
     midi.SetLength(uint32_t(chords.size() / 2) * kBar);
@@ -264,7 +265,7 @@ MidiWriter MusicComposer::EndingPiece() {
         std::vector<int> d = key.ChordDegrees(root, false);
         const int arp[4] = {0, 1, 2, 1};
         for (int k = 0; k < 4; ++k)
-            midi.Note(piano, t + uint32_t(k) * kEighth, kEighth * 3, key.Pitch(d[size_t(arp[k])] + (k == 2 ? 7 : 0)) - 12,
+            midi.Note(piano, t + uint32_t(k) * kEighth, kEighth * 2, key.Pitch(d[size_t(arp[k])] + (k == 2 ? 7 : 0)) - 12,
                       56 + (k == 0 ? 8 : 0));
         if (half % 2 == 0) {
             midi.Note(cello, t, kBar - 40, key.Pitch(root - 14), 74);

@@ -46,6 +46,18 @@ void TitlePainter::Opening(const Painter& p) {
     Scenery::Ridge(p, 318, 60, 160, 0x4A2A5A, 21);
     Scenery::Ridge(p, 352, 46, 120, 0x341E42, 22);
     Scenery::Castle(p, 360, 340, 1.6, 0x1E1226, 0xFFD070);
+    // evening mist in the valley below the castle
+    for (int band = 0; band < 3; ++band) {
+        double y = 338 + band * 14;
+        cairo_pattern_t* mist = cairo_pattern_create_linear(0, y - 10, 0, y + 12);
+        cairo_pattern_add_color_stop_rgba(mist, 0, 1.0, 0.80, 0.75, 0);
+        cairo_pattern_add_color_stop_rgba(mist, 0.5, 1.0, 0.80, 0.75, 0.22 - band * 0.05);
+        cairo_pattern_add_color_stop_rgba(mist, 1, 1.0, 0.80, 0.75, 0);
+        cairo_set_source(cr, mist);
+        cairo_rectangle(cr, 0, y - 10, 640, 22);
+        cairo_fill(cr);
+        cairo_pattern_destroy(mist);
+    }
     Scenery::Ridge(p, 392, 30, 90, 0x1A0E1C, 23);
     Scenery::Ridge(p, 436, 22, 70, 0x0E0810, 24);
     // crossed swords behind the logo

@@ -96,7 +96,7 @@ void Country::ClearAllied(int32_t k) {
     if (k >= 1 && k <= 6) relations_[size_t(k)] = 0;
 }
 
-int Country::CountRelations(uint8_t v) const {
+int Country::CountRelations(int32_t v) const {
     int count = 0;
     for (int k = 1; k <= 6; ++k) {
         if (relations_[size_t(k)] == v) ++count;

@@ -77,7 +77,7 @@ public:
     void ClearAllied(int32_t k);
     void ClearRelations() { relations_.fill(0); }
     // Flags among ids 1..6 equal to v; for v other than 1, less the country's own.
-    int CountRelations(uint8_t v) const;
+    int CountRelations(int32_t v) const;
 
 private:
     CountryRecord record_;

@@ -52,6 +52,23 @@ TEST_F(GameAppTest, SeedsTheGeneratorWithTheTime) {
     EXPECT_EQ(next, plat::Rand());
 }
 
+// The scenes are set up before the seed: the command scene's first turn order
+// comes from the generator's starting state, the one of a seed of 1.
+TEST_F(GameAppTest, TheFirstTurnOrderIsDrawnBeforeTheSeed) {
+    std::vector<int32_t> drawn;
+    for (int i = 0; i < app.GetCountries().GetCount(); ++i) {
+        drawn.push_back(app.GetCountries().At(i)->GetTurnOrder());
+    }
+    app.NewWorld(hwnd);
+    plat::SRand(1);
+    app.GetCountries().ShuffleTurnOrder();
+    std::vector<int32_t> fromSeedOne;
+    for (int i = 0; i < app.GetCountries().GetCount(); ++i) {
+        fromSeedOne.push_back(app.GetCountries().At(i)->GetTurnOrder());
+    }
+    EXPECT_EQ(drawn, fromSeedOne);
+}
+
 class OtherModeTest : public GameAppTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(OtherModeTest, HandlersDoNothing) {
@@ -266,6 +283,57 @@ TEST_F(GameAppTest, WithTheMusicOnTheModeChangesSwitchThePieces) {
         "play " + a + " MUSIC/tessamorvind_5_town23.mid",
     };
     EXPECT_EQ(calls, expected);
+}
+
+// The set-up of the application's player, then the title piece, before the
+// scenes' own set-up.
+TEST(GameAppMusic, CreationPlaysTheTitleOnceThePlayerIsSetUp) {
+    plat::music::ClearHistory();
+    AppHarness harness;
+    GameApp& app = harness.App();
+    if (app.GetMusicPlayer().IsSilent() || app.GetCommandScene().GetMusicPlayer().IsSilent()) {
+        GTEST_SKIP() << "no MUSIC pieces in the game folder";
+    }
+    const std::string a =
+        std::to_string(plat::music::PerformanceNumber(app.GetMusicPlayer().GetPerformance()));
+    const std::string c = std::to_string(
+        plat::music::PerformanceNumber(app.GetCommandScene().GetMusicPlayer().GetPerformance()));
+    const std::vector<std::string> expected = {
+        "volume " + a + " -1000",
+        "play " + a + " MUSIC/tessamorvind_4_field03.mid",
+        "volume " + c + " -1000",
+    };
+    EXPECT_EQ(plat::music::History(), expected);
+}
+
+// The new world sets the player up again, which silences the ending piece; then
+// the title piece starts on the new performance.
+TEST_F(GameAppTest, AClickAfterTheEndingLetsTheEndingPieceGoAndPlaysTheTitle) {
+    app.SetMode(GameMode::Ending);
+    app.GetMusicPlayer().Play(app.GetEndingTrack(), 1);
+    RunEnding(app, hwnd);
+    ASSERT_EQ(app.GetEndingScene().GetState(), 13);
+    if (app.GetMusicPlayer().IsSilent()) GTEST_SKIP() << "no MUSIC pieces in the game folder";
+    const std::string old =
+        std::to_string(plat::music::PerformanceNumber(app.GetMusicPlayer().GetPerformance()));
+    plat::music::ClearHistory();
+    app.OnLeftClick(hwnd, Pack(300, 300));
+    ASSERT_EQ(app.GetMode(), GameMode::Title);
+    const std::string now =
+        std::to_string(plat::music::PerformanceNumber(app.GetMusicPlayer().GetPerformance()));
+    const std::vector<std::string> expected = {
+        "closedown " + old,
+        "volume " + now + " -1000",
+        "stopall " + now,
+        "play " + now + " MUSIC/tessamorvind_4_field03.mid",
+    };
+    EXPECT_EQ(plat::music::History(), expected);
+}
+
+TEST(GameAppTexts, WindowClassAndTitleAreTheirCp932Bytes) {
+    EXPECT_EQ(std::string(GameApp::kWindowTitle), "ZORVANT\x87\x55");
+    EXPECT_EQ(std::string(GameApp::kWindowClass),
+              "\x83\x81\x83\x43\x83\x93\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45");
 }
 
 TEST_F(GameAppTest, RandomIsBasePlusRandModuloRange) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -390,6 +393,28 @@ TEST_F(MonthEndTest, TheFieldTickThatEndsThePhaseClosesTheMonthAndSavesSlotOne) 
     EXPECT_EQ(paints.back(), "Paint 0 0 640 480");
 }
 
+TEST_F(MonthEndTest, AFailingAutosaveComesAfterTheTimerAndBeforeTheRepaint) {
+    std::filesystem::remove_all("DATAFILE");  // a plain file in its place: no slot file opens
+    std::fclose(std::fopen("DATAFILE", "wb"));
+    app.SetMode(GameMode::Field);
+    field.SetPhaseDone(1);
+    plat::headless::ClearLog();
+    app.OnTimer(hwnd, 1);
+    std::vector<std::string> steps;
+    for (const plat::headless::Event& e : plat::headless::Log()) {
+        for (const char* kind : {"KillTimer", "SetTimer", "MessageBox OK", "Paint"}) {
+            // From the month end on; the field tick's own repaint comes before it.
+            if (steps.empty() && std::string(kind) != "KillTimer") continue;
+            if (e.what.rfind(kind, 0) == 0 && (steps.empty() || steps.back() != kind)) {
+                steps.push_back(kind);
+            }
+        }
+    }
+    const std::vector<std::string> expected = {"KillTimer", "SetTimer", "MessageBox OK", "Paint"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+}
+
 // ---- damaged or extreme values ----
 
 TEST_F(MonthEndTest, ACityWhoseOwnerIsGoneKeepsOnlyItsOwnPart) {
@@ -444,6 +469,231 @@ TEST_F(MonthEndTest, CountersHoldAtTheInt32Bounds) {
     CloseMonth(2);  // March: agriculture income
     EXPECT_EQ(rohan.GetFunds(), INT32_MAX);
 }
+
+// ---- the whole month end against the rules read on their own ----
+
+// The end of the month as its rules read, worked on copies of the lists: the
+// real one must agree with it value for value and draw for draw.
+class ReferenceMonthEnd {
+public:
+    ReferenceMonthEnd(const CharacterList& characters, const CountryList& countries,
+                      const CityList& cities, int32_t month)
+        : characters(characters), countries(countries), cities(cities), month(month) {}
+
+    void Run() {
+        countries.ShuffleTurnOrder();
+        for (int i = 0; i < characters.GetCount(); ++i) {
+            Character& c = *characters.At(i);
+            if (c.GetActionCode() != ActionCode::Recuperating) continue;
+            c.SetRecuperationMonths(c.GetRecuperation() - 1);
+            if (c.GetRecuperation() <= 0) c.SetFree();
+        }
+        month = month == 12 ? 1 : month + 1;
+        for (int i = 0; i < countries.GetCount(); ++i) {
+            Country& k = *countries.At(i);
+            if (month == 3) k.SetFunds(k.GetFunds() + cities.GetAgricultureIncome(k.GetId()));
+            if (month == 7) k.SetFunds(k.GetFunds() + cities.GetCommerceIncome(k.GetId()));
+            if (month == 11) k.SetFunds(k.GetFunds() + cities.GetIndustryIncome(k.GetId()));
+        }
+        for (int i = 0; i < countries.GetCount(); ++i) {
+            Country& k = *countries.At(i);
+            if (month == 1) k.SetFunds(k.GetFunds() + k.GetAgriculture());
+            if (month == 5) k.SetFunds(k.GetFunds() + k.GetCommerce());
+            if (month == 9) k.SetFunds(k.GetFunds() + k.GetIndustry());
+        }
+        for (int i = 0; i < cities.GetCount(); ++i) {
+            City& city = *cities.At(i);
+            for (int j = 0; j < characters.GetCount(); ++j) {
+                Character& c = *characters.At(j);
+                if (c.GetPosition() == city.GetMapPosition() && c.GetCountry() == city.GetOwner()) {
+                    Order(c, city, *countries.FindById(city.GetOwner()));
+                }
+            }
+            if (month == 1) {
+                city.SetPopulation(std::min(city.GetPopulation() + city.GetPendingGrowth(), 999999));
+                city.SetPendingGrowth(0);
+            }
+            city.ClearHired();
+            city.ClearRiot();
+            if (month == 2 || month == 6 || month == 10) {
+                const int32_t r = 1 + plat::Rand() % city.GetSentiment();
+                if (r == 1 && city.GetOwner() != 100) {
+                    Country& k = *countries.FindById(city.GetOwner());
+                    k.SetAgriculture(std::max(k.GetAgriculture() - Draw(50, 100), 0));
+                    k.SetCommerce(std::max(k.GetCommerce() - Draw(50, 100), 0));
+                    k.SetIndustry(std::max(k.GetIndustry() - Draw(50, 100), 0));
+                    city.SetRiot();
+                }
+            }
+        }
+        for (int i = 0; i < characters.GetCount(); ++i) {
+            Character& c = *characters.At(i);
+            if (c.GetPosition() == c.GetHome() && c.GetActionCode() != ActionCode::Recuperating) {
+                c.SetFree();
+            }
+        }
+    }
+
+    CharacterList characters;
+    CountryList countries;
+    CityList cities;
+    int32_t month;
+
+private:
+    static void Policy(int32_t (Country::*get)() const, void (Country::*set)(int32_t),
+                       int32_t (City::*cget)() const, void (City::*cset)(int32_t), Country& k,
+                       City& city) {
+        (k.*set)((k.*get)() + Draw(20, 34));
+        (city.*cset)(std::min((city.*cget)() + Draw(1, 2), 1000));
+        const int32_t s = city.GetSentiment() - Draw(0, 2);
+        city.SetSentiment(s <= 0 ? 1 : s);
+    }
+
+    static void Order(Character& c, City& city, Country& k) {
+        switch (c.GetActionCode()) {
+        case ActionCode::TerritoryExpansion:
+            city.SetPendingGrowth(city.GetPendingGrowth() + Draw(20, 49));
+            break;
+        case ActionCode::AgriculturePolicy:
+            Policy(&Country::GetAgriculture, &Country::SetAgriculture, &City::GetAgriculture,
+                   &City::SetAgriculture, k, city);
+            break;
+        case ActionCode::CommercePolicy:
+            Policy(&Country::GetCommerce, &Country::SetCommerce, &City::GetCommerce,
+                   &City::SetCommerce, k, city);
+            break;
+        case ActionCode::IndustryPolicy:
+            Policy(&Country::GetIndustry, &Country::SetIndustry, &City::GetIndustry,
+                   &City::SetIndustry, k, city);
+            break;
+        case ActionCode::Patrol:
+            city.SetSentiment(std::min(city.GetSentiment() + Draw(1, 2), 100));
+            break;
+        case ActionCode::Extension:
+            k.SetExtensionPoints(k.GetExtensionPoints() + Draw(1, 2));
+            if (k.GetExtensionPoints() >= 50) {
+                if (k.GetMaxPersonnel() < 25) k.SetMaxPersonnel(k.GetMaxPersonnel() + 1);
+                k.SetExtensionPoints(0);
+            }
+            break;
+        case ActionCode::Training:
+            c.stats.SetExp(c.stats.GetExp() + Draw(5, 9));
+            if (c.stats.GetExp() >= 100) c.LevelUp();
+            break;
+        default: break;
+        }
+    }
+};
+
+// The values a month end can change, one line per record.
+std::vector<std::string> Outcome(CharacterList& characters, CountryList& countries,
+                                 CityList& cities) {
+    std::vector<std::string> lines;
+    auto join = [](std::initializer_list<int64_t> values) {
+        std::string line;
+        for (int64_t v : values) line += std::to_string(v) + ' ';
+        return line;
+    };
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        const Character& c = *characters.At(i);
+        const StatBlock& s = c.stats;
+        lines.push_back("character " + std::to_string(i) + ": " +
+                        join({static_cast<int32_t>(c.GetActionCode()), c.GetRecuperation(),
+                              s.GetLevel(), s.GetExp(), s.GetMaxHp(), s.GetMaxSp(), s.GetAttack(),
+                              s.GetDefence(), s.GetDexterity(), s.GetEvasion(),
+                              s.GetAttackSpeed(), s.GetAttackTechnique(),
+                              s.GetDefenceTechnique(), s.GetHealingPower()}));
+    }
+    for (int i = 0; i < countries.GetCount(); ++i) {
+        const Country& k = *countries.At(i);
+        lines.push_back("country " + std::to_string(k.GetId()) + ": " +
+                        join({k.GetFunds(), k.GetAgriculture(), k.GetCommerce(), k.GetIndustry(),
+                              k.GetExtensionPoints(), k.GetMaxPersonnel(), k.GetTurnOrder()}));
+    }
+    for (int i = 0; i < cities.GetCount(); ++i) {
+        const City& y = *cities.At(i);
+        lines.push_back("city " + std::to_string(y.GetId()) + ": " +
+                        join({y.GetPopulation(), y.GetPendingGrowth(), y.GetAgriculture(),
+                              y.GetCommerce(), y.GetIndustry(), y.GetSentiment(),
+                              y.IsHiredThisTurn() ? 1 : 0, y.IsRiot() ? 1 : 0}));
+    }
+    return lines;
+}
+
+struct WholeEndCase {
+    int32_t monthBefore;
+    uint32_t seed;
+};
+
+class WholeMonthEndTest : public MonthEndTest,
+                          public ::testing::WithParamInterface<WholeEndCase> {
+protected:
+    // Orders in several cities of two countries, low sentiments so that riots
+    // break out, a training that levels up, and people who stand where their
+    // orders do nothing.
+    void SetUpWorld() {
+        Named("アシュトン").SetAgriculturePolicy();
+        Named("クリフ").SetTraining();
+        Named("クリフ").stats.SetExp(96);
+        CityNamed(13).SetOwner(1);
+        Character& flute = Named("フルート");
+        flute.JoinCountry(800, 910, 1);
+        flute.SetExtension();
+        CountryOf(1).SetExtensionPoints(49);
+        Character& guitar = Named("ギター");
+        guitar.JoinCountry(800, 910, 1);
+        guitar.SetIndustryPolicy();
+        Named("クロード").SetCommercePolicy();
+        Named("ピピン").SetPatrol();
+        Named("ハンガス").SetTerritoryExpansion();
+        Character& zail = Named("ザイル");  // country 3 in country 1's capital
+        zail.SetPosition(1114, 723);
+        zail.SetIndustryPolicy();
+        Character& bacchus = Named("バッカス");  // on the way
+        bacchus.SetPosition(1500, 1300);
+        bacchus.SetCommercePolicy();
+        Named("アージス").SetRecuperating();
+        Named("アージス").SetRecuperationMonths(1);
+        Named("ゴードン").SetTraining();
+        Named("ゴードン").stats.SetExp(99);
+        Named("ロザン").SetExtension();
+        const int32_t sentiments[] = {1, 2, 3, 1, 2};
+        for (int i = 0; i < cities.GetCount(); ++i) cities.At(i)->SetSentiment(sentiments[i % 5]);
+        CityNamed(14).SetSentiment(2);
+        CityNamed(16).SetSentiment(99);
+        CityNamed(5).SetPendingGrowth(77);
+        cities.At(3)->MarkHired();
+        cities.At(4)->SetRiot();
+    }
+};
+
+TEST_P(WholeMonthEndTest, AgreesWithTheRulesValueForValueAndDrawForDraw) {
+    const WholeEndCase c = GetParam();
+    SetUpWorld();
+    command.SetMonth(c.monthBefore);
+    field.SetMonth(c.monthBefore);
+    ReferenceMonthEnd reference(characters, countries, cities, c.monthBefore);
+    plat::SRand(c.seed);
+    reference.Run();
+    const int32_t next = plat::Rand();
+
+    plat::SRand(c.seed);
+    End().Run(hwnd);
+    EXPECT_EQ(plat::Rand(), next) << "the same number of draws";
+    EXPECT_EQ(command.GetMonth(), reference.month);
+    const std::vector<std::string> expected =
+        Outcome(reference.characters, reference.countries, reference.cities);
+    const std::vector<std::string> actual = Outcome(characters, countries, cities);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MonthsAndSeeds, WholeMonthEndTest,
+    ::testing::Values(WholeEndCase{1, 1}, WholeEndCase{1, 2}, WholeEndCase{1, 3},
+                      WholeEndCase{5, 4}, WholeEndCase{9, 5}, WholeEndCase{12, 6},
+                      WholeEndCase{2, 7}, WholeEndCase{4, 8}, WholeEndCase{6, 9},
+                      WholeEndCase{10, 10}));
 
 TEST(MonthEndHelpers, SaturatingAddAndPeriods) {
     EXPECT_EQ(MonthEnd::SaturatingAdd(1, 2), 3);

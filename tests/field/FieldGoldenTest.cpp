@@ -118,6 +118,106 @@ TEST_F(FieldGoldenTest, UnitSheet) {
     ExpectGolden("unit_sheet");
 }
 
+TEST_F(FieldGoldenTest, PoolThinkingAndDefeatedCharactersAreNotDrawn) {
+    Paint();
+    const std::vector<uint32_t> empty = golden::ClientPixels();
+    w.AddCharacter(300, 200, 1);  // Thinking in its city
+    Character* pool = w.AddWalker(400, 300, Character::kNoCountry, {600, 400});
+    (void)pool;
+    w.AddCharacter(200, 150, 2)->SetDefeated();
+    Paint();
+    EXPECT_TRUE(golden::ClientPixels() == empty);
+    w.AddWalker(250, 250, 1, {600, 400});
+    Paint();
+    EXPECT_FALSE(golden::ClientPixels() == empty);
+}
+
+TEST_F(FieldGoldenTest, TintsOnlyWhileFighting) {
+    Character* c = w.AddCharacter(300, 240, 1);
+    c->SetFightTarget(340, 240);
+    c->SetMoving();
+    c->SetDestination(340, 240);
+    Paint();
+    const std::vector<uint32_t> plain = golden::ClientPixels();
+    c->SetBuffActive();
+    c->SetDebuffed();
+    Paint();
+    EXPECT_TRUE(golden::ClientPixels() == plain);  // moving: drawn plain despite the effects
+    c->SetFighting();
+    Paint();
+    const std::vector<uint32_t> purple = golden::ClientPixels();
+    c->ClearBuffActive();
+    c->ClearDebuffed();
+    Paint();
+    const std::vector<uint32_t> fightingPlain = golden::ClientPixels();
+    EXPECT_FALSE(purple == fightingPlain);
+    // Facing the same point, a fighter is drawn from row 1, a walker from row 3.
+    EXPECT_FALSE(fightingPlain == plain);
+}
+
+TEST_F(FieldGoldenTest, AStoredTechniqueIndexNamingNoTechniqueShowsNoEffect) {
+    Character* a = w.AddCharacter(300, 240, 1);
+    Character* e = w.AddCharacter(330, 250, 2);
+    a->SetFighting();
+    e->SetFighting();
+    a->SetFightTarget(330, 250);
+    e->SetFightTarget(300, 240);
+    a->SetAttacking();
+    Paint();
+    const std::vector<uint32_t> normal = golden::ClientPixels();
+    a->SetTechniqueAttack();
+    a->SetTechniqueIndex(5);
+    a->SetEffectFrame(1);
+    Paint();
+    EXPECT_TRUE(golden::ClientPixels() == normal);
+    // with the technique there, its effect shows
+    a->skills.Add("技", 10, 4, 20, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 3, 4);
+    a->SetTechniqueIndex(0);
+    Paint();
+    EXPECT_FALSE(golden::ClientPixels() == normal);
+    // past the effect's last frame it is gone again
+    a->SetEffectFrame(4);
+    Paint();
+    EXPECT_TRUE(golden::ClientPixels() == normal);
+}
+
+TEST_F(FieldGoldenTest, APanelPaintLeavesTheMapViewAsItIs) {
+    w.AddWalker(300, 200, 1, {600, 400});
+    Paint();
+    const std::vector<uint32_t> before = golden::ClientPixels();
+    // Pointer over the unit: only the sheet is drawn, on the panel.
+    w.scene.OnMouseMove(window_->Handle(), 324u | (260u << 16), w.characters, w.countries,
+                        w.cities);
+    ASSERT_EQ(w.scene.IsHover(), 1);
+    ASSERT_EQ(w.scene.GetRedrawMode(), FieldRedrawMode::Panel);
+    const std::vector<uint32_t> after = golden::ClientPixels();
+    bool mapSame = true, panelSame = true;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < 840; ++x) {
+            const size_t i = static_cast<size_t>(y) * 840 + static_cast<size_t>(x);
+            if (before[i] == after[i]) continue;
+            if (x < 640) mapSame = false;
+            else panelSame = false;
+        }
+    }
+    EXPECT_TRUE(mapSame);
+    EXPECT_FALSE(panelSame);
+}
+
+TEST_F(FieldGoldenTest, TheFadeLeavesThePanelItsBrightness) {
+    Paint();
+    const std::vector<uint32_t> bright = golden::ClientPixels();
+    w.scene.SetEndFadeCount(15);
+    Paint();
+    const std::vector<uint32_t> dark = golden::ClientPixels();
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 640; x < 840; ++x) {
+            const size_t i = static_cast<size_t>(y) * 840 + static_cast<size_t>(x);
+            ASSERT_EQ(dark[i], bright[i]) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(FieldGoldenTest, FullFadeBlacksOutOnlyTheMap) {
     w.scene.SetEndFadeCount(15);
     Paint();

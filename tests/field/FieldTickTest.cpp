@@ -212,6 +212,77 @@ TEST(FieldTick, ChaserFromDefenceStaysOutWhileItsHomeCityIsThreatened) {
     EXPECT_EQ(d->GetFieldState(), FieldState::Defending);
 }
 
+TEST(FieldTick, ChaserWithoutAnEnemyHeadsForTheFallbackCharacter) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2);
+    w.AddCity(800, 800, 1);
+    Character* d = w.AddCharacter(1000, 1000, 1, Rank::Retainer, Idle());
+    d->SetHome(800, 800);
+    d->SetDefending();
+    d->RememberState();
+    d->SetPursuing();
+    w.AddCharacter(850, 850, 2, Rank::Retainer, Idle());  // Thinking: not fightable
+    // The last of the roster, which the nearest-enemy lookup falls back on.
+    w.AddCharacter(-100, -100, Character::kNoCountry, Rank::Mercenary);
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Pursuing);
+    EXPECT_EQ(d->GetPursuitTarget(), (MapPoint{-100, -100}));
+}
+
+TEST(FieldTick, DefenderFarFromItsPostRemembersButDoesNotChase) {
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Character* d = w.AddCharacter(600, 600, 1, Rank::Retainer, Idle());
+    d->SetHome(600, 800);  // 200 away: not near home
+    d->SetDefending();
+    Character* e = w.AddCharacter(680, 680, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(680, 680);
+    w.Tick();
+    EXPECT_EQ(d->GetFieldState(), FieldState::Defending);
+    EXPECT_EQ(d->GetPreviousFieldState(), FieldState::Defending);
+}
+
+struct SpeedCase {
+    int32_t speed, roll;
+    bool starts;
+};
+
+class AttackSpeedTest : public ::testing::TestWithParam<SpeedCase> {};
+
+TEST_P(AttackSpeedTest, AnAttackStartsWhenSpeedPlusTheRollReachesHundred) {
+    const SpeedCase& k = GetParam();
+    World w;
+    w.AddCountry(1);
+    w.AddCountry(2);
+    Stats s = Idle();
+    s.attackSpeed = k.speed;
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, s);
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    c->SetFighting();
+    c->SetStepPhase(3);
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        plat::SRand(seed);
+        if (plat::Rand() % 100 == k.roll) break;
+    }
+    plat::SRand(seed);
+    w.Tick();  // the speed roll is the tick's first draw
+    EXPECT_EQ(c->IsAttacking(), k.starts);
+    // A failed roll sets the step phase back to 0; a started attack leaves it,
+    // so the fight step of phase 3 runs (no blow) and goes on to phase 2.
+    EXPECT_EQ(c->GetStepPhase(), k.starts ? 2 : 0);
+    EXPECT_EQ(c->stats.GetAttackCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, AttackSpeedTest,
+                         ::testing::Values(SpeedCase{12, 87, false}, SpeedCase{12, 88, true},
+                                           SpeedCase{0, 99, false}, SpeedCase{1, 99, true}));
+
 TEST(FieldTick, SelfBuffPaysItsCostOrDoesNothing) {
     for (int32_t cost : {3, 8}) {
         World w;
@@ -642,6 +713,31 @@ TEST(FieldSally, ARecuperatingPickNeverSallies) {
     plat::SRand(2);
     w.Tick(200);
     EXPECT_EQ(g->GetFieldState(), FieldState::Thinking);
+}
+
+TEST(FieldSally, ADefeatedCharacterOnItsCityCanBeTheOneThatSallies) {
+    World w;
+    w.AddCountry(1, 1);
+    w.AddCountry(2, 0);
+    w.AddCity(800, 800, 1);
+    Stats s;
+    s.hp = 0;
+    Character* g = w.AddCharacter(800, 800, 1, Rank::Retainer, s);
+    g->SetDefeated();
+    w.AddCharacter(900, 900, 2);  // Thinking at full strength: draws nothing
+    // draws: the sally roll (above 80), then the pick among one
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        plat::SRand(seed);
+        if (plat::Rand() % 100 + 1 > 80) break;
+    }
+    plat::SRand(seed);
+    w.Tick();
+    EXPECT_EQ(g->GetFieldState(), FieldState::Defending);
+    EXPECT_EQ(g->stats.GetHp(), 0);
+    // not handled as defeated in this tick
+    EXPECT_EQ(g->GetCountry(), 1);
+    EXPECT_NE(g->GetActionCode(), ActionCode::Recuperating);
 }
 
 TEST(FieldSally, EveryThreatenedCityDrawsItsRollEvenWhenEmpty) {

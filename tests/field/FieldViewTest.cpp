@@ -81,6 +81,35 @@ TEST(Pointer, HoverFollowsTheNarrowBoxInsideTheView) {
     EXPECT_EQ(w.scene.IsHover(), 0);
 }
 
+TEST(Pointer, FromOneUnitStraightOntoAnotherAsksForNoRepaint) {
+    World w;
+    w.AddCharacter(100, 300, 1);
+    w.AddCharacter(140, 300, 2);  // narrow box x 152..176
+    auto move = [&](int x, int y) {
+        w.scene.OnMouseMove(nullptr, Point(x, y), w.characters, w.countries, w.cities);
+    };
+    move(130, 150);
+    ASSERT_EQ(w.scene.IsHover(), 1);
+    w.scene.SetRedrawMode(FieldRedrawMode::All);
+    move(160, 150);
+    EXPECT_EQ(w.scene.IsHover(), 1);
+    EXPECT_EQ(w.scene.GetRedrawMode(), FieldRedrawMode::All);
+    EXPECT_EQ(w.scene.GetPointerX(), 160);
+}
+
+TEST(Pointer, LeavingTheViewOverAUnitKeepsTheHover) {
+    World w;
+    w.AddCharacter(600, 300, 1);  // narrow box x 612..636, map y 300..348
+    auto move = [&](int x, int y) {
+        w.scene.OnMouseMove(nullptr, Point(x, y), w.characters, w.countries, w.cities);
+    };
+    move(620, 150);
+    ASSERT_EQ(w.scene.IsHover(), 1);
+    w.AddCharacter(630, 300, 2);  // now a unit is also under x 650
+    move(650, 150);
+    EXPECT_EQ(w.scene.IsHover(), 1);
+}
+
 TEST(Pointer, NoHoverOutsideTheMainView) {
     World w;
     // A unit whose narrow box holds the pointer position on the panel side.

@@ -50,7 +50,9 @@ TEST(ModalBoxLayout, DrawingStaysInsideTheFrame) {
     for (int y = 0; y < 484; ++y) {
         for (int x = 0; x < 840; ++x) {
             bool in = x >= box.frame.left && x < box.frame.right && y >= box.frame.top && y < box.frame.bottom;
-            if (!in) ASSERT_EQ(px[y * 840 + x], 0x123456u) << x << "," << y;
+            if (!in) {
+                ASSERT_EQ(px[y * 840 + x], 0x123456u) << x << "," << y;
+            }
             if (in && px[y * 840 + x] == 0) ++inside;  // black glyph pixels
         }
     }

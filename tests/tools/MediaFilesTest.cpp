@@ -433,6 +433,21 @@ TEST_F(MediaFilesTest, TwoRunsWriteIdenticalFiles) {
     EXPECT_EQ(compared, 85u + 3u);
 }
 
+TEST_F(MediaFilesTest, ContactSheetIsAPngOfEveryPicture) {
+    ASSERT_TRUE(ran_);
+    ScratchDir out;
+    MediaGenerator generator(out.Path() / "game");
+    ASSERT_TRUE(generator.Run());
+    EXPECT_EQ(generator.Pictures().size(), 85u);
+    fs::path sheet = out.Path() / "sheet.png";
+    ASSERT_TRUE(generator.WriteContactSheet(sheet));
+    std::vector<uint8_t> b = ReadAll(sheet);
+    ASSERT_GE(b.size(), 24u);
+    EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG");
+    uint32_t width = uint32_t(b[16]) << 24 | uint32_t(b[17]) << 16 | uint32_t(b[18]) << 8 | b[19];
+    EXPECT_GE(width, 1920u);  // wide enough for the field map at full size
+}
+
 TEST(MediaGeneratorTest, ReportsAFolderItCannotWrite) {
     ScratchDir dir;
     fs::path blocked = dir.Path() / "file";

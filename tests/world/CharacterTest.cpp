@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -90,6 +91,81 @@ TEST(Character, LevelUpDrawsInTheFixedOrder) {
     const int32_t next = plat::Rand();
     EXPECT_EQ(next, Draws(seed, 7)[6]);  // exactly six numbers were drawn
 }
+
+// One row of the level-up table: r, whether it draws a second number, and its effect on
+// the block below given that number.
+struct LevelUpRow {
+    int32_t r;
+    bool draws;
+    void (*apply)(StatBlock& s, int32_t draw);
+};
+
+// Techniques and healing one below their cap, attack speed at its cap.
+StatBlock BelowCaps() {
+    return StatBlock("クリフ", 4, 99, 180, 120, 28, 20, 17, 7, 9, 8, 3, 50, 0, 99, 99, 99, 0, 5, 4,
+                     1, 6, 2, 1, 3, 78, 74, 32, 62, 45, 45, 2, 0, 40, 600);
+}
+
+const LevelUpRow kLevelUpRows[] = {
+    {1, true, [](StatBlock& s, int32_t d) { s.SetMaxHp(s.GetMaxHp() + 10 + d % 5); }},
+    {2, true, [](StatBlock& s, int32_t d) { s.SetMaxHp(s.GetMaxHp() + 10 + d % 5); }},
+    {3, true, [](StatBlock& s, int32_t d) { s.SetMaxSp(s.GetMaxSp() + 3 + d % 3); }},
+    {4, false, [](StatBlock& s, int32_t) { s.SetAttack(s.GetAttack() + 1); }},
+    {6, false, [](StatBlock& s, int32_t) { s.SetAttack(s.GetAttack() + 1); }},
+    {8, false, [](StatBlock& s, int32_t) { s.SetAttack(s.GetAttack() + 1); }},
+    {9, false, [](StatBlock& s, int32_t) { s.SetDefence(s.GetDefence() + 1); }},
+    {10, false, [](StatBlock& s, int32_t) { s.SetDefence(s.GetDefence() + 1); }},
+    {11, false, [](StatBlock& s, int32_t) { s.SetDexterity(s.GetDexterity() + 1); }},
+    {12, false, [](StatBlock& s, int32_t) { s.SetEvasion(s.GetEvasion() + 1); }},
+    {13, true, [](StatBlock& s, int32_t) { s.SetAttackTechnique(100); }},   // 99 + 1..3, capped
+    {14, true, [](StatBlock& s, int32_t) { s.SetDefenceTechnique(100); }},
+    {15, false, [](StatBlock&, int32_t) {}},                                // speed stays 50
+    {16, true, [](StatBlock& s, int32_t) { s.SetHealingPower(100); }},
+};
+
+class LevelUpRows : public testing::TestWithParam<LevelUpRow> {};
+
+// A seed whose first row roll is `row.r` and whose other two rolls raise the attack,
+// so that the row's own effect shows alone.
+TEST_P(LevelUpRows, ApplyTheirRowAndDrawInOrder) {
+    const LevelUpRow& row = GetParam();
+    auto attackRow = [](int32_t d) { return d % 16 + 1 >= 4 && d % 16 + 1 <= 8; };
+    const int used = row.draws ? 6 : 5;
+    uint32_t seed = 0;
+    std::vector<int32_t> d;
+    for (uint32_t s = 1; s < 200000 && !seed; ++s) {
+        d = Draws(s, 6);
+        const int next = row.draws ? 4 : 3;
+        if (d[2] % 16 + 1 == row.r && attackRow(d[next]) && attackRow(d[next + 1])) seed = s;
+    }
+    ASSERT_NE(seed, 0u);
+
+    StatBlock expected = BelowCaps();
+    expected.SetLevel(5);
+    expected.SetMaxHp(180 + 10 + d[0] % 5);
+    expected.SetMaxSp(28 + 3 + d[1] % 3);
+    row.apply(expected, row.draws ? d[3] : 0);
+    expected.SetAttack(expected.GetAttack() + 2);
+    expected.SetExp(0);
+
+    Character c = Hero();
+    c.SetStats(BelowCaps());
+    plat::SRand(seed);
+    c.LevelUp();
+    uint8_t got[StatBlock::kImageSize], want[StatBlock::kImageSize];
+    c.stats.WriteImage(got);
+    expected.WriteImage(want);
+    for (size_t off = 0; off < StatBlock::kImageSize; ++off) {
+        EXPECT_EQ(got[off], want[off]) << "row " << row.r << " field at " << off;
+    }
+    const int32_t next = plat::Rand();
+    EXPECT_EQ(next, Draws(seed, used + 1)[used]) << "row " << row.r << " drew " << used;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelUpRows, testing::ValuesIn(kLevelUpRows),
+                         [](const testing::TestParamInfo<LevelUpRow>& info) {
+                             return "r" + std::to_string(info.param.r);
+                         });
 
 TEST(Character, ClearPositionsKeepsOnlyTheStandPoint) {
     Character c = Hero();

@@ -54,6 +54,10 @@ TEST(Country, CountRelationsLeavesOutTheCountryItself) {
     c.SetAllied(5);
     c.ClearRelations();
     EXPECT_EQ(c.CountRelations(1), 0);
+    // No flag holds any other value: the count less the country's own flag.
+    EXPECT_EQ(c.CountRelations(2), -1);
+    EXPECT_EQ(c.CountRelations(256), -1);
+    EXPECT_EQ(c.CountRelations(-1), -1);
 }
 
 TEST(Country, SetSoldierStatsCopiesTheWholeBlock) {
