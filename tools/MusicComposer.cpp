@@ -265,7 +265,7 @@ MidiWriter MusicComposer::EndingPiece() {
         std::vector<int> d = key.ChordDegrees(root, false);
         const int arp[4] = {0, 1, 2, 1};
         for (int k = 0; k < 4; ++k)
-            midi.Note(piano, t + uint32_t(k) * kEighth, kEighth * 2, key.Pitch(d[size_t(arp[k])] + (k == 2 ? 7 : 0)) - 12,
+            midi.Note(piano, t + uint32_t(k) * kEighth, k == 3 ? kEighth : kEighth * 2, key.Pitch(d[size_t(arp[k])] + (k == 2 ? 7 : 0)) - 12,
                       56 + (k == 0 ? 8 : 0));
         if (half % 2 == 0) {
             midi.Note(cello, t, kBar - 40, key.Pitch(root - 14), 74);

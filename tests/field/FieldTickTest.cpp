@@ -2,10 +2,13 @@
 // sallies, the defeated and elimination.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "FieldTestWorld.h"
 #include "platform/Platform.h"
+#include "world/CharacterRecord.h"
 
 using fieldtest::Stats;
 using fieldtest::World;
@@ -391,6 +394,107 @@ TEST(FieldTick, PoolCharacterInADecidingStateFindsNoAlly) {
     e->SetHome(530, 500);
     w.Tick();
     EXPECT_EQ(p->GetFieldState(), FieldState::Fighting);
+}
+
+// ---- the allied tests, honoured as written ----
+
+// A character in the Waiting state, which only a saved game can give.
+Character* AddWaiting(World& w, int32_t x, int32_t y, int32_t country, MapPoint dest) {
+    Character* model = w.AddCharacter(x, y, country, Rank::Retainer, Idle());
+    model->SetDestination(dest.x, dest.y);
+    model->CommitRecord();
+    CharacterRecord record = model->GetRecord();
+    record.SetInt(CharacterRecord::kFieldState, static_cast<int32_t>(FieldState::Waiting));
+    w.characters.AddFromRecord(record);
+    Character* c = w.characters.At(w.characters.GetCount() - 1);
+    model->SetPosition(-100, -100);  // out of the way, Thinking
+    return c;
+}
+
+struct AllyCase {
+    std::string name;
+    FieldState state, previous;
+    bool allied;
+    FieldState after;
+};
+
+std::ostream& operator<<(std::ostream& os, const AllyCase& k) { return os << k.name; }
+
+class AlliedTest : public ::testing::TestWithParam<AllyCase> {};
+
+// C of country 1 at (500, 500), its post there; an enemy of country 2 at 20 pixels.
+TEST_P(AlliedTest, AnAllyWithin40IsNotFought) {
+    const AllyCase& k = GetParam();
+    World w;
+    Country* own = w.AddCountry(1);
+    w.AddCountry(2);
+    if (k.allied) own->SetAllied(2);
+    Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
+    c->SetDestination(500, 900);
+    switch (k.previous) {
+    case FieldState::Defending: c->SetDefending(); break;
+    default: c->SetMoving(); break;
+    }
+    c->RememberState();
+    switch (k.state) {
+    case FieldState::Moving: c->SetMoving(); break;
+    case FieldState::Fighting: c->SetFighting(); break;
+    case FieldState::Defending: c->SetDefending(); break;
+    case FieldState::Pursuing: c->SetPursuing(); break;
+    default: break;
+    }
+    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(520, 500);
+    w.Tick();
+    EXPECT_EQ(c->GetFieldState(), k.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, AlliedTest,
+    ::testing::Values(
+        AllyCase{"moving", FieldState::Moving, FieldState::Moving, true, FieldState::Moving},
+        AllyCase{"moving_enemy", FieldState::Moving, FieldState::Moving, false,
+                 FieldState::Fighting},
+        AllyCase{"fighting_from_moving", FieldState::Fighting, FieldState::Moving, true,
+                 FieldState::Moving},
+        AllyCase{"fighting_from_defending", FieldState::Fighting, FieldState::Defending, true,
+                 FieldState::Defending},
+        AllyCase{"fighting_enemy", FieldState::Fighting, FieldState::Moving, false,
+                 FieldState::Fighting},
+        AllyCase{"defending", FieldState::Defending, FieldState::Defending, true,
+                 FieldState::Defending},
+        AllyCase{"defending_enemy", FieldState::Defending, FieldState::Defending, false,
+                 FieldState::Fighting},
+        AllyCase{"pursuing_from_moving", FieldState::Pursuing, FieldState::Moving, true,
+                 FieldState::Moving},
+        AllyCase{"pursuing_from_defending", FieldState::Pursuing, FieldState::Defending, true,
+                 FieldState::Defending},
+        AllyCase{"pursuing_enemy", FieldState::Pursuing, FieldState::Defending, false,
+                 FieldState::Fighting}),
+    [](const ::testing::TestParamInfo<AllyCase>& info) { return info.param.name; });
+
+TEST(FieldTick, WaitingFightsUnlessAlliedWithTheOwnerOfItsDestination) {
+    for (int variant = 0; variant < 3; ++variant) {
+        World w;
+        Country* own = w.AddCountry(1);
+        w.AddCountry(2, 1);
+        if (variant == 2) own->SetAllied(2);
+        // variant 0: no city at the destination, which counts as not allied
+        if (variant > 0) w.AddCity(900, 900, 2);
+        Character* c = AddWaiting(w, 500, 500, 1, {900, 900});
+        Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
+        e->SetDefending();
+        e->SetHome(520, 500);
+        ASSERT_EQ(c->GetFieldState(), FieldState::Waiting);
+        w.Tick();
+        if (variant == 2) {
+            EXPECT_EQ(c->GetFieldState(), FieldState::Waiting) << variant;
+        } else {
+            EXPECT_EQ(c->GetFieldState(), FieldState::Fighting) << variant;
+            EXPECT_EQ(c->GetPreviousFieldState(), FieldState::Waiting) << variant;
+        }
+    }
 }
 
 // ---- arrival and capture ----

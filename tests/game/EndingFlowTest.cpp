@@ -237,7 +237,9 @@ TEST_P(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
              ++tick) {
             const int32_t state = app.GetEndingScene().GetState();
             ASSERT_TRUE(game.Tick());
-            if (shown.empty() || shown.back().state != state) shown.push_back({state, 0, MainView()});
+            if (shown.empty() || shown.back().state != state) {
+                shown.push_back({state, 0, MainView()});
+            }
             ++shown.back().ticks;
             EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(300));
         }

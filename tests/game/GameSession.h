@@ -186,7 +186,8 @@ inline bool WorldHolds(GameApp& app, const std::string& label) {
         EXPECT_TRUE(hpOk) << label << ": character " << c.GetId() << " hp " << c.stats.GetHp()
                           << " above " << c.stats.GetMaxHp();
         const int32_t country = c.GetCountry();
-        const bool member = country == Character::kNoCountry || countries.FindById(country) != nullptr;
+        const bool member =
+            country == Character::kNoCountry || countries.FindById(country) != nullptr;
         EXPECT_TRUE(member) << label << ": character " << c.GetId() << " of removed country "
                             << country;
         ok = ok && hpOk && member;

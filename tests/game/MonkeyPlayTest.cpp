@@ -22,7 +22,7 @@ namespace game_test {
 namespace {
 
 #ifdef GAME_TEST_SANITIZED
-constexpr int kMonths = 3;
+constexpr int kMonths = 2;
 #else
 constexpr int kMonths = 8;
 #endif

@@ -37,7 +37,9 @@ int32_t GetInt(const std::string& bytes, size_t offset) {
 }
 
 void CopySlot(int from, int to) {
-    for (const char* kind : kSlotKinds) WriteBytes(SlotFile(to, kind), ReadBytes(SlotFile(from, kind)));
+    for (const char* kind : kSlotKinds) {
+        WriteBytes(SlotFile(to, kind), ReadBytes(SlotFile(from, kind)));
+    }
 }
 
 // The running game as its own save would write it: the three world files and
@@ -61,7 +63,8 @@ protected:
         GameApp& app = game.App();
         StrategyScene& s = game.Command();
         EXPECT_TRUE(s.SaveSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 2));
-        return {ReadBytes(SlotFile(2, "k")), ReadBytes(SlotFile(2, "b")), ReadBytes(SlotFile(2, "c")),
+        return {ReadBytes(SlotFile(2, "k")), ReadBytes(SlotFile(2, "b")),
+                ReadBytes(SlotFile(2, "c")),
                 s.GetMonth(), s.GetTurnCount(), s.GetTurnIndex(), s.GetTurnTick(),
                 s.GetActingCountryIndex(), s.GetActingCountryId()};
     }

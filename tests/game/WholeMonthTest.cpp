@@ -73,8 +73,10 @@ TEST(WholeMonth, WatchedFromTheTitleThroughTheAutosave) {
         for (int i = 0; i < app.GetCharacters().GetCount(); ++i) {
             const Character& c = *app.GetCharacters().At(i);
             out.push_back({c.GetId(), c.GetCountry(), c.GetPosition().x, c.GetPosition().y,
-                           c.stats.GetHp(), c.stats.GetExp(), static_cast<int32_t>(c.GetActionCode()),
-                           static_cast<int32_t>(c.GetRank()), static_cast<int32_t>(c.GetFieldState())});
+                           c.stats.GetHp(), c.stats.GetExp(),
+                           static_cast<int32_t>(c.GetActionCode()),
+                           static_cast<int32_t>(c.GetRank()),
+                           static_cast<int32_t>(c.GetFieldState())});
         }
         return out;
     };

@@ -391,6 +391,8 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
             at += size_t(data);
             if (kind == 0x9 && d2 > 0) {
                 ++notes;
+                EXPECT_EQ(sounding[ch][d1], 0) << "key " << int(d1) << " struck again while sounding, track "
+                                               << t << " tick " << tick;
                 ++sounding[ch][d1];
             } else if (kind == 0x8 || (kind == 0x9 && d2 == 0)) {
                 --sounding[ch][d1];

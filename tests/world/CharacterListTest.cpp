@@ -95,6 +95,20 @@ TEST_F(Roster, HiringCostIsZeroForAKingAndPastTheEnd) {
     EXPECT_EQ(list.GetHiringCost(1, 2), 0);
 }
 
+TEST_F(Roster, HiringCostIsLevelTimesCostForEveryRankButTheKing) {
+    const struct {
+        Rank rank;
+        int32_t cost;
+    } cases[] = {{Rank::King, 0}, {Rank::Retainer, 5 * 400}, {Rank::Soldier, 5 * 400},
+                 {Rank::Mercenary, 5 * 400}};
+    for (const auto& c : cases) {
+        CharacterList pool;
+        pool.Add("ゴルバ", "民間兵", "民間兵A", 41, -100, -100, 11, c.rank, 1);
+        pool.At(0)->SetStats(Stats(5, 100, 100, 20, 400));
+        EXPECT_EQ(pool.GetHiringCost(11, 0), c.cost) << static_cast<int>(c.rank);
+    }
+}
+
 TEST_F(Roster, TotalSalaryIsPerLevelAndKeepsTheLow32Bits) {
     Add("クリフ", 100, 200, 1, Rank::Retainer);
     Add("ザイル", 100, 200, 1, Rank::Retainer);

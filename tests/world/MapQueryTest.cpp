@@ -47,6 +47,16 @@ TEST_F(MapQueries, EnemyExactlyRAwayIsOutside) {
     EXPECT_STREQ(list.FindNearestFightableEnemy(me, 40)->GetName(), "ピピン");
 }
 
+TEST_F(MapQueries, WithoutACandidateTheFallbackTestsThePointAsAPointerPoint) {
+    Character& me = Add("クリフ", 500, 500, 1);
+    Add("ザイル", 900, 900, 2);
+    // (500, 500) read as (px, qy) is the map point (500, -20): this box holds it.
+    Character& under = Add("ピピン", 480, -40, 1);
+    Add("ロザン", 1500, 1500, 3);
+    EXPECT_EQ(list.FindNearestFightableEnemy(me, 40), &under);
+    EXPECT_EQ(list.FindNearestEnemy(me, 40), &under);
+}
+
 TEST_F(MapQueries, EqualDistanceGoesToTheEarlierOneNearerWins) {
     Character& me = Add("クリフ", 500, 500, 1);
     Add("ザイル", 510, 500, 2);
