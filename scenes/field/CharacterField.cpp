@@ -228,8 +228,9 @@ MapPoint Character::ComputeStep(int pattern, int32_t targetX, int32_t targetY) {
     if (position_.x == targetX) return MapPoint{0, full};
     if (position_.y == targetY) return MapPoint{full, 0};
     if (pattern == 1) {
-        // A move step below 1 (from a file) still draws from a range of 1.
-        const int32_t sx = Random(m < 1 ? 1 : m, 2);
+        // A move step below 1 (from a file) still draws from a range of 1; a
+        // huge one cannot overflow the sum.
+        const int32_t sx = Saturate(WideRandom(m < 1 ? 1 : m, 2));
         return MapPoint{sx, Saturate(int64_t{full} - sx)};
     }
     const int64_t ax = std::llabs(int64_t{targetX} - position_.x);

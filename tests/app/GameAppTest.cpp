@@ -8,7 +8,7 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "platform/Music.h"
-#include "tests/app/AppHarness.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/GameApp.h"
 #include "app/MonthEnd.h"
 #include "platform/Headless.h"
-#include "tests/app/AppHarness.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/GameApp.h"
 #include "app/StartingWorld.h"
-#include "tests/app/AppHarness.h"
+#include "tests/support/AppHarness.h"
 #include "world/NameTable.h"
 
 namespace {

@@ -172,10 +172,12 @@ bool MatchesGolden(const std::string& name, std::string& message) {
             top = std::min(top, y), bottom = std::max(bottom, y);
         }
     if (count == 0) return true;
-    WritePng(name + ".actual.png", frame, kWidth, kHeight);
+    // Beside the game folder's media: the test's own working directory goes with it.
+    const std::string actual = std::string(ZORVANT_GAME_DIR) + "/" + name + ".actual.png";
+    WritePng(actual, frame, kWidth, kHeight);
     std::ostringstream s;
     s << name << ": " << count << " pixels differ in (" << left << ", " << top << ")-(" << right
-      << ", " << bottom << "); the frame is in " << name << ".actual.png";
+      << ", " << bottom << "); the frame is in " << actual;
     message = s.str();
     return false;
 }

@@ -17,8 +17,8 @@ bool ReadPng(const std::string& path, std::vector<uint32_t>& pixels, int& w, int
 
 // Compares the client area with golden/<name>.png. With ZORVANT_UPDATE_GOLDEN=1
 // it writes the reference instead. On a mismatch the frame goes to
-// <name>.actual.png in the current directory and the message says where the
-// frames differ.
+// <name>.actual.png in the game folder and the message says where the frames
+// differ.
 bool MatchesGolden(const std::string& name, std::string& message);
 
 }  // namespace ui

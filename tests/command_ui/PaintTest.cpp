@@ -6,7 +6,7 @@
 // change of the pictures or the painter with
 //   ZORVANT_UPDATE_GOLDEN=1 ./tests/command_ui/command_ui_tests --gtest_filter='UiGolden*'
 // run from build/<dir>/game, then look at the PNGs before committing them.
-// A mismatch writes the frame as <name>.actual.png into the current directory.
+// A mismatch writes the frame as <name>.actual.png into the game folder.
 // The frames depend on the generated pictures and the text renderer.
 #include <gtest/gtest.h>
 

@@ -82,6 +82,24 @@ TEST(ComputeStep, MoveStepZeroStillDraws) {
     EXPECT_EQ(step, (MapPoint{2, 0}));
 }
 
+TEST(ComputeStep, AHugeMoveStepFromAFileStaysInRange) {
+    Stats s;
+    s.moveStep = INT_MAX;
+    World w;
+    Character* c = w.AddCharacter(100, 100, 1, Rank::Retainer, s);
+    // Pattern 2 with q above 3 gives the major step m + 2, held at the int32 bound.
+    for (int pattern : {1, 2, 3}) {
+        const MapPoint step = c->ComputeStep(pattern, 110, 300);
+        EXPECT_GE(step.x, 0);
+        EXPECT_GE(step.y, 0);
+    }
+    c->SetDestination(1800, 1800);
+    c->SetMoving();
+    c->SetStepPhase(1);
+    c->FieldMove();
+    EXPECT_EQ(c->GetPosition(), (MapPoint{1800, 1800}));  // clamped steps never overshoot
+}
+
 class WalkTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(WalkTest, ReachesTheDestinationAndTakesItAsPost) {

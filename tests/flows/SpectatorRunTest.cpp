@@ -13,7 +13,7 @@
 
 #include "app/GameApp.h"
 #include "platform/Headless.h"
-#include "tests/app/AppHarness.h"
+#include "tests/support/AppHarness.h"
 
 namespace {
 

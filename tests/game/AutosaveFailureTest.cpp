@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ void UnblockSlotFile(int slot, const char* kind) {
 struct Case {
     const char* kind;  // the file that cannot be replaced
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.kind; }
 
 class AutosaveFailure : public ::testing::TestWithParam<Case> {};
 
@@ -84,6 +87,36 @@ TEST_P(AutosaveFailure, KeepsTheLastGoodSlotAndTheGameRunsOn) {
     ASSERT_TRUE(SlotFilesExist(1));
     EXPECT_TRUE(command.LoadSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 1));
     EXPECT_EQ(command.GetTurnCount(), turns + 2);
+}
+
+// While the box of a failed autosave stays open for long, a whole month runs
+// inside it and ends with a second failed autosave and its own box.
+TEST(AutosaveFailureNested, AMonthInsideTheBoxClosesAndSavesOnItsOwn) {
+    GameSession game(kSeed + 1);
+    GameApp& app = game.App();
+    StrategyScene& command = game.Command();
+    std::vector<int> depths;
+    hl::SetBoxHandler([&](const hl::BoxInfo&) {
+        depths.push_back(hl::OpenBoxes());
+        if (hl::OpenBoxes() == 1) hl::Advance(20000);
+        return plat::kIdOk;
+    });
+    game.StartSpectatorGame();
+    ASSERT_TRUE(game.RunMonth());
+    const std::string good = SlotBytes(1);
+    BlockSlotFile(1, "b");
+    const int32_t turns = command.GetTurnCount();
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_EQ(depths, (std::vector<int>{1, 2}));
+    EXPECT_EQ(command.GetTurnCount(), turns + 2);
+    EXPECT_EQ(app.GetMode(), GameMode::Command);
+    EXPECT_EQ(hl::OpenBoxes(), 0);
+    EXPECT_TRUE(WorldHolds(app, "after the nested month"));
+    UnblockSlotFile(1, "b");
+    EXPECT_TRUE(SlotBytes(1) == good);
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_EQ(command.GetTurnCount(), turns + 3);
+    EXPECT_TRUE(command.LoadSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, AutosaveFailure,

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,8 @@ struct Variant {
     int32_t speed;        // chosen there too: 0 normal, 2 fast
 };
 
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+
 class EndingFlow : public ::testing::TestWithParam<Variant> {
 protected:
     EndingFlow() : game(kSeed) {}
@@ -133,6 +137,9 @@ TEST_P(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
     GameApp& app = game.App();
     StrategyScene& command = game.Command();
     const int newWorldCharacters = app.GetCharacters().GetCount();
+    const std::vector<uint32_t> titleFrame = MainView();
+    ASSERT_GT(std::set<uint32_t>(titleFrame.begin(), titleFrame.end()).size(), 16u)
+        << "the title screen is not painted";
 
     // The prepared world goes to slot 2; a new world takes its place.
     const LastBattle battle = PrepareLastBattle(app);
@@ -274,6 +281,7 @@ TEST_P(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
         EXPECT_EQ(command.GetMonth(), 1);
         EXPECT_EQ(command.GetTurnCount(), 1);
         EXPECT_EQ(app.GetEndingScene().GetState(), EndingState::First);
+        EXPECT_TRUE(MainView() == titleFrame) << "the title screen is not shown again";
     }
 
     // And a new game runs its first month.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct Case {
     int country;  // list position of the player's country; -1 watches
     uint32_t seed;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class MonkeyPlay : public ::testing::TestWithParam<Case> {};
 

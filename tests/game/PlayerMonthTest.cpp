@@ -57,13 +57,15 @@ TEST_F(PlayerMonth, TheTurnIsEndedThroughTheMenuAndTheMonthIsSaved) {
     EXPECT_EQ(app.GetCountries().CountByController(0), 1);
     const int32_t playerId = player.GetId();
 
-    // The computer countries before the player take their turns; the player's
-    // turn stops the timer.
+    // The computer countries before the player take their turns, ten ticks
+    // apart from the first tick on; the player's turn stops the timer.
+    const int64_t start = hl::Now();
     ASSERT_TRUE(ReachPlayerTurn());
     EXPECT_FALSE(hl::TimerPeriod(1).has_value());
     EXPECT_EQ(command.GetActingCountryId(), playerId);
     EXPECT_EQ(command.GetMenuState(), MenuState::Main);
     const int32_t turnIndex = command.GetTurnIndex();
+    EXPECT_EQ(hl::Now() - start, (1 + 10 * turnIndex) * 100);
     EXPECT_EQ(player.GetTurnsTaken(), 0);
     hl::Advance(5000);  // nothing happens while the player thinks
     EXPECT_EQ(command.GetTurnIndex(), turnIndex);
@@ -98,8 +100,10 @@ TEST_F(PlayerMonth, TheTurnIsEndedThroughTheMenuAndTheMonthIsSaved) {
     EXPECT_EQ(command.GetTurnIndex(), turnIndex + 1);
     EXPECT_EQ(player.GetTurnsTaken(), 1);
 
-    // The other countries, the field phase and the end of the month.
-    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Field; }, 200), 0);
+    // The other countries, ten ticks apart, then nine ticks to the field phase.
+    const int after = app.GetCountries().GetCount() - (turnIndex + 1);
+    EXPECT_EQ(game.TickUntil([&] { return app.GetMode() == GameMode::Field; }, 200),
+              after > 0 ? 10 * after + 9 : 9);
     for (int i = 0; i < app.GetCountries().GetCount(); ++i) {
         EXPECT_EQ(app.GetCountries().At(i)->GetTurnsTaken(), 1) << "country at " << i;
     }

@@ -78,7 +78,7 @@ RunResult RunSpectatorGame(int64_t seed) {
     return result;
 }
 
-TEST(SpectatorRun, RunsItsYearsKeepingTheRulesAndRepeatsFromTheSeed) {
+TEST(LongSpectatorGame, RunsItsYearsKeepingTheRulesAndRepeatsFromTheSeed) {
     const RunResult first = RunSpectatorGame(kSeed);
     ASSERT_FALSE(first.broken);
     EXPECT_TRUE(first.ended || first.months == kMonths);

@@ -50,6 +50,16 @@ struct Fingerprint {
     bool operator==(const Fingerprint&) const = default;
 };
 
+// The whole 840x480 client area.
+std::vector<uint32_t> Client() {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < 480; ++y) {
+        const uint32_t* row = hl::Pixels() + y * hl::PixelStride();
+        out.insert(out.end(), row, row + 840);
+    }
+    return out;
+}
+
 class SystemMenuSlots : public ::testing::Test {
 protected:
     SystemMenuSlots() : game(kSeed) {
@@ -108,6 +118,7 @@ TEST_F(SystemMenuSlots, ASavedSlotComesBackAndDamagedSlotsChangeNothing) {
     EXPECT_EQ(command.GetMenuState(), MenuState::System);
     ASSERT_TRUE(SlotFilesExist(3));
     EXPECT_TRUE(boxes.empty());
+    const std::vector<uint32_t> savedFrame = Client();
     const Fingerprint saved = Take();
     const std::string savedState = ReadBytes(SlotFile(3, "t"));
     ASSERT_EQ(savedState.size(), 212u);
@@ -127,6 +138,7 @@ TEST_F(SystemMenuSlots, ASavedSlotComesBackAndDamagedSlotsChangeNothing) {
     game.Click(kSlotRow[2]);
     EXPECT_EQ(command.GetMenuState(), MenuState::System);
     EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Client() == savedFrame) << "the loaded game is drawn otherwise than the saved one";
     const Fingerprint loaded = Take();
     EXPECT_TRUE(loaded == saved);
     EXPECT_FALSE(hl::TimerPeriod(1).has_value());
@@ -163,7 +175,9 @@ TEST_F(SystemMenuSlots, ASavedSlotComesBackAndDamagedSlotsChangeNothing) {
         boxes.clear();
         game.Click(kLoadRow);
         ASSERT_EQ(command.GetMenuState(), MenuState::LoadList);
+        const std::vector<uint32_t> listFrame = Client();
         game.Click(kSlotRow[3]);
+        EXPECT_TRUE(Client() == listFrame) << "the refused load changed the screen";
         EXPECT_EQ(command.GetMenuState(), MenuState::LoadList);
         EXPECT_EQ(boxes, std::vector<std::string>(static_cast<size_t>(d.errorBoxes), kErrorBox));
         EXPECT_TRUE(Take() == before);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int64_t kSeed = 1700000000;
 
-TEST(WholeMonth, WatchedFromTheTitleThroughTheAutosave) {
+TEST(OneMonth, WatchedFromTheTitleThroughTheAutosave) {
     GameSession game(kSeed);
     GameApp& app = game.App();
     StrategyScene& command = game.Command();
@@ -108,7 +108,7 @@ TEST(WholeMonth, WatchedFromTheTitleThroughTheAutosave) {
 
 // The fast speed chosen on the settings screen paces the turns and, after the
 // end of the month, the next command phase; the field phase runs at it too.
-TEST(WholeMonth, TheFastSpeedHoldsThroughTheMonth) {
+TEST(OneMonth, TheFastSpeedHoldsThroughTheMonth) {
     GameSession game(kSeed + 3);
     GameApp& app = game.App();
     StrategyScene& command = game.Command();
@@ -137,7 +137,7 @@ TEST(WholeMonth, TheFastSpeedHoldsThroughTheMonth) {
     EXPECT_TRUE(SlotFilesExist(1));
 }
 
-TEST(WholeMonth, TheSameSeedGivesTheSameAutosave) {
+TEST(OneMonth, TheSameSeedGivesTheSameAutosave) {
     std::string first;
     {
         GameSession game(kSeed + 7);
