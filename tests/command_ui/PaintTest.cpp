@@ -12,14 +12,14 @@
 
 #include <filesystem>
 
-#include "tests/command_ui/GoldenFrame.h"
 #include "tests/command_ui/UiHarness.h"
+#include "tests/support/GoldenFrame.h"
 
 using namespace ui;
 
 namespace {
 
-std::vector<uint32_t> Frame() { return ClientPixels(); }
+std::vector<uint32_t> Frame() { return golden::ClientPixels(); }
 
 // The rightmost column in which two frames differ inside the rows [top, bottom); -1 if none.
 int RightmostDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int top,
@@ -51,7 +51,7 @@ bool PicturesPresent(Harness& h) {
 void ExpectGolden(Harness& h, const std::string& name) {
     h.Repaint();
     std::string message;
-    EXPECT_TRUE(MatchesGolden(name, message)) << message;
+    EXPECT_TRUE(golden::MatchesGolden("command_ui", name, message)) << message;
 }
 
 // A scene worth looking at: retainers with orders, a riot, a second city.

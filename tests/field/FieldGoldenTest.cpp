@@ -204,6 +204,17 @@ TEST_F(FieldGoldenTest, APanelPaintLeavesTheMapViewAsItIs) {
     EXPECT_FALSE(panelSame);
 }
 
+TEST_F(FieldGoldenTest, OnlyAFullOrScrolledPaintRewritesTheDrawOrder) {
+    Character* c = w.AddWalker(300, 200, 1, {600, 400});
+    c->SetDrawOrder(99);
+    w.scene.SetRedrawMode(FieldRedrawMode::Panel);
+    w.scene.Redraw(window_->Handle(), 640, 0, 840, 480);
+    EXPECT_EQ(c->GetDrawOrder(), 99);
+    w.scene.SetRedrawMode(FieldRedrawMode::MapScrolled);
+    w.scene.Redraw(window_->Handle(), 0, 0, 840, 480);
+    EXPECT_EQ(c->GetDrawOrder(), 0);  // the only placed character of a roster of one
+}
+
 TEST_F(FieldGoldenTest, TheFadeLeavesThePanelItsBrightness) {
     Paint();
     const std::vector<uint32_t> bright = golden::ClientPixels();
