@@ -90,6 +90,39 @@ std::vector<std::string> PlayMidPhase(bool reload) {
     return saves;
 }
 
+// The player's game: in every player's turn the game is saved to slot 3 and,
+// when reload is set, loaded back; then the turn is ended at once.
+std::vector<std::string> PlayPlayersTurns(bool reload) {
+    std::vector<std::string> saves;
+    GameSession game(1320000000);
+    game.Click(kTitleNewGame);
+    game.Click(kTitleNext);
+    game.Click(kTitleNext);
+    game.Click(kTitleDecide);
+    for (int month = 1; month <= kMonths; ++month) {
+        if (game.TickUntil([&] { return game.Command().IsPlayerTurn() == 1; }, 200) < 0) {
+            ADD_FAILURE() << "month " << month << " has no player's turn";
+            break;
+        }
+        game.Click(MenuRow(4));
+        game.Click(MenuRow(1));
+        game.Click(kSlotRow[2]);
+        if (reload) {
+            game.Click(MenuRow(0));
+            game.Click(kSlotRow[2]);
+        }
+        game.RightClick(kNowhere);
+        game.Click(MenuRow(5));  // end of the phase: the box says Yes
+        EXPECT_EQ(game.Command().IsPlayerTurn(), 0);
+        if (!game.RunMonth() || game.App().GetMode() != GameMode::Command) {
+            ADD_FAILURE() << "month " << month << " did not close";
+            break;
+        }
+        saves.push_back(Autosave());
+    }
+    return saves;
+}
+
 std::vector<std::string> Play(bool reload) {
     std::vector<std::string> saves;
     GameSession game(1300000000);
@@ -126,6 +159,16 @@ TEST(ReloadedGame, PlaysOnAsTheGameThatWasNeverReloaded) {
 TEST(ReloadedGame, LoadedInTheMiddleOfACommandPhasePlaysOnTheSame) {
     const std::vector<std::string> straight = PlayMidPhase(false);
     const std::vector<std::string> reloaded = PlayMidPhase(true);
+    ASSERT_EQ(straight.size(), static_cast<size_t>(kMonths));
+    ASSERT_EQ(reloaded.size(), straight.size());
+    for (size_t m = 0; m < straight.size(); ++m) {
+        ASSERT_TRUE(reloaded[m] == straight[m]) << "the games part in month " << m + 1;
+    }
+}
+
+TEST(ReloadedGame, LoadedInThePlayersTurnPlaysOnTheSame) {
+    const std::vector<std::string> straight = PlayPlayersTurns(false);
+    const std::vector<std::string> reloaded = PlayPlayersTurns(true);
     ASSERT_EQ(straight.size(), static_cast<size_t>(kMonths));
     ASSERT_EQ(reloaded.size(), straight.size());
     for (size_t m = 0; m < straight.size(); ++m) {
