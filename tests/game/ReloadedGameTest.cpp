@@ -146,34 +146,25 @@ std::vector<std::string> Play(bool reload) {
     return saves;
 }
 
-TEST(ReloadedGame, PlaysOnAsTheGameThatWasNeverReloaded) {
-    const std::vector<std::string> straight = Play(false);
-    const std::vector<std::string> reloaded = Play(true);
+void ExpectTheSamePlay(const std::vector<std::string>& straight,
+                       const std::vector<std::string>& reloaded) {
     ASSERT_EQ(straight.size(), static_cast<size_t>(kMonths));
     ASSERT_EQ(reloaded.size(), straight.size());
     for (size_t m = 0; m < straight.size(); ++m) {
-        ASSERT_TRUE(reloaded[m] == straight[m]) << "the games part after month " << m + 1;
+        ASSERT_TRUE(reloaded[m] == straight[m]) << "the games part in month " << m + 1;
     }
+}
+
+TEST(ReloadedGame, PlaysOnAsTheGameThatWasNeverReloaded) {
+    ExpectTheSamePlay(Play(false), Play(true));
 }
 
 TEST(ReloadedGame, LoadedInTheMiddleOfACommandPhasePlaysOnTheSame) {
-    const std::vector<std::string> straight = PlayMidPhase(false);
-    const std::vector<std::string> reloaded = PlayMidPhase(true);
-    ASSERT_EQ(straight.size(), static_cast<size_t>(kMonths));
-    ASSERT_EQ(reloaded.size(), straight.size());
-    for (size_t m = 0; m < straight.size(); ++m) {
-        ASSERT_TRUE(reloaded[m] == straight[m]) << "the games part in month " << m + 1;
-    }
+    ExpectTheSamePlay(PlayMidPhase(false), PlayMidPhase(true));
 }
 
 TEST(ReloadedGame, LoadedInThePlayersTurnPlaysOnTheSame) {
-    const std::vector<std::string> straight = PlayPlayersTurns(false);
-    const std::vector<std::string> reloaded = PlayPlayersTurns(true);
-    ASSERT_EQ(straight.size(), static_cast<size_t>(kMonths));
-    ASSERT_EQ(reloaded.size(), straight.size());
-    for (size_t m = 0; m < straight.size(); ++m) {
-        ASSERT_TRUE(reloaded[m] == straight[m]) << "the games part in month " << m + 1;
-    }
+    ExpectTheSamePlay(PlayPlayersTurns(false), PlayPlayersTurns(true));
 }
 
 }  // namespace
