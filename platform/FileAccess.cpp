@@ -23,8 +23,10 @@ bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out) {
     uint8_t buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    const bool complete = std::ferror(f) == 0;
     std::fclose(f);
-    return true;
+    if (!complete) out.clear();
+    return complete;
 }
 
 std::string CurrentDirectory() {

@@ -21,9 +21,24 @@
 #include "platform/Platform.h"
 #include "tests/support/TempGameDir.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_TEST_SANITIZED 1
+#endif
+#endif
+
 namespace game_test {
 
 namespace hl = plat::headless;
+
+// The AddressSanitizer build runs about ten times slower; long runs shorten there.
+#ifdef GAME_TEST_SANITIZED
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
 
 // Title-screen points (window pixels, y from the top).
 struct Point { int x, y; };

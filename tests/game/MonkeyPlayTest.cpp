@@ -11,22 +11,10 @@
 
 #include "tests/game/GameSession.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_TEST_SANITIZED 1
-#endif
-#endif
-
 namespace game_test {
 namespace {
 
-#ifdef GAME_TEST_SANITIZED
-constexpr int kMonths = 2;
-#else
-constexpr int kMonths = 8;
-#endif
+constexpr int kMonths = kSanitizedBuild ? 2 : 8;
 constexpr int kStepLimit = 60000;
 
 // The test's own generator, so that the game's draws stay the game's.

@@ -10,22 +10,10 @@
 
 #include "tests/game/GameSession.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_TEST_SANITIZED 1
-#endif
-#endif
-
 namespace game_test {
 namespace {
 
-#ifdef GAME_TEST_SANITIZED
-constexpr int kMonths = 6;
-#else
-constexpr int kMonths = 24;
-#endif
+constexpr int kMonths = kSanitizedBuild ? 6 : 24;
 
 constexpr size_t kCharacterRecord = 684;
 constexpr size_t kSkillRecord = 64;

@@ -8,24 +8,11 @@
 
 #include "tests/game/GameSession.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_TEST_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_TEST_SANITIZED 1
-#endif
-#endif
-
 namespace game_test {
 namespace {
 
-// Twenty years of game time; the sanitizer build is about ten times slower, so
-// it runs the first year only.
-#ifdef GAME_TEST_SANITIZED
-constexpr int kMonths = 12;
-#else
-constexpr int kMonths = 20 * 12;
-#endif
+// Twenty years of game time; the sanitizer build runs the first year only.
+constexpr int kMonths = kSanitizedBuild ? 12 : 20 * 12;
 
 constexpr int64_t kSeed = 1234567;
 

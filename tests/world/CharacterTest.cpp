@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -66,6 +68,27 @@ TEST(Character, LevelUpRaisesOneLevelAndCapsTheTechniques) {
         ASSERT_LE(s.GetDefenceTechnique(), 100) << seed;
         ASSERT_LE(s.GetHealingPower(), 100) << seed;
         ASSERT_EQ(s.GetAttackSpeed(), 50) << seed;
+    }
+}
+
+TEST(Character, LevelUpSaturatesValuesLoadedNearTheBound) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        Character c = Hero();
+        c.stats.SetLevel(kMax);
+        c.stats.SetMaxHp(kMax - 3);
+        c.stats.SetMaxSp(kMax);
+        c.stats.SetAttack(kMax);
+        c.stats.SetDefence(kMax);
+        c.stats.SetDexterity(kMax);
+        c.stats.SetEvasion(kMax);
+        plat::SRand(seed);
+        c.LevelUp();
+        EXPECT_EQ(c.stats.GetLevel(), kMax) << seed;
+        EXPECT_EQ(c.stats.GetMaxHp(), kMax) << seed;
+        EXPECT_EQ(c.stats.GetMaxSp(), kMax) << seed;
+        EXPECT_EQ(c.stats.GetAttack(), kMax) << seed;
+        EXPECT_EQ(c.stats.GetDefence(), kMax) << seed;
     }
 }
 
