@@ -8,6 +8,7 @@
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/ending/PictureCheck.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
@@ -113,6 +114,126 @@ TEST_F(EndingTest, GoldenFirstAndFifthPictures) {
     ASSERT_EQ(Ending().GetState(), 5);
     ASSERT_EQ(Ending().GetNumA(), 21);
     EXPECT_TRUE(golden::MatchesGolden("ending", "picture5_mirrored", message)) << message;
+}
+
+namespace pc = picture_check;
+
+// A sprite of a picture: a column sheet of `cells` cells at canvas (x, y).
+struct Sprite {
+    const char* sheet;
+    int cells, x, y;
+};
+
+// The window box of the two debug texts of picture 1 (from (220, 15), two lines).
+constexpr pc::Box kDebugText{220, 15, 420, 50};
+
+class EndingPictureTest : public EndingTest {
+protected:
+    const Bitmap* Picture(const char* name) {
+        store.Load(name);
+        const Bitmap* picture = store.Get(name);
+        EXPECT_NE(picture, nullptr) << name;
+        return picture;
+    }
+    pc::Cell CellOf(const Sprite& s, int fromTop, bool mirrored = false) {
+        return pc::Cell{Picture(s.sheet), 1, s.cells, 0, s.cells - 1 - fromTop, s.x, s.y, mirrored};
+    }
+    // Runs the sequence on to the given tick of the ending.
+    void RunTo(int tick) {
+        Ticks(tick - now);
+        now = tick;
+    }
+
+    ImageStore store;
+    int now = 0;
+};
+
+TEST_F(EndingPictureTest, EachPictureShowsItsBackgroundSpritesAndBrightness) {
+    const Sprite king{"エンディング１１", 5, 262, 216};
+    const Sprite scene3{"エンディング３１", 3, 268, 196};
+    const Sprite tree{"エンディング５１", 1, 214, 40};
+    const Sprite sun{"エンディング５２", 1, 446, 260};
+    const Sprite birds{"エンディング５３", 3, 296, 290};
+    const Sprite s71{"エンディング７１", 1, 272, 120};
+    const Sprite s72{"エンディング７２", 1, 446, 280};
+    const Sprite s73{"エンディング７３", 1, 114, 260};
+    struct Case {
+        int tick, state, numA;
+        const char* background;
+        int offset;
+        // Sprites in drawing order with the cell shown (from the top).
+        std::vector<std::pair<Sprite, int>> sprites;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, 1, "エンディング１０", 0, {{king, 0}}},
+        {20, 1, 20, "エンディング１０", 0, {{king, 4}}},
+        {35, 1, 35, "エンディング１０", -150, {{king, 2}}},
+        {38, 1, 38, "エンディング１０", -240, {{king, 2}}},
+        {40, 2, 0, "エンディング２０", 0, {}},
+        {70, 3, 0, "エンディング３０", -30, {{scene3, 0}}},
+        {80, 3, 10, "エンディング３０", -30, {{scene3, 1}}},
+        {101, 3, 31, "エンディング３０", -60, {{scene3, 1}}},
+        {139, 4, 0, "エンディング４０", 0, {}},
+        {160, 5, 20, "エンディング５０", -30, {{tree, 0}, {sun, 0}, {birds, 2}}},
+        {200, 6, 0, "エンディング６０", 0, {}},
+        {211, 7, 1, "エンディング７０", -30, {{s71, 0}, {s72, 0}, {s73, 0}}},
+        {245, 7, 35, "エンディング７０", -180, {{s71, 0}, {s72, 0}, {s73, 0}}},
+        {249, 8, 0, "エンディング８０", 0, {}},
+        {339, 8, 0, "エンディング８０", 0, {}},
+    };
+    for (const Case& c : cases) {
+        RunTo(c.tick);
+        SCOPED_TRACE(testing::Message() << "tick " << c.tick);
+        ASSERT_EQ(Ending().GetState(), c.state);
+        if (c.state % 2 == 1) ASSERT_EQ(Ending().GetNumA(), c.numA);
+        std::vector<pc::Cell> cells;
+        for (const auto& [sprite, fromTop] : c.sprites) cells.push_back(CellOf(sprite, fromTop));
+        // Each sprite outside the later ones; the background outside every sprite.
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const pc::Box later1 = i + 1 < cells.size() ? cells[i + 1].WindowBox() : pc::Box{};
+            const pc::Box later2 = i + 2 < cells.size() ? cells[i + 2].WindowBox() : pc::Box{};
+            const pc::Result r = pc::CompareCell(cells[i], c.offset, {later1, later2, kDebugText});
+            EXPECT_GT(r.checked, 0) << c.sprites[i].first.sheet;
+            EXPECT_EQ(r.mismatches, 0) << c.sprites[i].first.sheet;
+        }
+        const pc::Box none{};
+        const pc::Box s0 = cells.size() > 0 ? cells[0].WindowBox() : none;
+        const pc::Box s1 = cells.size() > 1 ? cells[1].WindowBox() : none;
+        const pc::Box s2 = cells.size() > 2 ? cells[2].WindowBox() : none;
+        const pc::Box text = c.state == 1 ? kDebugText : none;
+        const pc::Result r = pc::CompareBackground(*Picture(c.background), c.offset, {s0, s1, s2, text});
+        EXPECT_GT(r.checked, 200000);
+        EXPECT_EQ(r.mismatches, 0) << c.background;
+    }
+}
+
+TEST_F(EndingPictureTest, TheFifthPictureAnimatesItsBirdsByTheFrameTable) {
+    const Sprite birds{"エンディング５３", 3, 296, 290};
+    struct Case { int numA, fromTop; bool mirrored; int offset; };
+    // Entries 78 + numA; 114 to 116 lie past the table and give the top cell.
+    const Case cases[] = {
+        {0, 0, false, -30},  {19, 1, false, -30}, {20, 2, false, -30}, {21, 1, true, -30},
+        {22, 2, true, -30},  {23, 1, false, -30}, {24, 2, false, -30}, {25, 0, false, -30},
+        {36, 0, false, -210}, {37, 0, false, -240}, {38, 0, false, -270},
+    };
+    for (const Case& c : cases) {
+        RunTo(140 + c.numA);
+        SCOPED_TRACE(testing::Message() << "numA " << c.numA);
+        ASSERT_EQ(Ending().GetState(), 5);
+        ASSERT_EQ(Ending().GetNumA(), c.numA);
+        const pc::Result shown = pc::CompareCell(CellOf(birds, c.fromTop, c.mirrored), c.offset);
+        EXPECT_GT(shown.checked, 0);
+        EXPECT_EQ(shown.mismatches, 0);
+        if (c.offset < -240) continue;  // all black: every cell looks alike
+        for (int fromTop = 0; fromTop < 3; ++fromTop) {
+            for (bool mirrored : {false, true}) {
+                if (fromTop == c.fromTop && mirrored == c.mirrored) continue;
+                if (fromTop == 0 && mirrored) continue;  // never drawn
+                EXPECT_GT(pc::CompareCell(CellOf(birds, fromTop, mirrored), c.offset).mismatches, 0)
+                    << "cell " << fromTop << (mirrored ? " mirrored" : "");
+            }
+        }
+    }
 }
 
 }  // namespace

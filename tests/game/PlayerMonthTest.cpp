@@ -200,6 +200,54 @@ TEST(PlayerResume, ASaveInThePlayersTurnResumesInItFromTheTitle) {
     EXPECT_TRUE(WorldHolds(app, "after the resumed month"));
 }
 
+// The player's country falls: in the first field tick a computer country's
+// character takes its only city with all its characters standing in it. The
+// game goes on as a spectator game.
+TEST_F(PlayerMonth, AfterThePlayersCountryFallsTheOthersPlayOn) {
+    GameApp& app = game.App();
+    StrategyScene& command = game.Command();
+    Country& player = StartAsSecondCountry();
+    const int32_t playerId = player.GetId();
+    ASSERT_TRUE(ReachPlayerTurn());
+    game.Click(kEndPhaseRow);
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Field; }, 200), 0);
+
+    CharacterList& characters = app.GetCharacters();
+    ASSERT_EQ(app.GetCities().CountOfCountry(playerId), 1);
+    const MapPoint place = app.GetCities().NthOfCountry(playerId, 0)->GetMapPosition();
+    for (int n = 0; n < characters.CountOfCountry(playerId); ++n) {
+        Character& c = *characters.NthOfCountry(playerId, n);
+        c.SetPosition(place.x, place.y);
+        c.SetHome(place.x, place.y);
+        c.SetThinking();
+        c.SetIdle();
+    }
+    const int32_t takerId = app.GetCountries().At(0)->GetId();
+    Character& taker = *characters.FindByRankAndCountry(Rank::King, takerId);
+    taker.SetPosition(place.x, place.y);
+    taker.SetDestination(place.x, place.y);
+    taker.SetSortie();
+    taker.SetMoving();
+    ASSERT_TRUE(game.Tick());
+    ASSERT_EQ(app.GetCountries().FindById(playerId), nullptr);
+    EXPECT_EQ(app.GetCountries().CountByController(0), 0);
+    EXPECT_EQ(characters.CountOfCountry(playerId), 0);
+    EXPECT_TRUE(WorldHolds(app, "the player's country fallen"));
+
+    ASSERT_GE(game.TickUntil([&] { return app.GetMode() == GameMode::Command; }, 100), 0);
+    for (int month = 0; month < 2; ++month) {
+        ASSERT_TRUE(game.RunMonth());
+        EXPECT_EQ(command.IsPlayerTurn(), 0);
+        EXPECT_TRUE(WorldHolds(app, "spectating, month " + std::to_string(month + 1)));
+    }
+    // The information and system menus still open, with the timer stopped.
+    game.Click(MenuRow(4));
+    EXPECT_EQ(command.GetMenuState(), MenuState::System);
+    EXPECT_FALSE(hl::TimerPeriod(1).has_value());
+    game.RightClick(kNowhere);
+    EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(100));
+}
+
 // The player's country loses every city during the field phase; in the next
 // month its turn comes with no city to show, and every menu row and pager
 // button of the main, policy and personnel menus is clicked.
