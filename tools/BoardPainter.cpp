@@ -212,6 +212,9 @@ void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, c
         if (kind == FrameKind::Person) {
             Style::GiltLine(p, 296.5, 10, 296.5, 330);
             Style::GiltLine(p, 10, 345.5, 490, 345.5);
+        } else if (kind == FrameKind::Country) {
+            // the country sheet's lines run on from y 160 to 300 without a gap
+            Style::GiltLine(p, 10, 148.5, 490, 148.5);
         } else {
             Style::GiltLine(p, 10, 250.5, 490, 250.5);
         }

@@ -106,6 +106,7 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
             canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kKey);
             offset = -30 * fadeCounter - 30;
             break;
+        case 8: canvas.CopyFrom(images.Get("エンディング８０")); break;
         default: break;
         }
         if (sEnding % 2 == 1 && canvas.Header() != nullptr) {
@@ -131,8 +132,12 @@ void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, Countr
     case 3:
     case 5:
     case 7:
-        numA += 1;
-        if (numA > 30) fadeCounter += 1;
+        if (numA < 30) {
+            numA += 1;
+        } else {
+            numA += 1;
+            fadeCounter += 1;
+        }
         if (fadeCounter >= 9) {
             numA = 0;
             fadeCounter = 0;
@@ -190,6 +195,11 @@ void EndingScene::OnRightClick(plat::WindowHandle, uint32_t lParam, CharacterLis
 void EndingScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}
 
 void EndingScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom) {
+    InvalidateAndUpdate(hwnd, left, top, right, bottom);
+}
+
+void EndingScene::InvalidateAndUpdate(plat::WindowHandle hwnd, int left, int top, int right,
+                                      int bottom) {
     const plat::Rect rect{left, top, right, bottom};
     plat::InvalidateRect(hwnd, &rect, false);
     plat::UpdateWindow(hwnd);

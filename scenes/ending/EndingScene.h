@@ -43,7 +43,7 @@ public:
                       CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
                    CityList& cities);
-    // InvalidateRect of the rectangle without erasing, then UpdateWindow.
+    // Has the rectangle of the client area repainted at once.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
     int32_t GetState() const { return sEnding; }
@@ -52,6 +52,9 @@ public:
     int32_t GetHoldCounter() const { return holdCounter; }
 
 private:
+    // InvalidateRect of the rectangle without erasing, then UpdateWindow.
+    static void InvalidateAndUpdate(plat::WindowHandle hwnd, int left, int top, int right,
+                                    int bottom);
     // Entry of the frame table; past either end it counts as 0.
     int32_t FrameAt(int32_t index) const;
 

@@ -296,4 +296,50 @@ TEST(UiOwnCityPager, WorksInThePolicyAndPersonnelMenusAndPreparesTheList) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
 }
 
+// The edges of the screen buttons: a click at left or top is on the button, one
+// at right or bottom is not.
+TEST(UiButtons, ScreenButtonsAreHalfOpen) {
+    struct Case { const char* what; int x, y; int32_t index, state; };
+    // On the dismiss screen (two entries): next steps to entry 1, decide dismisses.
+    const Case dismiss[] = {
+        {"next at its top left", 480, 348, 1, 27},   {"next at its bottom right", 507, 375, 1, 27},
+        {"left of next", 479, 360, 0, 27},          {"right of next", 508, 360, 0, 27},
+        {"above next", 494, 347, 0, 27},            {"below next", 494, 376, 0, 27},
+        {"decide at its top left", 516, 348, 0, 3},  {"decide at its bottom right", 635, 375, 0, 3},
+        {"left of decide", 515, 360, 0, 27},        {"right of decide", 636, 360, 0, 27},
+        {"below decide", 576, 376, 0, 27},
+    };
+    for (const Case& c : dismiss) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.PlayerTurn();
+        h.ClickRow(1);
+        h.ClickRow(1);
+        ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Dismiss);
+        h.Click(c.x, c.y);
+        EXPECT_EQ(h.Scene().GetChoiceIndex(), c.index);
+        EXPECT_EQ(h.Scene().GetMenuState(), c.state);
+    }
+    // In a policy list of 20 rows, scrolled to offset 1: the two arrows.
+    const Case arrows[] = {
+        {"previous at its top left", 572, 348, 0, 9}, {"previous at its bottom right", 599, 375, 0, 9},
+        {"left of previous", 571, 360, 1, 9},        {"right of previous", 600, 360, 1, 9},
+        {"next at its top left", 608, 348, 2, 9},     {"next at its bottom right", 635, 375, 2, 9},
+        {"right of next", 636, 360, 1, 9},           {"above next", 620, 347, 1, 9},
+    };
+    for (const Case& c : arrows) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        for (int i = 0; i < 17; ++i) h.AddCharacter(kExtraNames[i], kRumil, 1, Rank::Retainer);
+        h.PlayerTurn();
+        h.ClickRow(0);
+        h.ClickRow(1);
+        h.Click(kListNextX, kButtonY);
+        ASSERT_EQ(h.Scene().GetPolicyListOffset(), 1);
+        h.Click(c.x, c.y);
+        EXPECT_EQ(h.Scene().GetPolicyListOffset(), c.index);
+        EXPECT_EQ(h.Scene().GetMenuState(), c.state);
+    }
+}
+
 }  // namespace

@@ -215,6 +215,63 @@ TEST(UiListColumns, CheckMarksFollowTheChecksOfTheShownRows) {
     EXPECT_TRUE(Differs(scrolled, Frame(), 160, 32, 176, 48));
 }
 
+// Each command screen shows one row of its menu's board, where that row stands
+// on the whole board: a board drawn whole at (0, b) has row r in the window rows
+// [480 - b - 36(r + 1), 480 - b - 36r). Left of x 140 nothing else is drawn.
+TEST(UiBoards, EveryCommandScreenShowsItsBoardRowInPlace) {
+    struct Case { int32_t state, wholeState, b, row; };
+    const Case cases[] = {
+        {8, 1, 228, 6},  {9, 1, 228, 5},  {10, 1, 228, 4}, {11, 1, 228, 3}, {12, 1, 228, 2},
+        {13, 1, 228, 1}, {24, 3, 228, 6}, {27, 3, 228, 5}, {28, 3, 228, 4}, {30, 3, 228, 2},
+        {31, 3, 228, 1}, {32, 3, 228, 0}, {36, 4, 372, 2}, {37, 4, 372, 1}, {40, 6, 372, 2},
+        {41, 6, 372, 1}, {42, 6, 372, 0},
+    };
+    Harness h;
+    REQUIRE_PICTURES(h);
+    h.PlayerTurn();
+    auto frameOf = [&](int32_t state) {
+        h.Scene().SetMenuState(state);
+        h.Repaint();
+        return Frame();
+    };
+    const std::vector<uint32_t> bare = frameOf(MenuState::PhaseDone);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state);
+        const std::vector<uint32_t> whole = frameOf(c.wholeState);
+        const std::vector<uint32_t> screen = frameOf(c.state);
+        const int top = 480 - c.b - 36 * (c.row + 1), bottom = 480 - c.b - 36 * c.row;
+        EXPECT_TRUE(Differs(screen, bare, 0, top, 140, bottom));
+        EXPECT_FALSE(Differs(screen, whole, 0, top, 140, bottom));
+        EXPECT_FALSE(Differs(screen, bare, 0, 0, 140, top));
+        EXPECT_FALSE(Differs(screen, bare, 0, bottom, 140, 480));
+    }
+}
+
+// The own-city pager picture shows one row per arrow state; a value that is no
+// arrow state draws no picture, so all such values look alike.
+TEST(UiBoards, OwnCityPagerRowsByArrowState) {
+    Harness h;
+    REQUIRE_PICTURES(h);
+    h.PlayerTurn();
+    auto frameOf = [&](int32_t arrows) {
+        h.Scene().SetOwnCityArrows(arrows);
+        h.Repaint();
+        return Frame();
+    };
+    const int32_t valid[] = {ArrowState::Single, ArrowState::First, ArrowState::Last,
+                             ArrowState::Both};
+    std::vector<std::vector<uint32_t>> frames;
+    for (int32_t a : valid) frames.push_back(frameOf(a));
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j)
+            EXPECT_TRUE(Differs(frames[i], frames[j], 640, 0, 840, 480)) << i << " " << j;
+    const std::vector<uint32_t> none = frameOf(1);
+    for (int32_t a : {4, 5, 7, 99}) {
+        SCOPED_TRACE(a);
+        EXPECT_FALSE(Differs(none, frameOf(a), 0, 0, 840, 480));
+    }
+}
+
 TEST(UiPainter, ADamagedSlotShowsOnlyItsLabel) {
     Harness h;
     REQUIRE_PICTURES(h);

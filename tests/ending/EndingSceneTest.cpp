@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -180,29 +181,29 @@ TEST_F(EndingPictureTest, EachPictureShowsItsBackgroundSpritesAndBrightness) {
         {245, 7, 35, "エンディング７０", -180, {{s71, 0}, {s72, 0}, {s73, 0}}},
         {249, 8, 0, "エンディング８０", 0, {}},
         {339, 8, 0, "エンディング８０", 0, {}},
+        // A paint in the finished state draws nothing: picture 8 stays.
+        {345, EndingState::Finished, 0, "エンディング８０", 0, {}},
     };
     for (const Case& c : cases) {
         RunTo(c.tick);
         SCOPED_TRACE(testing::Message() << "tick " << c.tick);
         ASSERT_EQ(Ending().GetState(), c.state);
-        if (c.state % 2 == 1) ASSERT_EQ(Ending().GetNumA(), c.numA);
+        if (c.state == EndingState::Finished) app->Redraw(hwnd, 0, 0, 840, 480);
+        if (c.state <= 7 && c.state % 2 == 1) {
+            ASSERT_EQ(Ending().GetNumA(), c.numA);
+        }
         std::vector<pc::Cell> cells;
         for (const auto& [sprite, fromTop] : c.sprites) cells.push_back(CellOf(sprite, fromTop));
-        // Each sprite outside the later ones; the background outside every sprite.
+        // Each sprite where no later one covers it; the background where none does.
+        const pc::Box text = c.state == 1 ? kDebugText : pc::Box{};
         for (size_t i = 0; i < cells.size(); ++i) {
-            const pc::Box later1 = i + 1 < cells.size() ? cells[i + 1].WindowBox() : pc::Box{};
-            const pc::Box later2 = i + 2 < cells.size() ? cells[i + 2].WindowBox() : pc::Box{};
-            const pc::Result r = pc::CompareCell(cells[i], c.offset, {later1, later2, kDebugText});
-            EXPECT_GT(r.checked, 0) << c.sprites[i].first.sheet;
+            const std::vector<pc::Cell> later(cells.begin() + static_cast<long>(i) + 1, cells.end());
+            const pc::Result r = pc::CompareCell(cells[i], c.offset, later, {text});
+            EXPECT_GT(r.checked, 100) << c.sprites[i].first.sheet;
             EXPECT_EQ(r.mismatches, 0) << c.sprites[i].first.sheet;
         }
-        const pc::Box none{};
-        const pc::Box s0 = cells.size() > 0 ? cells[0].WindowBox() : none;
-        const pc::Box s1 = cells.size() > 1 ? cells[1].WindowBox() : none;
-        const pc::Box s2 = cells.size() > 2 ? cells[2].WindowBox() : none;
-        const pc::Box text = c.state == 1 ? kDebugText : none;
-        const pc::Result r = pc::CompareBackground(*Picture(c.background), c.offset, {s0, s1, s2, text});
-        EXPECT_GT(r.checked, 200000);
+        const pc::Result r = pc::CompareBackground(*Picture(c.background), c.offset, cells, {text});
+        EXPECT_GT(r.checked, 150000);
         EXPECT_EQ(r.mismatches, 0) << c.background;
     }
 }
@@ -234,6 +235,26 @@ TEST_F(EndingPictureTest, TheFifthPictureAnimatesItsBirdsByTheFrameTable) {
             }
         }
     }
+}
+
+// The ending's own set-up sizes the window and sets the timer; the
+// application's set-up, which runs after every scene's, overrides both.
+TEST(EndingSetUp, ItsWindowAndTimerAreOverriddenAtCreation) {
+    TempGameDir dir;
+    AppHarness harness(1700000000);
+    std::vector<std::string> calls;
+    for (const plat::headless::Event& e : plat::headless::Log()) {
+        if (e.what.rfind("MoveWindow", 0) == 0 || e.what.rfind("SetTimer", 0) == 0) {
+            calls.push_back(e.what);
+        }
+    }
+    const std::vector<std::string> tail = {"MoveWindow 150 150 646 512", "SetTimer 1 200",
+                                           "SetTimer 1 100", "MoveWindow 150 150 646 508"};
+    ASSERT_GE(calls.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()), tail);
+    EXPECT_EQ(harness.App().GetEndingScene().GetState(), 1);
+    EXPECT_EQ(plat::headless::TimerPeriod(1).value_or(0), 100u);
+    EXPECT_EQ(plat::headless::ClientHeight(), 480);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "media/Bitmap.h"
 #include "media/ImageStore.h"
@@ -58,7 +59,26 @@ struct Cell {
         return {windowLeft + x, kCanvasHeight - y - CellHeight(), windowLeft + x + PixelsPerRow(),
                 kCanvasHeight - y};
     }
+    // The source pixel that lands at canvas column cx and row cy (from the bottom), or null.
+    const uint8_t* SourceAt(int cx, int cy) const {
+        const int i = cy - y;
+        const int j = mirrored ? x + CellBytes() / 3 - 1 - cx : cx - x;
+        if (i < 0 || i >= CellHeight() || j < 0 || j >= PixelsPerRow()) return nullptr;
+        return sheet->Pixels() + col * CellBytes() + (row * CellHeight() + i) * sheet->LB() + 3 * j;
+    }
+    // Whether a non-key pixel of the cell lands at window (wx, wy).
+    bool Covers(int wx, int wy, int windowLeft = 0) const {
+        const uint8_t* s = SourceAt(wx - windowLeft, kCanvasHeight - 1 - wy);
+        return s != nullptr && !(s[0] == 0xFF && s[1] == 0x00 && s[2] == 0xFF);
+    }
 };
+
+inline bool CoveredByAny(const std::vector<Cell>& cells, int wx, int wy, int windowLeft) {
+    for (const Cell& c : cells) {
+        if (c.Covers(wx, wy, windowLeft)) return true;
+    }
+    return false;
+}
 
 struct Result {
     int checked = 0;     // non-key pixels compared
@@ -66,9 +86,9 @@ struct Result {
 };
 
 // Compares the cell's non-key pixels, each byte plus offset, with the window;
-// pixels inside a skipped box are left out.
-inline Result CompareCell(const Cell& c, int offset, std::initializer_list<Box> skip = {},
-                          int windowLeft = 0) {
+// pixels under a cell drawn later, or inside a skipped box, are left out.
+inline Result CompareCell(const Cell& c, int offset, const std::vector<Cell>& later = {},
+                          std::initializer_list<Box> skip = {}, int windowLeft = 0) {
     Result r;
     const int cb = c.CellBytes(), ch = c.CellHeight(), p = c.PixelsPerRow();
     const uint8_t* base = c.sheet->Pixels();
@@ -78,7 +98,7 @@ inline Result CompareCell(const Cell& c, int offset, std::initializer_list<Box> 
             if (s[0] == 0xFF && s[1] == 0x00 && s[2] == 0xFF) continue;  // the key
             const int column = c.mirrored ? c.x + cb / 3 - 1 - j : c.x + j;
             const int wx = windowLeft + column, wy = kCanvasHeight - 1 - (c.y + i);
-            if (InAny(skip, wx, wy)) continue;
+            if (InAny(skip, wx, wy) || CoveredByAny(later, wx, wy, windowLeft)) continue;
             uint8_t w[3];
             WindowBgr(wx, wy, w);
             ++r.checked;
@@ -94,14 +114,15 @@ inline Result CompareCell(const Cell& c, int offset, std::initializer_list<Box> 
 }
 
 // Compares a whole 640x480 background, each byte plus offset, with the window,
-// outside the skipped boxes.
-inline Result CompareBackground(const Bitmap& picture, int offset, std::initializer_list<Box> skip,
-                                int windowLeft = 0) {
+// where no sprite cell covers it and outside the skipped boxes.
+inline Result CompareBackground(const Bitmap& picture, int offset, const std::vector<Cell>& sprites,
+                                std::initializer_list<Box> skip = {}, int windowLeft = 0) {
     Result r;
     for (int y = 0; y < picture.Height(); ++y) {
         const uint8_t* row = picture.Pixels() + (picture.Height() - 1 - y) * picture.LB();
         for (int x = 0; x < picture.Width(); ++x) {
-            if (InAny(skip, windowLeft + x, y)) continue;
+            const int wx = windowLeft + x;
+            if (InAny(skip, wx, y) || CoveredByAny(sprites, wx, y, windowLeft)) continue;
             uint8_t w[3];
             WindowBgr(windowLeft + x, y, w);
             ++r.checked;
