@@ -14,6 +14,7 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/GameChecks.h"
 
 namespace {
 
@@ -46,20 +47,6 @@ private:
 
 constexpr int kMonths = 20 * 12;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string SlotOne() {
-    std::string all;
-    for (const char* kind : {"t", "k", "b", "c"}) {
-        const std::string bytes = ReadFile(std::string("DATAFILE/datafile1") + kind + ".dat");
-        all += std::to_string(bytes.size()) + ':' + bytes;
-    }
-    return all;
-}
-
 struct RunResult {
     std::vector<size_t> monthlySaves;  // a hash of slot 1 after every month
     std::string lastSave;
@@ -67,34 +54,6 @@ struct RunResult {
     int countriesLeft = 0;
     bool ended = false;
 };
-
-// Checks the world after a month; returns false at the first broken rule.
-bool WorldHolds(GameApp& app, int month) {
-    CharacterList& characters = app.GetCharacters();
-    CountryList& countries = app.GetCountries();
-    CityList& cities = app.GetCities();
-    bool ok = true;
-    for (int i = 0; i < countries.GetCount(); ++i) {
-        const Country& k = *countries.At(i);
-        const int kings = characters.CountOfRankAndCountry(Rank::King, k.GetId());
-        const int serving = characters.CountOfCountry(k.GetId());
-        EXPECT_EQ(kings, 1) << "month " << month << " country " << k.GetId();
-        EXPECT_EQ(k.GetPersonnel(), serving) << "month " << month << " country " << k.GetId();
-        ok = ok && kings == 1 && k.GetPersonnel() == serving;
-    }
-    for (int i = 0; i < cities.GetCount(); ++i) {
-        const int32_t owner = cities.At(i)->GetOwner();
-        const bool live = owner == 100 || countries.FindById(owner) != nullptr;
-        EXPECT_TRUE(live) << "month " << month << " city " << i << " owner " << owner;
-        ok = ok && live;
-    }
-    for (int i = 0; i < characters.GetCount(); ++i) {
-        const Character& c = *characters.At(i);
-        EXPECT_LE(c.stats.GetHp(), c.stats.GetMaxHp()) << "month " << month << " character " << i;
-        ok = ok && c.stats.GetHp() <= c.stats.GetMaxHp();
-    }
-    return ok;
-}
 
 RunResult RunSpectatorGame(int64_t time) {
     RunResult result;
@@ -120,8 +79,8 @@ RunResult RunSpectatorGame(int64_t time) {
         }
         EXPECT_EQ(app.GetCommandScene().GetTurnCount(), turns + 1) << "month " << month;
         result.months = month;
-        result.monthlySaves.push_back(std::hash<std::string>{}(SlotOne()));
-        if (!WorldHolds(app, month)) break;
+        result.monthlySaves.push_back(std::hash<std::string>{}(support::SlotBytes(1)));
+        if (!support::WorldHolds(app, "month " + std::to_string(month))) break;
         if (app.GetCountries().GetCount() == 1) {
             // The last country left: the next command tick notes it, the field
             // phase after it fades out into the ending.
@@ -133,7 +92,7 @@ RunResult RunSpectatorGame(int64_t time) {
             break;
         }
     }
-    result.lastSave = SlotOne();
+    result.lastSave = support::SlotBytes(1);
     result.countriesLeft = app.GetCountries().GetCount();
     return result;
 }

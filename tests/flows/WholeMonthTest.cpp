@@ -9,27 +9,14 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/GameChecks.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
 
 constexpr int64_t kStartTime = 1700000000;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The four files of slot 1, one after another.
-std::string SlotOne() {
-    std::string all;
-    for (const char* kind : {"t", "k", "b", "c"}) {
-        const std::string bytes = ReadFile(std::string("DATAFILE/datafile1") + kind + ".dat");
-        all += std::to_string(bytes.size()) + ':' + bytes;
-    }
-    return all;
-}
-
 // The invariants that hold after every end of month.
 void CheckWorld(GameApp& app, int month) {
     CharacterList& characters = app.GetCharacters();
@@ -129,13 +116,13 @@ TEST(WholeMonth, ACommandPhaseAFieldPhaseAndTheEndOfTheMonth) {
     CheckWorld(app, 1);
 
     // The saved slot loads back into the same world.
-    const std::string saved = SlotOne();
+    const std::string saved = support::SlotBytes(1);
     EXPECT_TRUE(app.GetCommandScene().LoadSlot(app.GetCharacters(), app.GetCountries(),
                                                app.GetCities(), 1));
     EXPECT_EQ(app.GetCountries().GetCount(), 6);
     EXPECT_EQ(app.GetCharacters().GetCount(), 48);
     EXPECT_EQ(app.GetCommandScene().GetMonth(), 2);
-    EXPECT_EQ(SlotOne(), saved);
+    EXPECT_EQ(support::SlotBytes(1), saved);
 }
 
 TEST(WholeMonth, TheSameStartTimeGivesTheSameMonth) {
@@ -144,13 +131,13 @@ TEST(WholeMonth, TheSameStartTimeGivesTheSameMonth) {
         WatchedGame game(kStartTime + 5);
         game.Start();
         game.RunMonth();
-        first = SlotOne();
+        first = support::SlotBytes(1);
     }
     WatchedGame game(kStartTime + 5);  // the first window is closed by now
     game.Start();
     game.RunMonth();
     EXPECT_FALSE(first.empty());
-    EXPECT_TRUE(SlotOne() == first);
+    EXPECT_TRUE(support::SlotBytes(1) == first);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "platform/Headless.h"
 #include "platform/Music.h"
 #include "platform/Platform.h"
+#include "tests/support/AppHarness.h"
+#include "tests/support/GameChecks.h"
 #include "tests/support/TempGameDir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,6 +34,12 @@
 namespace game_test {
 
 namespace hl = plat::headless;
+using support::ReadBytes;
+using support::SlotBytes;
+using support::SlotFile;
+using support::SlotFilesExist;
+using support::WorldHolds;
+using support::kSlotKinds;
 
 // The AddressSanitizer build runs about ten times slower; long runs shorten there.
 #ifdef GAME_TEST_SANITIZED
@@ -53,63 +61,15 @@ constexpr Point kSlotRow[4] = {{570, 75}, {570, 170}, {570, 265}, {570, 360}};
 constexpr Point MenuRow(int k) { return Point{70, 18 + 36 * k}; }
 constexpr Point kNowhere{300, 300};
 
-constexpr const char* kSlotKinds[4] = {"t", "k", "b", "c"};
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::string SlotFile(int slot, const char* kind) {
-    return "DATAFILE/datafile" + std::to_string(slot) + kind + ".dat";
-}
-
-// The four files of a slot one after another, each preceded by its size.
-inline std::string SlotBytes(int slot) {
-    std::string all;
-    for (const char* kind : kSlotKinds) {
-        const std::string bytes = ReadBytes(SlotFile(slot, kind));
-        all += std::to_string(bytes.size()) + ':' + bytes;
-    }
-    return all;
-}
-
-inline bool SlotFilesExist(int slot) {
-    for (const char* kind : kSlotKinds) {
-        std::ifstream in(SlotFile(slot, kind), std::ios::binary);
-        if (!in) return false;
-    }
-    return true;
-}
-
 class GameSession {
 public:
-    explicit GameSession(int64_t time) {
-        plat::HeadlessConfig config;
-        config.fixedTime = time;
-        plat::UseHeadlessBackend(config);
-        app_ = std::make_unique<GameApp>();
-        Current() = app_.get();
-        plat::RegisterWindowClass(GameApp::kWindowClass, &Proc);
-        hwnd_ = plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle,
-                                       plat::kDefaultPos, plat::kDefaultPos, 846, 508);
-        hl::RunUntilIdle();
-    }
-    // Closes the window as the close box does.
-    ~GameSession() {
-        if (hl::WindowExists()) {
-            hl::SetBoxHandler({});
-            hl::RequestClose();
-            hl::RunUntilIdle();
-        }
-        Current() = nullptr;
-    }
+    explicit GameSession(int64_t time) : harness_(time) {}
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    GameApp& App() { return *app_; }
-    plat::WindowHandle Hwnd() const { return hwnd_; }
-    StrategyScene& Command() { return app_->GetCommandScene(); }
+    GameApp& App() { return harness_.App(); }
+    plat::WindowHandle Hwnd() const { return harness_.Hwnd(); }
+    StrategyScene& Command() { return App().GetCommandScene(); }
 
     void Click(Point p) {
         hl::LeftClick(p.x, p.y);
@@ -149,65 +109,18 @@ public:
         const int32_t turns = Command().GetTurnCount();
         return TickUntil([&] {
                    return Command().GetTurnCount() != turns ||
-                          app_->GetMode() == GameMode::Ending;
+                          App().GetMode() == GameMode::Ending;
                }, tickLimit) >= 0;
     }
 
     // The pieces sounding on the application's own music player.
     std::vector<std::string> AppMusic() {
-        return plat::music::Playing(app_->GetMusicPlayer().GetPerformance());
+        return plat::music::Playing(App().GetMusicPlayer().GetPerformance());
     }
 
 private:
-    static GameApp*& Current() {
-        static GameApp* current = nullptr;
-        return current;
-    }
-    static int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
-        GameApp* app = Current();
-        return app != nullptr ? app->HandleMessage(hwnd, msg, wParam, lParam) : 0;
-    }
-
     TempGameDir dir_;  // first made, last gone: the game runs inside it
-    std::unique_ptr<GameApp> app_;
-    plat::WindowHandle hwnd_ = nullptr;
+    AppHarness harness_;
 };
-
-// The rules that hold between two months. Reports each broken rule with the
-// label and returns whether all held.
-inline bool WorldHolds(GameApp& app, const std::string& label) {
-    CharacterList& characters = app.GetCharacters();
-    CountryList& countries = app.GetCountries();
-    CityList& cities = app.GetCities();
-    bool ok = true;
-    for (int i = 0; i < countries.GetCount(); ++i) {
-        const Country& k = *countries.At(i);
-        const int kings = characters.CountOfRankAndCountry(Rank::King, k.GetId());
-        const int serving = characters.CountOfCountry(k.GetId());
-        EXPECT_EQ(kings, 1) << label << ": kings of country " << k.GetId();
-        EXPECT_EQ(k.GetPersonnel(), serving) << label << ": personnel of country " << k.GetId();
-        ok = ok && kings == 1 && k.GetPersonnel() == serving;
-    }
-    for (int i = 0; i < cities.GetCount(); ++i) {
-        const City& b = *cities.At(i);
-        const int32_t owner = b.GetOwner();
-        const bool live = owner == 100 || countries.FindById(owner) != nullptr;
-        EXPECT_TRUE(live) << label << ": city " << b.GetId() << " owner " << owner;
-        ok = ok && live;
-    }
-    for (int i = 0; i < characters.GetCount(); ++i) {
-        const Character& c = *characters.At(i);
-        const bool hpOk = c.stats.GetHp() <= c.stats.GetMaxHp();
-        EXPECT_TRUE(hpOk) << label << ": character " << c.GetId() << " hp " << c.stats.GetHp()
-                          << " above " << c.stats.GetMaxHp();
-        const int32_t country = c.GetCountry();
-        const bool member =
-            country == Character::kNoCountry || countries.FindById(country) != nullptr;
-        EXPECT_TRUE(member) << label << ": character " << c.GetId() << " of removed country "
-                            << country;
-        ok = ok && hpOk && member;
-    }
-    return ok;
-}
 
 }  // namespace game_test

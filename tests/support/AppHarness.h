@@ -28,6 +28,7 @@ public:
     // what its creation made.
     ~AppHarness() {
         if (plat::headless::WindowExists()) {
+            plat::headless::SetBoxHandler({});
             plat::headless::RequestClose();
             plat::headless::RunUntilIdle();
         }
