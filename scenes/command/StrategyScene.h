@@ -227,6 +227,10 @@ private:
     int32_t HirePoolPosition() const;  // -1 for none
     void HireClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                    CityList& cities);
+    bool ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t& offset, int32_t count);
+    void OpenChoice(int32_t state, int32_t n);
+    bool DecideChoice(int32_t x, int32_t y, CountryList& countries, CityList& cities,
+                      Country*& player, City*& city);
     void OpenDismiss(CharacterList& characters, Country& player, City& city);
     void DismissClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                       CityList& cities);

@@ -67,14 +67,7 @@ void StrategyScene::PolicyMenuClick(int32_t x, int32_t y, int32_t row, Character
 
 void StrategyScene::PolicyListClick(int32_t x, int32_t y, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
-    if (InRect(x, y, 572, 348, 600, 376)) {
-        StepList(true, policyListOffset, policyListCount);
-        return;
-    }
-    if (InRect(x, y, 608, 348, 636, 376)) {
-        StepList(false, policyListOffset, policyListCount);
-        return;
-    }
+    if (ClickListArrows(x, y, 572, policyListOffset, policyListCount)) return;
     Character* c = PolicyRowCharacter(x, y, characters, countries, cities);
     if (!c || IsPolicyLocked(Code(*c))) return;
     c->SetThinking();
@@ -210,23 +203,36 @@ void StrategyScene::HireClick(int32_t x, int32_t y, CharacterList& characters,
 
 // ---- dismiss and train ----
 
-void StrategyScene::OpenDismiss(CharacterList& characters, Country& player, City& city) {
-    const auto [cx, cy] = city.GetMapPosition();
-    const int32_t n = characters.CountAtPlaceOfCountryNotRank(cx, cy, player.GetId(), Rank::King);
+// Opens a one-at-a-time choice of n entries; none leaves the menu as it is.
+void StrategyScene::OpenChoice(int32_t state, int32_t n) {
     if (n <= 0) return;
-    menuState = MenuState::Dismiss;
+    menuState = state;
     choiceIndex = 0;
     choiceCount = n;
     choiceArrows = PagerStateFor(0, n);
 }
 
+// Steps the choice pager or takes the decide button; true with both looked up.
+bool StrategyScene::DecideChoice(int32_t x, int32_t y, CountryList& countries, CityList& cities,
+                                 Country*& player, City*& city) {
+    if (StepPager(x, y, choiceIndex, choiceCount, choiceArrows)) return false;
+    if (!OnDecide(x, y)) return false;
+    player = PlayerCountry(countries);
+    city = ShownOwnCity(countries, cities);
+    return player && city;
+}
+
+void StrategyScene::OpenDismiss(CharacterList& characters, Country& player, City& city) {
+    const auto [cx, cy] = city.GetMapPosition();
+    OpenChoice(MenuState::Dismiss,
+               characters.CountAtPlaceOfCountryNotRank(cx, cy, player.GetId(), Rank::King));
+}
+
 void StrategyScene::DismissClick(int32_t x, int32_t y, CharacterList& characters,
                                  CountryList& countries, CityList& cities) {
-    if (StepPager(x, y, choiceIndex, choiceCount, choiceArrows)) return;
-    if (!OnDecide(x, y)) return;
-    Country* player = PlayerCountry(countries);
-    City* city = ShownOwnCity(countries, cities);
-    if (!player || !city) return;
+    Country* player = nullptr;
+    City* city = nullptr;
+    if (!DecideChoice(x, y, countries, cities, player, city)) return;
     const auto [cx, cy] = city->GetMapPosition();
     Character* c = characters.NthAtPlaceOfCountryNotRank(cx, cy, player->GetId(), Rank::King, choiceIndex);
     if (!c) return;
@@ -237,21 +243,14 @@ void StrategyScene::DismissClick(int32_t x, int32_t y, CharacterList& characters
 
 void StrategyScene::OpenTrain(CharacterList& characters, Country& player, City& city) {
     const auto [cx, cy] = city.GetMapPosition();
-    const int32_t n = characters.CountAvailableAtPlace(cx, cy, player.GetId());
-    if (n <= 0) return;
-    menuState = MenuState::Train;
-    choiceIndex = 0;
-    choiceCount = n;
-    choiceArrows = PagerStateFor(0, n);
+    OpenChoice(MenuState::Train, characters.CountAvailableAtPlace(cx, cy, player.GetId()));
 }
 
 void StrategyScene::TrainClick(int32_t x, int32_t y, CharacterList& characters,
                                CountryList& countries, CityList& cities) {
-    if (StepPager(x, y, choiceIndex, choiceCount, choiceArrows)) return;
-    if (!OnDecide(x, y)) return;
-    Country* player = PlayerCountry(countries);
-    City* city = ShownOwnCity(countries, cities);
-    if (!player || !city) return;
+    Country* player = nullptr;
+    City* city = nullptr;
+    if (!DecideChoice(x, y, countries, cities, player, city)) return;
     const auto [cx, cy] = city->GetMapPosition();
     Character* c = characters.NthAvailableAtPlace(cx, cy, player->GetId(), choiceIndex);
     if (!c) return;
@@ -316,14 +315,7 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
         if (c && !IsBusy(Code(*c))) c->Check();
         return;
     }
-    if (InRect(x, y, 444, 348, 472, 376)) {
-        StepList(true, checkListOffset, checkListCount);
-        return;
-    }
-    if (InRect(x, y, 480, 348, 508, 376)) {
-        StepList(false, checkListOffset, checkListCount);
-        return;
-    }
+    if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
     if (!OnDecide(x, y)) return;
     City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNear);
     if (target) {
@@ -402,14 +394,7 @@ void StrategyScene::RetreatClick(int32_t x, int32_t y, CharacterList& characters
             c->Check();
         return;
     }
-    if (InRect(x, y, 444, 348, 472, 376)) {
-        StepList(true, checkListOffset, checkListCount);
-        return;
-    }
-    if (InRect(x, y, 480, 348, 508, 376)) {
-        StepList(false, checkListOffset, checkListCount);
-        return;
-    }
+    if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
     if (!OnDecide(x, y)) return;
     std::vector<Character*> sent;
     for (int32_t k = 0; k < count; ++k) {

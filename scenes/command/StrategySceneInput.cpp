@@ -94,6 +94,20 @@ bool StrategyScene::StepList(bool previous, int32_t& offset, int32_t count) {
     return true;
 }
 
+// The previous arrow at left, the next one 36 pixels on; true for a click on either.
+bool StrategyScene::ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t& offset,
+                                    int32_t count) {
+    if (InRect(x, y, left, 348, left + 28, 376)) {
+        StepList(true, offset, count);
+        return true;
+    }
+    if (InRect(x, y, left + 36, 348, left + 64, 376)) {
+        StepList(false, offset, count);
+        return true;
+    }
+    return false;
+}
+
 int32_t StrategyScene::ListRowAt(int32_t x, int32_t y, int32_t rows) {
     if (x < 164 || x >= 176) return -1;
     for (int32_t i = 0; i < rows; ++i) {
