@@ -33,7 +33,7 @@ if command -v clang++ > /dev/null; then
       corpus=$(mktemp -d)
       seeds=()
       case "$f" in *fuzz_save_*) seeds=(tests/save/data/newworld/DATAFILE) ;; esac
-      "$f" -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | tail -3
+      "$f" -seed=1 -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | tail -3
       rm -rf "$corpus"
     done
   fi
