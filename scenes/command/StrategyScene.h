@@ -227,6 +227,9 @@ private:
     int32_t HirePoolPosition() const;  // -1 for none
     void HireClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                    CityList& cities);
+    static bool StepArrows(int32_t x, int32_t y, int32_t previousLeft, int32_t nextLeft,
+                           int32_t top, int32_t bottom, int32_t& index, int32_t arrows);
+    bool ClickBranch(CountryList& countries, bool& playerBranch);
     bool ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t& offset, int32_t count);
     void OpenChoice(int32_t state, int32_t n);
     bool DecideChoice(int32_t x, int32_t y, CountryList& countries, CityList& cities,
@@ -237,6 +240,7 @@ private:
     void OpenTrain(CharacterList& characters, Country& player, City& city);
     void TrainClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                     CityList& cities);
+    void OpenCheckList(int32_t n);
     void OpenMoveScreen(int32_t state, CharacterList& characters, Country& player, City& city,
                         CityList& cities);
     void MoveScreenClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,

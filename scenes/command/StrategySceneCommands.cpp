@@ -261,6 +261,13 @@ void StrategyScene::TrainClick(int32_t x, int32_t y, CharacterList& characters,
 
 // ---- transfer and sortie ----
 
+// A check list of n rows, shown from its top.
+void StrategyScene::OpenCheckList(int32_t n) {
+    checkListOffset = 0;
+    checkListCount = n;
+    listArrows = ListStateFor(n);
+}
+
 void StrategyScene::OpenMoveScreen(int32_t state, CharacterList& characters, Country& player,
                                    City& city, CityList& cities) {
     const auto [cx, cy] = city.GetMapPosition();
@@ -277,9 +284,7 @@ void StrategyScene::OpenMoveScreen(int32_t state, CharacterList& characters, Cou
     for (int32_t k = 0; k < n; ++k) {
         if (Character* c = characters.NthAtPlaceOfCountry(cx, cy, p, k)) c->Uncheck();
     }
-    checkListOffset = 0;
-    checkListCount = n;
-    listArrows = ListStateFor(n);
+    OpenCheckList(n);
 }
 
 void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& characters,
@@ -375,9 +380,7 @@ void StrategyScene::OpenRetreat(CharacterList& characters, Country& player, City
     for (int32_t k = 0; k < n; ++k) {
         if (Character* c = characters.NthAwayFromHomeNotEngaged(cx, cy, p, k)) c->Uncheck();
     }
-    checkListOffset = 0;
-    checkListCount = n;
-    listArrows = ListStateFor(n);
+    OpenCheckList(n);
 }
 
 void StrategyScene::RetreatClick(int32_t x, int32_t y, CharacterList& characters,

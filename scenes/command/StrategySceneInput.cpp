@@ -58,20 +58,25 @@ int32_t StrategyScene::PagerStateFor(int32_t index, int32_t count) {
 
 bool StrategyScene::StepPager(int32_t x, int32_t y, int32_t& index, int32_t count,
                               int32_t& arrows) {
-    bool stepped = false;
-    if (InRect(x, y, 444, 348, 472, 376)) {
-        if (arrows != ArrowState::First && arrows != ArrowState::Single) {
-            index -= 1;
-            stepped = true;
-        }
-    } else if (InRect(x, y, 480, 348, 508, 376)) {
-        if (arrows != ArrowState::Last && arrows != ArrowState::Single) {
-            index += 1;
-            stepped = true;
-        }
-    }
+    const bool stepped = StepArrows(x, y, 444, 480, 348, 376, index, arrows);
     if (stepped) arrows = PagerStateFor(index, count);
     return stepped;
+}
+
+// Steps index by the arrow under the pointer, unless the arrows rule that step out.
+bool StrategyScene::StepArrows(int32_t x, int32_t y, int32_t previousLeft, int32_t nextLeft,
+                               int32_t top, int32_t bottom, int32_t& index, int32_t arrows) {
+    if (InRect(x, y, previousLeft, top, previousLeft + 28, bottom)) {
+        if (arrows == ArrowState::First || arrows == ArrowState::Single) return false;
+        index -= 1;
+        return true;
+    }
+    if (InRect(x, y, nextLeft, top, nextLeft + 28, bottom)) {
+        if (arrows == ArrowState::Last || arrows == ArrowState::Single) return false;
+        index += 1;
+        return true;
+    }
+    return false;
 }
 
 int32_t StrategyScene::ListStateFor(int32_t count) {
@@ -156,16 +161,21 @@ void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
     }
 }
 
+// True when clicks count now: the player's turn, or a computer country's turn.
+bool StrategyScene::ClickBranch(CountryList& countries, bool& playerBranch) {
+    Country* player = PlayerCountry(countries);
+    playerBranch = player && player->GetId() == actingCountryId;
+    if (playerBranch) return true;
+    Country* acting = countries.FindById(actingCountryId);
+    return acting && acting->GetController() == 1;
+}
+
 void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
                                 CharacterList& characters, CountryList& countries,
                                 CityList& cities) {
     const int32_t x = LowWord(lParam), y = HighWord(lParam);
-    Country* player = PlayerCountry(countries);
-    const bool playerBranch = player && player->GetId() == actingCountryId;
-    if (!playerBranch) {
-        Country* acting = countries.FindById(actingCountryId);
-        if (!acting || acting->GetController() != 1) return;
-    }
+    bool playerBranch = false;
+    if (!ClickBranch(countries, playerBranch)) return;
     clickX = x;
     clickY = y;
     if (playerBranch) PlayerLeftClick(hwnd, x, y, characters, countries, cities);
@@ -288,19 +298,7 @@ void StrategyScene::SharedScreenClick(int32_t x, int32_t y, CharacterList& chara
 }
 
 void StrategyScene::StepOwnCityPager(int32_t x, int32_t y) {
-    bool stepped = false;
-    if (InRect(x, y, 644, 392, 672, 428)) {
-        if (ownCityArrows != ArrowState::First && ownCityArrows != ArrowState::Single) {
-            ownCityIndex -= 1;
-            stepped = true;
-        }
-    } else if (InRect(x, y, 808, 392, 836, 428)) {
-        if (ownCityArrows != ArrowState::Last && ownCityArrows != ArrowState::Single) {
-            ownCityIndex += 1;
-            stepped = true;
-        }
-    }
-    if (!stepped) return;
+    if (!StepArrows(x, y, 644, 808, 392, 428, ownCityIndex, ownCityArrows)) return;
     if (ownCityIndex == 0) ownCityArrows = ArrowState::First;
     else if (ownCityIndex == ownCityCount - 1) ownCityArrows = ArrowState::Last;
     else ownCityArrows = ArrowState::Both;
@@ -338,12 +336,8 @@ void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
                                  CharacterList& characters, CountryList& countries,
                                  CityList& cities) {
     const int32_t x = LowWord(lParam), y = HighWord(lParam);
-    Country* player = PlayerCountry(countries);
-    const bool playerBranch = player && player->GetId() == actingCountryId;
-    if (!playerBranch) {
-        Country* acting = countries.FindById(actingCountryId);
-        if (!acting || acting->GetController() != 1) return;
-    }
+    bool playerBranch = false;
+    if (!ClickBranch(countries, playerBranch)) return;
     rightClickX = x;
     rightClickY = y;
 

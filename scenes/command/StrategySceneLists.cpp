@@ -38,6 +38,11 @@ int32_t Code(const Character& c) { return static_cast<int32_t>(c.GetActionCode()
 
 // Window row i of a list: its check mark on the canvas, its text in the window.
 int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
+
+// Cell of the check-mark sheet at window row i.
+void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
+    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+}
 int32_t TextY(int32_t i) { return 30 + 20 * i; }
 
 }  // namespace
@@ -60,7 +65,7 @@ void StrategyScene::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& charac
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : (code >= 3 && code <= 10) ? 5 : 6;
-        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+        Mark(canvas, sheet, i, cell);
     }
 }
 
@@ -95,7 +100,7 @@ void StrategyScene::PaintDestinationMarks(SpriteCanvas& canvas, CountryList& cou
         int32_t cell = 0;
         if (i == choiceIndex) cell = 5;
         else if (!transfer && player->GetRelation(city->GetOwner()) == 1) cell = 4;
-        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+        Mark(canvas, sheet, i, cell);
     }
 }
 
@@ -135,8 +140,8 @@ void StrategyScene::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& charact
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : code == own ? 3 : 6;
-        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
-        if (c->IsChecked()) canvas.DrawCell(sheet, 160, MarkY(i), 5, 0, 7, 1, kKey);
+        Mark(canvas, sheet, i, cell);
+        if (c->IsChecked()) Mark(canvas, sheet, i, 5);
     }
 }
 
@@ -187,7 +192,7 @@ void StrategyScene::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& chara
         const Character* c = characters.NthAwayFromHomeNotEngaged(sx, sy, p, checkListOffset + i);
         if (!c) continue;
         const int32_t cell = c->GetDestination() == c->GetHome() ? 3 : c->IsChecked() ? 5 : 0;
-        canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+        Mark(canvas, sheet, i, cell);
     }
 }
 
@@ -224,16 +229,16 @@ void StrategyScene::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& chara
                 if (c == player) cell = 2;
                 else if (p >= 0 && p < 7 && i < 7 && pendingAlliance[p][i] == 1) cell = 6;
                 else if (player->GetRelation(i + 1) == 1) cell = 4;
-                canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
-                if (i == diplomacyTarget) canvas.DrawCell(sheet, 160, MarkY(i), 5, 0, 7, 1, kKey);
+                Mark(canvas, sheet, i, cell);
+                if (i == diplomacyTarget) Mark(canvas, sheet, i, 5);
             }
         } else if (diplomacyStep == 1) {
             const int32_t n = CityCharacterCount(characters, countries, cities);
             for (int32_t i = 0; i < n; ++i) {
                 const Character* c = CityCharacter(i, characters, countries, cities);
                 if (!c) continue;
-                canvas.DrawCell(sheet, 160, MarkY(i), Code(*c) == 2 ? 0 : 6, 0, 7, 1, kKey);
-                if (c->IsChecked()) canvas.DrawCell(sheet, 160, MarkY(i), 5, 0, 7, 1, kKey);
+                Mark(canvas, sheet, i, Code(*c) == 2 ? 0 : 6);
+                if (c->IsChecked()) Mark(canvas, sheet, i, 5);
             }
         }
         return;
@@ -242,7 +247,7 @@ void StrategyScene::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& chara
         const int32_t n = CityCharacterCount(characters, countries, cities);
         for (int32_t i = 0; i < n; ++i) {
             const Character* c = CityCharacter(i, characters, countries, cities);
-            if (c) canvas.DrawCell(sheet, 160, MarkY(i), c->IsChecked() ? 6 : 0, 0, 7, 1, kKey);
+            if (c) Mark(canvas, sheet, i, c->IsChecked() ? 6 : 0);
         }
     }
 }

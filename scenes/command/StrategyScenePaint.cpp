@@ -116,6 +116,11 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
     auto pager = [&](const char* name, int x, int y, int r) {
         if (r >= 0) canvas.DrawCell(images.Get(name), x, y, 0, r, 1, 4, kKey);
     };
+    // A list or sheet screen and its pager.
+    auto screen = [&](const char* name, const char* pagerName, int r) {
+        whole(name, 140, 100);
+        pager(pagerName, 440, 100, r);
+    };
     const int32_t s = menuState;
     switch (s) {
         case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
@@ -138,18 +143,15 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
             break;
         case MenuState::Hire:
             row("思考人事メニュー板", 6, 7, 0, 444);
-            whole("思考人物メニュー", 140, 100);
-            pager("選択雇用アイコン", 440, 100, ArrowRow(choiceArrows));
+            screen("思考人物メニュー", "選択雇用アイコン", ArrowRow(choiceArrows));
             break;
         case MenuState::Dismiss:
             row("思考人事メニュー板", 5, 7, 0, 408);
-            whole("思考人物メニュー", 140, 100);
-            pager("選択解雇アイコン", 440, 100, ArrowRow(choiceArrows));
+            screen("思考人物メニュー", "選択解雇アイコン", ArrowRow(choiceArrows));
             break;
         case MenuState::Train:
             row("思考人事メニュー板", 4, 7, 0, 372);
-            whole("思考人物メニュー", 140, 100);
-            pager("選択訓練アイコン", 440, 100, ArrowRow(choiceArrows));
+            screen("思考人物メニュー", "選択訓練アイコン", ArrowRow(choiceArrows));
             break;
         case MenuState::Transfer:
         case MenuState::Sortie:
@@ -158,24 +160,20 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
             if (stepFlag == 0) {
                 whole("決定アイコン", 508, 100);
             } else if (stepFlag == 1) {
-                whole("思考出撃異動退却メニュー", 140, 100);
-                pager("選択上下決定アイコン", 440, 100, ListArrowRow(listArrows));
+                screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(listArrows));
             }
             break;
         case MenuState::Retreat:
             row("思考人事メニュー板", 0, 7, 0, 228);
-            whole("思考出撃異動退却メニュー", 140, 100);
-            pager("選択上下決定アイコン", 440, 100, ListArrowRow(listArrows));
+            screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(listArrows));
             break;
         case MenuState::CharacterInfo:
             row("思考情報メニュー板", 2, 3, 0, 444);
-            whole("思考人物メニュー", 140, 100);
-            pager("選択非表示アイコン", 440, 100, ArrowRow(infoArrows));
+            screen("思考人物メニュー", "選択非表示アイコン", ArrowRow(infoArrows));
             break;
         case MenuState::CountryInfo:
             row("思考情報メニュー板", 1, 3, 0, 408);
-            whole("思考国メニュー", 140, 100);
-            pager("選択非表示アイコン", 440, 100, ArrowRow(infoArrows));
+            screen("思考国メニュー", "選択非表示アイコン", ArrowRow(infoArrows));
             break;
         case MenuState::LoadList:
             row("思考システムメニュー板", 2, 3, 0, 444);
@@ -216,6 +214,9 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
 
 void StrategyScene::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
                                         CountryList& countries, CityList& cities) {
+    auto portrait = [&](const Character& c) {
+        canvas.DrawCell(images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kKey);
+    };
     switch (menuState) {
         case MenuState::TerritoryExpansionList:
         case MenuState::AgricultureList:
@@ -239,14 +240,12 @@ void StrategyScene::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& cha
         case MenuState::Dismiss:
         case MenuState::Train:
         case MenuState::CharacterInfo:
-            if (const Character* c = SheetSubject(characters, countries, cities))
-                canvas.DrawCell(images.Get(c->GetPortraitName()), 144, 412, 0, 0, 1, 1, kKey);
+            if (const Character* c = SheetSubject(characters, countries, cities)) portrait(*c);
             break;
         case MenuState::CountryInfo:
             if (Country* country = countries.At(infoIndex)) {
                 if (Character* king = characters.FindByRankAndCountry(Rank::King, country->GetId()))
-                    canvas.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1,
-                                    kKey);
+                    portrait(*king);
             }
             break;
         case MenuState::Settings:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <vector>
 
 #include "FieldTestWorld.h"
@@ -370,59 +371,53 @@ TEST_F(StrikeTest, MissStillDefeatsADefenderAtZeroHp) {
     EXPECT_EQ(a->stats.GetExp(), 50);
 }
 
+// A landed critical that does no damage, or a miss that defeats a defender at 0 HP.
+enum class Blow { Critical, Kill };
+
 struct ExpCase {
+    Blow blow;
     int32_t attackerLevel, defenderLevel, exp;
 };
+
+std::ostream& operator<<(std::ostream& os, const ExpCase& k) {
+    return os << (k.blow == Blow::Kill ? "kill" : "critical") << " level " << k.attackerLevel
+              << " on " << k.defenderLevel;
+}
 
 class StrikeExpTest : public ::testing::TestWithParam<ExpCase> {};
 
-TEST_P(StrikeExpTest, LandedCriticalEarnsByLevelDifference) {
+TEST_P(StrikeExpTest, EarnsByLevelDifference) {
     const ExpCase& k = GetParam();
     Stats as, ds;
     as.level = k.attackerLevel;
-    as.dexterity = 100;
-    as.attackTechnique = 101;
     ds.level = k.defenderLevel;
-    ds.defence = 1000;  // no damage
+    if (k.blow == Blow::Critical) {
+        as.dexterity = 100;
+        as.attackTechnique = 101;
+        ds.defence = 1000;  // no damage
+    } else {
+        as.dexterity = -100;  // a miss: only the kill bonus
+        ds.hp = 0;
+    }
     World w;
     Character* a = w.AddCharacter(100, 100, 1, Rank::Retainer, as);
     Character* d = w.AddCharacter(120, 100, 2, Rank::Retainer, ds);
     a->SetFighting();
-    plat::SRand(1);
+    if (k.blow == Blow::Critical) plat::SRand(1);
     a->Strike(*d);
     EXPECT_EQ(a->stats.GetExp(), k.exp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StrikeExpTest,
-                         ::testing::Values(ExpCase{10, 30, 5 + 1}, ExpCase{31, 10, 0},
-                                           ExpCase{30, 10, 0 + 1}, ExpCase{10, 15, 3 + 1},
-                                           ExpCase{10, 12, 2 + 1}, ExpCase{10, 5, 1 + 1}));
-
-struct KillCase {
-    int32_t attackerLevel, defenderLevel, exp;
-};
-
-class KillExpTest : public ::testing::TestWithParam<KillCase> {};
-
-TEST_P(KillExpTest, DefeatEarnsByLevelDifference) {
-    const KillCase& k = GetParam();
-    Stats as, ds;
-    as.level = k.attackerLevel;
-    as.dexterity = -100;  // a miss: only the kill bonus
-    ds.level = k.defenderLevel;
-    ds.hp = 0;
-    World w;
-    Character* a = w.AddCharacter(100, 100, 1, Rank::Retainer, as);
-    Character* d = w.AddCharacter(120, 100, 2, Rank::Retainer, ds);
-    a->SetFighting();
-    a->Strike(*d);
-    EXPECT_EQ(a->stats.GetExp(), k.exp);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, KillExpTest,
-                         ::testing::Values(KillCase{10, 13, 80}, KillCase{10, 12, 60},
-                                           KillCase{10, 10, 50}, KillCase{10, 8, 20},
-                                           KillCase{10, 5, 10}, KillCase{10, 4, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StrikeExpTest,
+    ::testing::Values(ExpCase{Blow::Critical, 10, 30, 5 + 1}, ExpCase{Blow::Critical, 31, 10, 0},
+                      ExpCase{Blow::Critical, 30, 10, 0 + 1},
+                      ExpCase{Blow::Critical, 10, 15, 3 + 1},
+                      ExpCase{Blow::Critical, 10, 12, 2 + 1},
+                      ExpCase{Blow::Critical, 10, 5, 1 + 1}, ExpCase{Blow::Kill, 10, 13, 80},
+                      ExpCase{Blow::Kill, 10, 12, 60}, ExpCase{Blow::Kill, 10, 10, 50},
+                      ExpCase{Blow::Kill, 10, 8, 20}, ExpCase{Blow::Kill, 10, 5, 10},
+                      ExpCase{Blow::Kill, 10, 4, 5}));
 
 TEST_F(StrikeTest, ExpAtNinetyNineLevelsUpAfterTheBlow) {
     Stats as, ds;

@@ -23,6 +23,14 @@ Stats Idle() {
     return s;
 }
 
+// An enemy of country 2 on guard, its post at home.
+Character* AddPostedEnemy(World& w, int32_t x, int32_t y, MapPoint home) {
+    Character* e = w.AddCharacter(x, y, 2, Rank::Retainer, Idle());
+    e->SetDefending();
+    e->SetHome(home.x, home.y);
+    return e;
+}
+
 TEST(FieldTick, CountsThePhaseAndReportsItDone) {
     World w;
     w.Tick(99);
@@ -44,9 +52,7 @@ TEST(FieldTick, MoverPursuesThenFightsWithoutRemembering) {
     w.AddCountry(2);
     Character* c = w.AddWalker(500, 500, 1, {1500, 500}, Rank::Retainer, Idle());
     // A defender far from its post: it neither chases nor moves on its first step.
-    Character* e = w.AddCharacter(550, 550, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(1500, 1500);
+    Character* e = AddPostedEnemy(w, 550, 550, {1500, 1500});
     w.Tick();
     EXPECT_EQ(c->GetFieldState(), FieldState::Pursuing);
     EXPECT_EQ(c->GetPreviousFieldState(), FieldState::Moving);
@@ -67,9 +73,7 @@ TEST(FieldTick, DefenderWalksHomeOrGivesChaseNearHome) {
     Character* d = w.AddCharacter(600, 600, 1, Rank::Retainer, Idle());
     d->SetHome(600, 600);
     d->SetDefending();
-    Character* e = w.AddCharacter(720, 720, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(720, 720);
+    Character* e = AddPostedEnemy(w, 720, 720, {720, 720});
     w.Tick();
     EXPECT_EQ(d->GetFieldState(), FieldState::Defending);
     e->SetPosition(680, 680);
@@ -129,9 +133,7 @@ TEST(FieldTick, TechniqueNeedsEnoughSpForTheDrawnOne) {
     fast.sp = 5;
     Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, fast);
     c->skills.Add("t2", 10, 8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 3, 4);
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    AddPostedEnemy(w, 520, 500, {520, 500});
     // draws: speed, kind (< 10), technique index, then the buff roll ...
     std::vector<int32_t> v;
     uint32_t seed = 1;
@@ -154,9 +156,7 @@ TEST(FieldTick, StoredTechniqueIndexNamingNoTechniqueEndsLikeANormalBlow) {
     w.AddCountry(1);
     w.AddCountry(2);
     Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    AddPostedEnemy(w, 520, 500, {520, 500});
     c->SetFighting();
     c->SetAttacking();
     c->SetTechniqueAttack();
@@ -177,9 +177,7 @@ TEST(FieldTick, SpCanFallBelowZeroWhenBuffAndTechniqueMeet) {
     Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, s);
     c->skills.Add("t3", 10, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 2);
     c->skills.Add("b3", 70, 3, 1, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0);
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(1500, 1500);
+    AddPostedEnemy(w, 520, 500, {1500, 1500});
     c->SetFighting();
     // draws: speed, kind (< 10), technique index, buff roll (<= 2), buff index, ...
     uint32_t seed = 1;
@@ -240,9 +238,7 @@ TEST(FieldTick, DefenderFarFromItsPostRemembersButDoesNotChase) {
     Character* d = w.AddCharacter(600, 600, 1, Rank::Retainer, Idle());
     d->SetHome(600, 800);  // 200 away: not near home
     d->SetDefending();
-    Character* e = w.AddCharacter(680, 680, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(680, 680);
+    AddPostedEnemy(w, 680, 680, {680, 680});
     w.Tick();
     EXPECT_EQ(d->GetFieldState(), FieldState::Defending);
     EXPECT_EQ(d->GetPreviousFieldState(), FieldState::Defending);
@@ -263,9 +259,7 @@ TEST_P(AttackSpeedTest, AnAttackStartsWhenSpeedPlusTheRollReachesHundred) {
     Stats s = Idle();
     s.attackSpeed = k.speed;
     Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, s);
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    AddPostedEnemy(w, 520, 500, {520, 500});
     c->SetFighting();
     c->SetStepPhase(3);
     uint32_t seed = 1;
@@ -295,9 +289,7 @@ TEST(FieldTick, SelfBuffPaysItsCostOrDoesNothing) {
         s.sp = 5;
         Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, s);
         c->skills.Add("b1", 70, cost, 4, 0, 0, 50, 0, 1, 5, 0, 0, 0, 0, 0, 0);
-        Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-        e->SetDefending();
-        e->SetHome(520, 500);
+        AddPostedEnemy(w, 520, 500, {520, 500});
         c->SetFighting();
         // draws: speed, buff roll (<= 2), buff index, debuff roll ...
         uint32_t seed = 1;
@@ -330,9 +322,7 @@ TEST(FieldTick, BuffExpiresAfterItsDurationWhileFighting) {
     c->SetBuffActive();
     c->SetBuffSkillIndex(0);
     c->stats.SetAttack(14);
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    AddPostedEnemy(w, 520, 500, {520, 500});
     c->SetFighting();
     w.Tick(3);  // timer 0, 1, 2 at the expiry tests: not above 2
     EXPECT_TRUE(c->IsBuffActive());
@@ -346,9 +336,7 @@ TEST(FieldTick, StoredBuffIndexNamingNoBuffClearsTheMarksOnly) {
     w.AddCountry(1);
     w.AddCountry(2);
     Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    AddPostedEnemy(w, 520, 500, {520, 500});
     c->SetBuffActive();
     c->SetBuffSkillIndex(4);
     c->SetBuffTimer(9);
@@ -364,9 +352,7 @@ TEST(FieldTick, DebuffIsCastOnTheNearestEnemyNotYetDebuffed) {
     w.AddCountry(2);
     Character* c = w.AddCharacter(500, 500, 1, Rank::Retainer, Idle());
     c->skills.Add("d0", 110, 2, 3, 0, 0, 20, 0, 2, 0, 1, 0, 0, 0, 0, 0);
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    Character* e = AddPostedEnemy(w, 520, 500, {520, 500});
     c->SetFighting();
     // draws: speed, buff roll, debuff roll (<= 2), debuff index
     uint32_t seed = 1;
@@ -389,9 +375,7 @@ TEST(FieldTick, PoolCharacterInADecidingStateFindsNoAlly) {
     w.AddCountry(2);
     Character* p = w.AddWalker(500, 500, Character::kNoCountry, {900, 500}, Rank::Mercenary,
                                Idle());
-    Character* e = w.AddCharacter(530, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(530, 500);
+    AddPostedEnemy(w, 530, 500, {530, 500});
     w.Tick();
     EXPECT_EQ(p->GetFieldState(), FieldState::Fighting);
 }
@@ -443,9 +427,7 @@ TEST_P(AlliedTest, AnAllyWithin40IsNotFought) {
     case FieldState::Pursuing: c->SetPursuing(); break;
     default: break;
     }
-    Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-    e->SetDefending();
-    e->SetHome(520, 500);
+    AddPostedEnemy(w, 520, 500, {520, 500});
     w.Tick();
     EXPECT_EQ(c->GetFieldState(), k.after);
 }
@@ -483,9 +465,7 @@ TEST(FieldTick, WaitingFightsUnlessAlliedWithTheOwnerOfItsDestination) {
         // variant 0: no city at the destination, which counts as not allied
         if (variant > 0) w.AddCity(900, 900, 2);
         Character* c = AddWaiting(w, 500, 500, 1, {900, 900});
-        Character* e = w.AddCharacter(520, 500, 2, Rank::Retainer, Idle());
-        e->SetDefending();
-        e->SetHome(520, 500);
+        AddPostedEnemy(w, 520, 500, {520, 500});
         ASSERT_EQ(c->GetFieldState(), FieldState::Waiting);
         w.Tick();
         if (variant == 2) {
@@ -686,48 +666,48 @@ TEST(FieldDefeat, RetainerOfALostHomeGoesToAnotherOwnCity) {
     EXPECT_EQ(r->GetActionCode(), ActionCode::Recuperating);
 }
 
-TEST(FieldDefeat, MercenaryLeavesHealed) {
-    World w;
-    w.AddCountry(1, 1, 4);
-    w.AddCity(300, 300, 1);
-    Stats s;
-    s.hp = 0;
-    s.sp = 3;
-    Character* m = w.AddCharacter(700, 700, 1, Rank::Mercenary, s);
-    m->SetDefeated();
-    w.Tick();
-    EXPECT_EQ(m->GetCountry(), Character::kNoCountry);
-    EXPECT_EQ(m->GetPosition(), (MapPoint{-100, -100}));
-    EXPECT_EQ(m->stats.GetHp(), 100);
-    EXPECT_EQ(m->stats.GetSp(), 20);
-    EXPECT_EQ(m->GetFieldState(), FieldState::Thinking);
-    EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 3);
-}
+// Country 1 (four personnel) and one of its people, or of a missing country, struck down.
+struct LeaveCase {
+    const char* name;
+    int32_t ownCities;  // the cities country 1 counts
+    bool cityOnMap;     // one of them stands at (300, 300)
+    int32_t country;
+    Rank rank;
+    int32_t personnel;  // of country 1 afterwards
+    bool healed;        // leaves for the pool healed, its SP of 3 restored
+    bool recuperates;
+};
 
-TEST(FieldDefeat, MercenaryOfAMissingCountryStillLeaves) {
-    World w;
-    w.AddCountry(1, 1, 4);
-    Stats s;
-    s.hp = 0;
-    Character* m = w.AddCharacter(700, 700, 4, Rank::Mercenary, s);
-    m->SetDefeated();
-    w.Tick();
-    EXPECT_EQ(m->GetCountry(), Character::kNoCountry);
-    EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 4);
-}
-
-TEST(FieldDefeat, RetainerOfACountryWithoutCitiesBecomesAMercenaryInThePool) {
-    World w;
-    w.AddCountry(1, 0, 4);
-    Stats s;
-    s.hp = 0;
-    Character* r = w.AddCharacter(700, 700, 1, Rank::Retainer, s);
-    r->SetDefeated();
-    w.Tick();
-    EXPECT_EQ(r->GetCountry(), Character::kNoCountry);
-    EXPECT_EQ(r->GetRank(), Rank::Mercenary);
-    EXPECT_EQ(r->GetActionCode(), ActionCode::Recuperating);
-    EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), 3);
+TEST(FieldDefeat, MercenariesAndRetainersOfCountriesWithoutCitiesLeave) {
+    const LeaveCase cases[] = {
+        {"mercenary", 1, true, 1, Rank::Mercenary, 3, true, false},
+        {"mercenary of a missing country", 1, false, 4, Rank::Mercenary, 4, false, false},
+        {"retainer of a country without cities", 0, false, 1, Rank::Retainer, 3, false, true},
+    };
+    for (const LeaveCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        World w;
+        w.AddCountry(1, k.ownCities, 4);
+        if (k.cityOnMap) w.AddCity(300, 300, 1);
+        Stats s;
+        s.hp = 0;
+        if (k.healed) s.sp = 3;
+        Character* c = w.AddCharacter(700, 700, k.country, k.rank, s);
+        c->SetDefeated();
+        w.Tick();
+        EXPECT_EQ(c->GetCountry(), Character::kNoCountry);
+        EXPECT_EQ(c->GetRank(), Rank::Mercenary);
+        EXPECT_EQ(w.countries.FindById(1)->GetPersonnel(), k.personnel);
+        if (k.healed) {
+            EXPECT_EQ(c->GetPosition(), (MapPoint{-100, -100}));
+            EXPECT_EQ(c->stats.GetHp(), 100);
+            EXPECT_EQ(c->stats.GetSp(), 20);
+            EXPECT_EQ(c->GetFieldState(), FieldState::Thinking);
+        }
+        if (k.recuperates) {
+            EXPECT_EQ(c->GetActionCode(), ActionCode::Recuperating);
+        }
+    }
 }
 
 TEST(FieldDefeat, KingOfACountryWithoutCitiesEndsIt) {
