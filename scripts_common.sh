@@ -1,6 +1,6 @@
 # Shared by play.sh and test.sh: install the Debian packages that are missing.
 ZORVANT_PACKAGES="build-essential cmake ninja-build pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libfluidsynth-dev libcairo2-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev libfluidsynth-dev libcairo2-dev zlib1g-dev
   fonts-ipafont-mincho timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev"
 
