@@ -104,6 +104,14 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
     Rect clip = ClipOf(*dc);
     int x0 = std::max(xDst, clip.left), x1 = std::min(xDst + wDst, clip.right);
     int y0 = std::max(yDst, clip.top), y1 = std::min(yDst + hDst, clip.bottom);
+    const bool oneToOne = wSrc == wDst;
+    // A 1:1 copy reads one contiguous span per row: the clip narrowed to the DIB columns.
+    int x0Copy = x0, x1Copy = x1;
+    if (oneToOne) {
+        const int64_t shift = static_cast<int64_t>(xSrc) - xDst;
+        x0Copy = static_cast<int>(std::max<int64_t>(x0, -shift));
+        x1Copy = static_cast<int>(std::min<int64_t>(x1, dibW - shift));
+    }
     for (int dy = y0; dy < y1; ++dy) {
         // Destination row r from the top shows source row ySrc + hSrc - 1 - r from the bottom.
         int64_t r = hSrc == hDst ? dy - yDst : static_cast<int64_t>(dy - yDst) * hSrc / hDst;
@@ -113,10 +121,15 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         const uint8_t* row = src + memRow * stride;
         uint32_t* out = &ws.frame[static_cast<size_t>(dy) * kFrameWidth];
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
-        const bool oneToOne = wSrc == wDst;
+        if (oneToOne) {
+            const uint8_t* p = row + (static_cast<int64_t>(xSrc) + x0Copy - xDst) * 3;
+            for (int dx = x0Copy; dx < x1Copy; ++dx, p += 3) {
+                if (mask[dx]) out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+            }
+            continue;
+        }
         for (int dx = x0; dx < x1; ++dx) {
-            int64_t sx = static_cast<int64_t>(xSrc) +
-                         (oneToOne ? dx - xDst : static_cast<int64_t>(dx - xDst) * wSrc / wDst);
+            int64_t sx = static_cast<int64_t>(xSrc) + static_cast<int64_t>(dx - xDst) * wSrc / wDst;
             if (sx < 0 || sx >= dibW || !mask[dx]) continue;
             const uint8_t* p = row + sx * 3;
             out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];

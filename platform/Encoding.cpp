@@ -88,11 +88,6 @@ uint32_t Encoding::CharToUnicode(const char* bytes, int length) {
     return cp;
 }
 
-std::string Encoding::Convert(const char* from, const char* to, std::string_view in) {
-    Converter conv(from, to);
-    return conv.Run(in);
-}
-
 std::string Cp932ToUtf8(std::string_view cp932) {
     thread_local Converter conv("CP932", "UTF-8");
     return conv.Run(cp932);

@@ -15,8 +15,6 @@ public:
     static int CharLength(const char* text, int i, int byteCount);
     // The code point of one CP932 character of 1 or 2 bytes; 0 if it does not convert.
     static uint32_t CharToUnicode(const char* bytes, int length);
-    // Whole strings; bytes that do not convert become '?'.
-    static std::string Convert(const char* from, const char* to, std::string_view in);
 };
 
 }  // namespace plat

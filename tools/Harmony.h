@@ -13,7 +13,6 @@ public:
     bool IsChordTone(int degree, int root) const;
     // Voices near 'previous' (same count), each a chord tone of 'root', between low and high.
     std::vector<int> Voice(int root, const std::vector<int>& previous, int low, int high) const;
-    int Tonic() const { return tonic_; }
 
 private:
     int tonic_;

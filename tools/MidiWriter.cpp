@@ -41,12 +41,6 @@ void MidiWriter::Note(int track, uint32_t start, uint32_t length, int key, int v
     t.events.push_back({start + length, 2, {uint8_t(0x80 | ch), Clamp7(key), 64}});
 }
 
-void MidiWriter::Controller(int track, uint32_t tick, int number, int value) {
-    if (track < 0 || track >= int(tracks_.size())) return;
-    Track& t = tracks_[size_t(track)];
-    t.events.push_back({tick, 1, {uint8_t(0xB0 | t.channel), Clamp7(number), Clamp7(value)}});
-}
-
 void MidiWriter::Tempo(uint32_t tick, double bpm) {
     uint32_t us = uint32_t(std::lround(60000000.0 / bpm));
     conductor_.events.push_back({tick, 0, {0xFF, 0x51, 3, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}});

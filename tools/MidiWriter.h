@@ -12,11 +12,9 @@ public:
 
     int AddTrack(const std::string& name, int channel, int program, int volume, int pan);
     void Note(int track, uint32_t start, uint32_t length, int key, int velocity);
-    void Controller(int track, uint32_t tick, int number, int value);
     void Tempo(uint32_t tick, double bpm);
     void TimeSignature(uint32_t tick, int numerator, int denominatorPower);
     void SetLength(uint32_t ticks) { length_ = ticks; }
-    int Division() const { return division_; }
 
     std::vector<uint8_t> Encode() const;
     bool Write(const std::filesystem::path& path) const;

@@ -95,6 +95,18 @@ void MusicComposer::Place(MidiWriter& midi, int track, const Harmony& key, const
     }
 }
 
+std::vector<MusicComposer::Note> MusicComposer::Answer(const Harmony& key, const std::vector<Note>& theme,
+                                                       const std::vector<int>& chords,
+                                                       const std::vector<std::vector<int>>& rhythms,
+                                                       Rng& rng, int low, int high) {
+    std::vector<Note> out;
+    for (const Note& n : theme)
+        if (n.slot < 32) out.push_back(n);
+    for (Note n : Phrase(key, Slice(chords, 4, 4), 4, rhythms, rng, out.back().degree, low, high, true))
+        out.push_back({n.slot + 32, n.length, n.degree});
+    return out;
+}
+
 MidiWriter MusicComposer::TitleTheme() {
     // D major, 4/4 at 76: horn and trumpet over strings, harp and timpani. 32 bars.
     MidiWriter midi(kQuarter);
@@ -117,11 +129,7 @@ MidiWriter MusicComposer::TitleTheme() {
 
     const std::vector<std::vector<int>> rhythms = {{4, 2, 2}, {3, 1, 4}, {2, 2, 4}, {6, 2}, {3, 1, 2, 2}};
     std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 4, 0, 11, true);
-    std::vector<Note> themeA2 = themeA;
-    themeA2.erase(std::remove_if(themeA2.begin(), themeA2.end(), [](const Note& n) { return n.slot >= 32; }),
-                  themeA2.end());
-    std::vector<Note> ending = Phrase(key, Slice(a2, 4, 4), 4, rhythms, rng, themeA2.back().degree, 0, 11, true);
-    for (Note n : ending) themeA2.push_back({n.slot + 32, n.length, n.degree});
+    std::vector<Note> themeA2 = Answer(key, themeA, a2, rhythms, rng, 0, 11);
     std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 5, 2, 11, false);
 
     // melody: horns first, then trumpet with horns a sixth below
@@ -183,11 +191,7 @@ MidiWriter MusicComposer::FieldMarch() {
     std::vector<int> b = Bars({3, 0, 4, 0, 3, 0, 1, 4});
     const std::vector<std::vector<int>> rhythms = {{3, 1, 2, 2}, {2, 1, 1, 2, 2}, {2, 2, 2, 2}, {3, 1, 4}, {1, 1, 2, 2, 2}};
     std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 9, 5, 12, true);
-    std::vector<Note> themeA2 = themeA;
-    themeA2.erase(std::remove_if(themeA2.begin(), themeA2.end(), [](const Note& n) { return n.slot >= 32; }),
-                  themeA2.end());
-    std::vector<Note> tail = Phrase(key, Slice(a2, 4, 4), 4, rhythms, rng, themeA2.back().degree, 5, 12, true);
-    for (Note n : tail) themeA2.push_back({n.slot + 32, n.length, n.degree});
+    std::vector<Note> themeA2 = Answer(key, themeA, a2, rhythms, rng, 5, 12);
     std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 11, 6, 13, true);
     const std::vector<std::vector<int>> slow = {{4, 4}, {6, 2}, {2, 6}};
     std::vector<Note> counter = Phrase(key, b, 8, slow, rng, 9, 7, 14, true);
@@ -244,11 +248,7 @@ MidiWriter MusicComposer::EndingPiece() {
     std::vector<int> b = Bars({3, 4, 2, 5, 1, 4, 0, 4});
     const std::vector<std::vector<int>> rhythms = {{4, 4}, {3, 1, 4}, {2, 2, 4}, {6, 2}, {2, 2, 2, 2}};
     std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 2, 0, 9, true);
-    std::vector<Note> themeA2 = themeA;
-    themeA2.erase(std::remove_if(themeA2.begin(), themeA2.end(), [](const Note& n) { return n.slot >= 32; }),
-                  themeA2.end());
-    std::vector<Note> tail = Phrase(key, Slice(a2, 4, 4), 4, rhythms, rng, themeA2.back().degree, 0, 9, true);
-    for (Note n : tail) themeA2.push_back({n.slot + 32, n.length, n.degree});
+    std::vector<Note> themeA2 = Answer(key, themeA, a2, rhythms, rng, 0, 9);
     std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 4, 2, 11, true);
 
     std::vector<int> chords = Join({a, a2, b, a2});

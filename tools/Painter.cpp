@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/BmpWriter.h"
 
 namespace {
 
@@ -94,13 +93,6 @@ void Painter::SelectFont(double size) const {
     cairo_set_font_size(cr_, size);
 }
 
-double Painter::TextWidth(const std::string& text, double size) const {
-    SelectFont(size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr_, text.c_str(), &ext);
-    return ext.x_advance;
-}
-
 void Painter::CentredText(const std::string& text, double cx, double cy, double size, uint32_t fill,
                           uint32_t outline, double outlineWidth, bool bold) const {
     SelectFont(size);
@@ -108,34 +100,20 @@ void Painter::CentredText(const std::string& text, double cx, double cy, double 
     cairo_text_extents(cr_, text.c_str(), &ext);
     double x = cx - ext.x_bearing - ext.width / 2;
     double y = cy - ext.y_bearing - ext.height / 2;
-    cairo_save(cr_);
-    cairo_new_path(cr_);
-    cairo_move_to(cr_, x, y);
-    cairo_text_path(cr_, text.c_str());
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    if (outlineWidth > 0) {
-        SetColour(cr_, outline);
-        cairo_set_line_width(cr_, outlineWidth * 2 + (bold ? size / 18 : 0));
-        cairo_stroke_preserve(cr_);
-    }
-    SetColour(cr_, fill);
-    if (bold) {
-        cairo_set_line_width(cr_, size / 18);
-        cairo_stroke_preserve(cr_);
-    }
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    PaintText(text, x, y, size, fill, outline, outlineWidth, bold);
 }
 
 void Painter::Text(const std::string& text, double x, double y, double size, uint32_t fill,
                    uint32_t outline, double outlineWidth, bool bold) const {
     SelectFont(size);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr_, &fe);
-    double baseline = y + size * 0.88;
+    PaintText(text, x, y + size * 0.88, size, fill, outline, outlineWidth, bold);
+}
+
+void Painter::PaintText(const std::string& text, double x, double y, double size, uint32_t fill,
+                        uint32_t outline, double outlineWidth, bool bold) const {
     cairo_save(cr_);
     cairo_new_path(cr_);
-    cairo_move_to(cr_, x, baseline);
+    cairo_move_to(cr_, x, y);
     cairo_text_path(cr_, text.c_str());
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     if (outlineWidth > 0) {
@@ -201,14 +179,6 @@ std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
         }
     }
     return out;
-}
-
-bool Painter::SaveOpaque(const std::filesystem::path& path) const {
-    return BmpWriter::Write(path, width_, height_, OpaqueRgb());
-}
-
-bool Painter::SaveKeyed(const std::filesystem::path& path, bool dither) const {
-    return BmpWriter::Write(path, width_, height_, KeyedRgb(dither));
 }
 
 void Painter::Draw(const Painter& source, double x, double y) const {

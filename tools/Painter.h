@@ -27,7 +27,6 @@ public:
 
     // Labels in the Mincho face. Centred: the ink box is centred on (cx, cy).
     void SelectFont(double size) const;
-    double TextWidth(const std::string& text, double size) const;
     void CentredText(const std::string& text, double cx, double cy, double size, uint32_t fill,
                      uint32_t outline, double outlineWidth, bool bold = true) const;
     // Left-aligned, y is the top of the em box.
@@ -43,13 +42,15 @@ public:
     // Keyed: pixels below half coverage (or, dithered, below an ordered threshold) become 0xFF00FF.
     std::vector<uint8_t> OpaqueRgb() const;
     std::vector<uint8_t> KeyedRgb(bool dither) const;
-    bool SaveOpaque(const std::filesystem::path& path) const;
-    bool SaveKeyed(const std::filesystem::path& path, bool dither = false) const;
 
     // Copies a finished picture in (source over).
     void Draw(const Painter& source, double x, double y) const;
 
 private:
+    // Fills (and outlines) the text with its baseline origin at (x, y); the font is selected.
+    void PaintText(const std::string& text, double x, double y, double size, uint32_t fill,
+                   uint32_t outline, double outlineWidth, bool bold) const;
+
     int width_;
     int height_;
     cairo_surface_t* surface_;

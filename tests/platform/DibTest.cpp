@@ -130,3 +130,17 @@ TEST_F(DibFixture, DrawingOutsideAPaintDoesNothing) {
     EXPECT_FALSE(TextOutA(dc, 0, 0, "A", 1));
     EXPECT_EQ(PixelAt(0, 0), 0xFFFFFFu);
 }
+
+TEST_F(DibFixture, AStretchedCopyRepeatsSourcePixels) {
+    TestDib d(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) d.Set(x, y, static_cast<uint32_t>((x + 1) << 8 | (y + 1)));
+    Paint(&d, Blit{0, 0, 4, 4, 0, 0, 2, 2});
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(PixelAt(0, 0), 0x0102u);
+    EXPECT_EQ(PixelAt(1, 1), 0x0102u);
+    EXPECT_EQ(PixelAt(2, 1), 0x0202u);
+    EXPECT_EQ(PixelAt(3, 3), 0x0201u);
+    EXPECT_EQ(PixelAt(0, 2), 0x0101u);
+    EXPECT_EQ(PixelAt(4, 0), 0xFFFFFFu);
+}
