@@ -1,9 +1,8 @@
 #include "app/GameApp.h"
 
-#include <cstdio>
-
 #include "app/MonthEnd.h"
 #include "app/StartingWorld.h"
+#include "save/SaveFile.h"
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
@@ -213,14 +212,7 @@ void GameApp::Redraw(plat::WindowHandle hwnd, int left, int top, int right, int 
 
 int32_t GameApp::Random(int32_t range, int32_t base) { return base + plat::Rand() % range; }
 
-bool GameApp::DataFileExists(const char* name) {
-    char path[260];
-    std::snprintf(path, sizeof path, "DATAFILE/%s", name);
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
-}
+bool GameApp::DataFileExists(const char* name) { return SaveFile::Opens(name); }
 
 // ---- the new world ----
 

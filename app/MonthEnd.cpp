@@ -1,9 +1,9 @@
 #include "app/MonthEnd.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/GameApp.h"
+#include "world/Saturating.h"
 
 namespace {
 
@@ -17,11 +17,6 @@ constexpr int32_t kLevelUpExp = 100;
 
 // A fresh random integer from a to b inclusive.
 int32_t Draw(int32_t a, int32_t b) { return GameApp::Random(b - a + 1, a); }
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 // value - drop, raised to 0 if below.
 int32_t LowerToZero(int32_t value, int32_t drop) {
@@ -55,8 +50,6 @@ void MonthEnd::Run(plat::WindowHandle hwnd) {
     RestartTimer(hwnd);
     Autosave();
 }
-
-int32_t MonthEnd::SaturatingAdd(int32_t a, int64_t b) { return ClampToInt32(int64_t{a} + b); }
 
 uint32_t MonthEnd::PeriodOfSpeed(int32_t speed) {
     switch (speed) {

@@ -24,6 +24,13 @@ void SyncFolder() {
 
 std::string SaveFile::PathOf(const char* fileName) { return std::string("DATAFILE/") + fileName; }
 
+bool SaveFile::Opens(const char* fileName) {
+    std::FILE* file = std::fopen(PathOf(fileName).c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
 bool SaveFile::Read(const char* fileName, std::vector<uint8_t>& out) {
     out.clear();
     const std::string path = PathOf(fileName);

@@ -13,6 +13,8 @@ public:
 
     // "DATAFILE/<fileName>".
     static std::string PathOf(const char* fileName);
+    // Whether "DATAFILE/<fileName>" opens for reading (it is closed again).
+    static bool Opens(const char* fileName);
     // The whole file; false if it does not open, cannot be read or is too large.
     static bool Read(const char* fileName, std::vector<uint8_t>& out);
     // Writes "DATAFILE/<fileName>.tmp" completely and flushes it to disk; on failure

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
-#include "world/Country.h"
 #include "world/NameTable.h"
+#include "world/Saturating.h"
 
 namespace {
 
@@ -152,32 +152,34 @@ int32_t Character::Random(int32_t range, int32_t base) { return base + plat::Ran
 
 void Character::LevelUp() {
     // Values from a file may stand near the int32 bounds: the raises saturate.
-    auto up = [](int32_t v, int32_t d) { return Country::SaturatingAdd(v, d); };
-    stats.SetLevel(up(stats.GetLevel(), 1));
-    stats.SetMaxHp(up(stats.GetMaxHp(), Random(5, 10)));
-    stats.SetMaxSp(up(stats.GetMaxSp(), Random(3, 3)));
+    stats.SetLevel(SaturatingAdd(stats.GetLevel(), 1));
+    stats.SetMaxHp(SaturatingAdd(stats.GetMaxHp(), Random(5, 10)));
+    stats.SetMaxSp(SaturatingAdd(stats.GetMaxSp(), Random(3, 3)));
     for (int i = 0; i < 3; ++i) {
         int32_t r = Random(16, 1);
         if (r <= 2) {
-            stats.SetMaxHp(up(stats.GetMaxHp(), Random(5, 10)));
+            stats.SetMaxHp(SaturatingAdd(stats.GetMaxHp(), Random(5, 10)));
         } else if (r == 3) {
-            stats.SetMaxSp(up(stats.GetMaxSp(), Random(3, 3)));
+            stats.SetMaxSp(SaturatingAdd(stats.GetMaxSp(), Random(3, 3)));
         } else if (r <= 8) {
-            stats.SetAttack(up(stats.GetAttack(), 1));
+            stats.SetAttack(SaturatingAdd(stats.GetAttack(), 1));
         } else if (r <= 10) {
-            stats.SetDefence(up(stats.GetDefence(), 1));
+            stats.SetDefence(SaturatingAdd(stats.GetDefence(), 1));
         } else if (r == 11) {
-            stats.SetDexterity(up(stats.GetDexterity(), 1));
+            stats.SetDexterity(SaturatingAdd(stats.GetDexterity(), 1));
         } else if (r == 12) {
-            stats.SetEvasion(up(stats.GetEvasion(), 1));
+            stats.SetEvasion(SaturatingAdd(stats.GetEvasion(), 1));
         } else if (r == 13) {
-            stats.SetAttackTechnique(std::min(up(stats.GetAttackTechnique(), Random(3, 1)), 100));
+            stats.SetAttackTechnique(
+                std::min(SaturatingAdd(stats.GetAttackTechnique(), Random(3, 1)), 100));
         } else if (r == 14) {
-            stats.SetDefenceTechnique(std::min(up(stats.GetDefenceTechnique(), Random(3, 1)), 100));
+            stats.SetDefenceTechnique(
+                std::min(SaturatingAdd(stats.GetDefenceTechnique(), Random(3, 1)), 100));
         } else if (r == 15) {
-            stats.SetAttackSpeed(std::min(up(stats.GetAttackSpeed(), 1), 50));
+            stats.SetAttackSpeed(std::min(SaturatingAdd(stats.GetAttackSpeed(), 1), 50));
         } else {
-            stats.SetHealingPower(std::min(up(stats.GetHealingPower(), Random(3, 1)), 100));
+            stats.SetHealingPower(
+                std::min(SaturatingAdd(stats.GetHealingPower(), Random(3, 1)), 100));
         }
     }
     stats.SetExp(0);

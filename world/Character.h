@@ -114,7 +114,6 @@ public:
     void SetPursuitTarget(int32_t x, int32_t y) { pursuitTarget_ = {x, y}; }
     void SetStandPoint(int32_t x, int32_t y) { standPoint_ = {x, y}; }
     void SetAnimFrame(int32_t n) { animFrame_ = n; }
-    void SetStrikeRounds(int32_t n) { strikeRounds_ = n; }
 
     const char* GetName() const { return name_; }
     const char* GetPortraitName() const { return portraitName_; }

@@ -184,10 +184,8 @@ Character* CharacterList::NthAvailableAtPlace(int32_t x, int32_t y, int32_t c, i
 
 int CharacterList::CountHealthyFreeAtPlace(int32_t x, int32_t y, int32_t c) const {
     return Count([&](const Character& ch) {
-        if (ch.GetCountry() != c || !AtPlace(ch, x, y) || ch.GetActionCode() != ActionCode::Free)
-            return false;
-        int64_t threshold = int64_t(ch.stats.GetMaxHp()) * 4 / 5;
-        return ch.stats.GetHp() >= threshold;
+        return ch.GetCountry() == c && AtPlace(ch, x, y) &&
+               ch.GetActionCode() == ActionCode::Free && ch.stats.IsHealthy();
     });
 }
 

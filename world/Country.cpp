@@ -1,7 +1,5 @@
 #include "world/Country.h"
 
-#include <limits>
-
 #include "world/NameTable.h"
 
 Country::Country(const char* name, int32_t number, int32_t funds, int32_t maxPersonnel,
@@ -72,16 +70,6 @@ void Country::CommitRecord() {
     image.WriteImage(r.bytes.data() + R::kSoldierStats);
     r.SetInt(R::kTurnOrder, turnOrder_);
     r.SetInt(R::kTurnsTaken, turnsTaken_);
-}
-
-int32_t Country::SaturatingAdd(int32_t a, int64_t delta) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    // Clamp delta first so that the sum itself cannot overflow 64 bits.
-    if (delta > hi - lo) delta = hi - lo;
-    if (delta < lo - hi) delta = lo - hi;
-    int64_t sum = int64_t(a) + delta;
-    return static_cast<int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
 }
 
 uint8_t Country::GetRelation(int32_t k) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "world/CountryRecord.h"
+#include "world/Saturating.h"
 #include "world/StatBlock.h"
 
 class Country {
@@ -24,8 +25,8 @@ public:
     void CommitRecord();
     const CountryRecord& GetRecord() const { return record_; }
 
-    // a + delta held within the int32 range.
-    static int32_t SaturatingAdd(int32_t a, int64_t delta);
+    // a + delta held within the int32 range (the shared helper, under the class's name).
+    static int32_t SaturatingAdd(int32_t a, int64_t delta) { return ::SaturatingAdd(a, delta); }
 
     const char* GetName() const { return name_; }
     int32_t GetNumber() const { return number_; }

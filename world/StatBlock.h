@@ -37,6 +37,8 @@ public:
     void Assign(const StatBlock& other);
     // Combat power by the full formula.
     void RecomputeCombatPower();
+    // HP at least 4/5 of max HP, truncated toward zero; 64-bit for every value.
+    bool IsHealthy() const { return int64_t{hp_} >= 4 * int64_t{maxHp_} / 5; }
     void UpdateHitRate();
     void UpdateCriticalRate();
     void UpdateGuardRate();

@@ -1,7 +1,8 @@
 #include "scenes/command/StrategyScene.h"
 
-#include <climits>
 #include <cstring>
+
+#include "world/Saturating.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ const char* const kPictureNames[] = {
     "アージス", "バッカス", "ゴードン", "リリア", "ギース", "キース", "民間兵", "傭兵",
 };
 static_assert(sizeof(kPictureNames) / sizeof(kPictureNames[0]) == 43);
-
-int32_t SaturatingIncrement(int32_t v) { return v == INT32_MAX ? v : v + 1; }
 
 }  // namespace
 
@@ -165,36 +164,24 @@ Character* WeakestOfRank(CharacterList& characters, Rank rank, int32_t countryId
     return weakest;
 }
 
-int32_t ClampToInt32(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 void StrategyScene::PayUpkeep(CharacterList& characters, Country& country) {
     const int32_t id = country.GetId();
-    if (country.GetFunds() >= characters.GetTotalSalary(id)) {
-        country.SetFunds(
-            ClampToInt32(int64_t(country.GetFunds()) - characters.GetTotalSalary(id)));
-        return;
-    }
     for (Rank rank : {Rank::Soldier, Rank::Retainer}) {
         while (country.GetFunds() < characters.GetTotalSalary(id)) {
             Character* c = WeakestOfRank(characters, rank, id);
             if (!c) break;
-            country.SetPersonnel(ClampToInt32(int64_t(country.GetPersonnel()) - 1));
+            country.SetPersonnel(SaturatingAdd(country.GetPersonnel(), -1));
             c->LeaveCountry();
         }
     }
-    country.SetFunds(
-        ClampToInt32(int64_t(country.GetFunds()) - characters.GetTotalSalary(id)));
+    country.AddFunds(-int64_t{characters.GetTotalSalary(id)});
 }
 
 void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, CharacterList& characters,
                          CountryList& countries, CityList& cities) {
-    turnTick = SaturatingIncrement(turnTick);
+    turnTick = SaturatingAdd(turnTick, 1);
     const int32_t n = countries.GetCount();
     if (turnTick >= 10 && playerTurn == 0 && turnIndex < n) {
         Country* order = countries.At(turnIndex);

@@ -8,12 +8,6 @@ namespace {
 constexpr int32_t kPool = 11;
 constexpr int32_t kNear = 500;
 
-// HP at least 4/5 of max HP, truncated toward zero; 64-bit so it agrees with
-// the roster's healthy count for every value.
-bool IsHealthy(const Character& c) {
-    return int64_t(c.stats.GetHp()) >= 4 * int64_t(c.stats.GetMaxHp()) / 5;
-}
-
 int32_t HireChance(int64_t d, int32_t temper) {
     static const int32_t table[4][3] = {{15, 10, 5}, {40, 35, 30}, {60, 55, 50}, {80, 80, 80}};
     const int band = d < 0 ? 0 : d < 200 ? 1 : d < 400 ? 2 : 3;
@@ -166,14 +160,14 @@ void StrategyScene::AiSortie(CharacterList& characters, CountryList& /*countries
     int32_t qualifying = 0;
     for (int32_t k = 0; k < own; ++k) {
         const Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
-        if (c && c->GetActionCode() == ActionCode::Free && IsHealthy(*c)) ++qualifying;
+        if (c && c->GetActionCode() == ActionCode::Free && c->stats.IsHealthy()) ++qualifying;
     }
     if (q > qualifying) q = qualifying;
     const auto [tx, ty] = target->GetMapPosition();
     while (q > 0) {
         const int32_t k = Random(own, 0);
         Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
-        if (c && c->GetActionCode() == ActionCode::Free && IsHealthy(*c)) {
+        if (c && c->GetActionCode() == ActionCode::Free && c->stats.IsHealthy()) {
             c->SetDestination(tx, ty);
             c->SetSortie();
             c->SetMoving();

@@ -103,11 +103,8 @@ bool StrategyScene::SlotFileName(int32_t slot, char kind, char* out) {
 bool StrategyScene::IsSlotComplete(int32_t slot) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
-    for (const std::string& name : names.file) {
-        std::FILE* f = std::fopen(SaveFile::PathOf(name.c_str()).c_str(), "rb");
-        if (!f) return false;
-        std::fclose(f);
-    }
+    for (const std::string& name : names.file)
+        if (!SaveFile::Opens(name.c_str())) return false;
     return true;
 }
 

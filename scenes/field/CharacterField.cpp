@@ -5,17 +5,12 @@
 
 #include "platform/Platform.h"
 #include "world/Character.h"
+#include "world/Saturating.h"
 
 namespace {
 
 constexpr int32_t kMapMin = 48;
 constexpr int32_t kMapMax = 1872;
-
-int32_t Saturate(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
 
 int32_t ClampMap(int32_t v) {
     if (v < kMapMin) return kMapMin;
@@ -26,8 +21,8 @@ int32_t ClampMap(int32_t v) {
 // One axis of a step towards a target, never past it.
 int32_t StepAxis(int32_t v, int32_t step, int32_t target) {
     const int64_t d = int64_t{target} - v;
-    if (d > 0) return d <= step ? target : Saturate(int64_t{v} + step);
-    if (d < 0) return -d <= step ? target : Saturate(int64_t{v} - step);
+    if (d > 0) return d <= step ? target : SaturatingAdd(v, step);
+    if (d < 0) return -d <= step ? target : ClampToInt32(int64_t{v} - step);
     return v;
 }
 
@@ -66,7 +61,7 @@ int32_t Truncate(double v) {
 
 void AddTo(StatBlock& s, int32_t (StatBlock::*get)() const, void (StatBlock::*set)(int32_t),
            int64_t delta) {
-    (s.*set)(Saturate(int64_t{(s.*get)()} + delta));
+    (s.*set)(SaturatingAdd((s.*get)(), delta));
 }
 
 // Offset of the standing point beside an enemy, for dx = own x - enemy x and
@@ -223,25 +218,25 @@ MapPoint Character::FieldPursue(Character* enemy) {
 
 MapPoint Character::ComputeStep(int pattern, int32_t targetX, int32_t targetY) {
     const int32_t m = stats.GetMoveStep();
-    const int32_t full = Saturate(int64_t{m} + 2);
+    const int32_t full = SaturatingAdd(m, 2);
     if (pattern < 1 || pattern > 3) return MapPoint{0, 0};
     if (position_.x == targetX) return MapPoint{0, full};
     if (position_.y == targetY) return MapPoint{full, 0};
     if (pattern == 1) {
         // A move step below 1 (from a file) still draws from a range of 1; a
         // huge one cannot overflow the sum.
-        const int32_t sx = Saturate(WideRandom(m < 1 ? 1 : m, 2));
-        return MapPoint{sx, Saturate(int64_t{full} - sx)};
+        const int32_t sx = ClampToInt32(WideRandom(m < 1 ? 1 : m, 2));
+        return MapPoint{sx, ClampToInt32(int64_t{full} - sx)};
     }
     const int64_t ax = std::llabs(int64_t{targetX} - position_.x);
     const int64_t ay = std::llabs(int64_t{targetY} - position_.y);
-    if (ax == ay) return MapPoint{Saturate(int64_t{m} + 1), 1};
+    if (ax == ay) return MapPoint{SaturatingAdd(m, 1), 1};
     const int64_t q = ax > ay ? ax / ay : ay / ax;
     int32_t k;
     if (pattern == 2) k = q == 1 ? 1 : q == 2 ? 0 : q == 3 ? 1 : 2;
     else k = q == 1 ? 2 : q == 2 ? 1 : q == 3 ? 0 : 1;
-    const int32_t major = Saturate(int64_t{m} + k);
-    const int32_t minor = Saturate(int64_t{full} - major);
+    const int32_t major = SaturatingAdd(m, k);
+    const int32_t minor = ClampToInt32(int64_t{full} - major);
     if (ax > ay) return MapPoint{major, minor};
     return MapPoint{minor, major};
 }
@@ -250,13 +245,13 @@ MapPoint Character::FieldFight(Character* enemy, int spreadFlag) {
     if (fieldState_ != FieldState::Fighting) return position_;
     if (enemy == nullptr) return position_;  // only an empty roster gives none
     const MapPoint ep = enemy->GetPosition();
-    const int32_t dx = Saturate(int64_t{position_.x} - ep.x);
-    const int32_t dy = Saturate(int64_t{position_.y} - ep.y);
+    const int32_t dx = ClampToInt32(int64_t{position_.x} - ep.x);
+    const int32_t dy = ClampToInt32(int64_t{position_.y} - ep.y);
     bool keep = false;
     const MapPoint off = StandOffset(dx, dy, spreadFlag, keep);
-    if (!keep) standPoint_ = {Saturate(int64_t{ep.x} + off.x), Saturate(int64_t{ep.y} + off.y)};
+    if (!keep) standPoint_ = {SaturatingAdd(ep.x, off.x), SaturatingAdd(ep.y, off.y)};
     fightTarget_ = ep;
-    const int32_t walk = Saturate(int64_t{stats.GetMoveStep()} + 3);
+    const int32_t walk = SaturatingAdd(stats.GetMoveStep(), 3);
     const MapPoint step{walk, walk};
     switch (stepPhase_) {
     case 0:
@@ -268,7 +263,7 @@ MapPoint Character::FieldFight(Character* enemy, int spreadFlag) {
     case 1:
         animFrame_ = 0;
         stepPhase_ = 2;
-        strikeRounds_ = Saturate(int64_t{strikeRounds_} + 1);
+        strikeRounds_ = SaturatingAdd(strikeRounds_, 1);
         break;
     case 2:
         animFrame_ = 2;
@@ -308,7 +303,7 @@ void Character::Strike(Character& defender) {
     if (WideRandom(100, hit) > 150) {
         AddTo(a, &StatBlock::GetExp, &StatBlock::SetExp, HitExp(levelDiff));
         SetStrikeMarkHit();
-        int32_t dmg = Saturate(damage);
+        int32_t dmg = ClampToInt32(damage);
         if (WideRandom(100, a.GetAttackTechnique()) > 100) {
             const int32_t extra = Random(5, 0);
             dmg = Truncate(extra + dmg * 1.5);

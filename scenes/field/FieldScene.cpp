@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "world/Saturating.h"
+
 namespace {
 
 // The 23 field pictures, in loading order.
@@ -62,9 +64,7 @@ void FieldScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, i
 
 int32_t FieldScene::Random(int32_t range, int32_t base) {
     if (range < 1) range = 1;
-    const int64_t v = int64_t{base} + plat::Rand() % range;
-    if (v > INT32_MAX) return INT32_MAX;
-    return static_cast<int32_t>(v);
+    return ClampToInt32(int64_t{base} + plat::Rand() % range);
 }
 
 void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,

@@ -6,26 +6,21 @@
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
+#include "world/Saturating.h"
 
 namespace {
 
 constexpr int32_t kNeutral = 100;
 
-int32_t Saturate(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
 // Personnel and city counts of a country that may not be in the list.
 void AddPersonnel(CountryList& countries, int32_t id, int32_t delta) {
     Country* country = countries.FindById(id);
-    if (country != nullptr) country->SetPersonnel(Saturate(int64_t{country->GetPersonnel()} + delta));
+    if (country != nullptr) country->SetPersonnel(SaturatingAdd(country->GetPersonnel(), delta));
 }
 
 void AddCityCount(CountryList& countries, int32_t id, int32_t delta) {
     Country* country = countries.FindById(id);
-    if (country != nullptr) country->SetCityCount(Saturate(int64_t{country->GetCityCount()} + delta));
+    if (country != nullptr) country->SetCityCount(SaturatingAdd(country->GetCityCount(), delta));
 }
 
 }  // namespace

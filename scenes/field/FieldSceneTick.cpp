@@ -6,14 +6,9 @@
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
+#include "world/Saturating.h"
 
 namespace {
-
-int32_t Saturate(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
 
 // Whether the character's own country is allied with country k. No own
 // country (the pool, or an id not in the list) is allied with nobody.
@@ -39,7 +34,7 @@ void StartFighting(Character& c, bool remember) {
 // Raises (sign 1) or lowers (sign -1) the stats named by a stat code.
 void ApplyStat(StatBlock& s, StatCode code, int32_t power, int sign) {
     const int64_t delta = int64_t{power} * sign;
-    auto add = [delta](int32_t v) { return Saturate(int64_t{v} + delta); };
+    auto add = [delta](int32_t v) { return SaturatingAdd(v, delta); };
     const bool all = code == StatCode::All;
     if (all || code == StatCode::Attack) s.SetAttack(add(s.GetAttack()));
     if (all || code == StatCode::Defence) s.SetDefence(add(s.GetDefence()));
@@ -70,8 +65,8 @@ void FieldScene::EndDebuff(Character& c) {
 
 void FieldScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList& characters,
                       CountryList& countries, CityList& cities) {
-    phaseTickCount = Saturate(int64_t{phaseTickCount} + 1);
-    totalTickCount = Saturate(int64_t{totalTickCount} + 1);
+    phaseTickCount = SaturatingAdd(phaseTickCount, 1);
+    totalTickCount = SaturatingAdd(totalTickCount, 1);
     pendingElimination = kNoCountry;
 
     const int32_t n = characters.GetCount();
@@ -230,7 +225,7 @@ void FieldScene::AttackTiming(Character& c) {
         c.SetEffectFrame(0);
         c.SetStepPhase(0);
     } else {
-        c.SetEffectFrame(Saturate(int64_t{c.GetEffectFrame()} + 1));
+        c.SetEffectFrame(SaturatingAdd(c.GetEffectFrame(), 1));
     }
 }
 
@@ -246,7 +241,7 @@ void FieldScene::UseSkills(Character& c, CharacterList& characters) {
                     c.SetBuffActive();
                     c.SetBuffSkillIndex(index);
                     ApplyStat(s, buff->GetBuffStat(), buff->GetPower(), 1);
-                    s.SetSp(Saturate(int64_t{s.GetSp()} - buff->GetSpCost()));
+                    s.SetSp(ClampToInt32(int64_t{s.GetSp()} - buff->GetSpCost()));
                 }
             }
         }
@@ -267,7 +262,7 @@ void FieldScene::UseSkills(Character& c, CharacterList& characters) {
                     c.SetDebuffSkillIndex(index);
                     e->CopyDebuffSkill(*debuff);
                     ApplyStat(e->stats, debuff->GetDebuffStat(), debuff->GetPower(), -1);
-                    s.SetSp(Saturate(int64_t{s.GetSp()} - debuff->GetSpCost()));
+                    s.SetSp(ClampToInt32(int64_t{s.GetSp()} - debuff->GetSpCost()));
                 }
             }
         }
@@ -295,10 +290,10 @@ void FieldScene::Act(int32_t index, Character& c, CharacterList& characters) {
                     ? 1
                     : 0;
             c.FieldTick(enemy, spread);
-            c.SetAttackFrame(Saturate(int64_t{c.GetAttackFrame()} + 1));
+            c.SetAttackFrame(SaturatingAdd(c.GetAttackFrame(), 1));
         }
-        if (c.IsBuffActive()) c.SetBuffTimer(Saturate(int64_t{c.GetBuffTimer()} + 1));
-        if (c.IsDebuffed()) c.SetDebuffTimer(Saturate(int64_t{c.GetDebuffTimer()} + 1));
+        if (c.IsBuffActive()) c.SetBuffTimer(SaturatingAdd(c.GetBuffTimer(), 1));
+        if (c.IsDebuffed()) c.SetDebuffTimer(SaturatingAdd(c.GetDebuffTimer(), 1));
         break;
     }
     case FieldState::Pursuing: {

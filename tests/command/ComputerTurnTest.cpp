@@ -198,7 +198,7 @@ TEST_F(SortieFixture, OnlyHealthyCharactersAreSent) {
     EXPECT_EQ(members[2]->GetActionCode(), ActionCode::Training);
 }
 
-TEST_F(SortieFixture, HealthyThresholdAgreesWithTheRosterCount) {
+TEST_F(SortieFixture, HealthyThresholdHoldsForTheRosterCountAndTheSortie) {
     // HP at least max HP x 0.8 truncated, also where 4 x max HP leaves 32 bits.
     struct Case { int32_t maxHp, hp; bool sent; };
     const Case cases[] = {

@@ -122,8 +122,7 @@ TEST_F(FieldGoldenTest, PoolThinkingAndDefeatedCharactersAreNotDrawn) {
     Paint();
     const std::vector<uint32_t> empty = golden::ClientPixels();
     w.AddCharacter(300, 200, 1);  // Thinking in its city
-    Character* pool = w.AddWalker(400, 300, Character::kNoCountry, {600, 400});
-    (void)pool;
+    w.AddWalker(400, 300, Character::kNoCountry, {600, 400});
     w.AddCharacter(200, 150, 2)->SetDefeated();
     Paint();
     EXPECT_TRUE(golden::ClientPixels() == empty);

@@ -770,10 +770,9 @@ TEST(FieldSally, ThreatenedCitySendsOutOneOfItsOwn) {
     World w;
     w.AddCountry(1, 1);
     w.AddCountry(2, 0);
-    City* city = w.AddCity(800, 800, 1);
+    w.AddCity(800, 800, 1);
     Character* g = w.AddCharacter(800, 800, 1, Rank::Retainer, Idle());
     Character* e = w.AddWalker(900, 900, 2, {1700, 1700}, Rank::Retainer, Idle());
-    (void)city;
     plat::SRand(2);
     int ticks = 0;
     while (g->GetFieldState() == FieldState::Thinking && ticks < 200) {
@@ -792,8 +791,7 @@ TEST(FieldSally, ARecuperatingPickNeverSallies) {
     w.AddCity(800, 800, 1);
     Character* g = w.AddCharacter(800, 800, 1, Rank::Retainer, Idle());
     g->SetRecuperating();
-    Character* e = w.AddCharacter(900, 900, 2, Rank::Retainer, Idle());
-    (void)e;
+    w.AddCharacter(900, 900, 2, Rank::Retainer, Idle());
     plat::SRand(2);
     w.Tick(200);
     EXPECT_EQ(g->GetFieldState(), FieldState::Thinking);
