@@ -67,13 +67,12 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         auto topCell = [](int32_t v, int32_t n) { return v >= 0 && v < n ? n - 1 - v : n - 1; };
         int32_t offset = 0;
         switch (sEnding) {
-        case 1: {
+        case 1:
             canvas.CopyFrom(images.Get("エンディング１０"));
             canvas.DrawCell(images.Get("エンディング１１"), 262, 216, 0,
                             topCell(FrameAt(numA), 5), 1, 5, kKey);
             offset = -30 * fadeCounter;
             break;
-        }
         case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
         case 3:
             canvas.CopyFrom(images.Get("エンディング３０"));
@@ -88,10 +87,8 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
             canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kKey);
             const Bitmap* sheet = images.Get("エンディング５３");
             const int32_t v = FrameAt(78 + numA);
-            if (v == 3) {
-                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(1, 3), 1, 3, kKey);
-            } else if (v == 4) {
-                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(2, 3), 1, 3, kKey);
+            if (v == 3 || v == 4) {  // cells 1 and 2, mirrored
+                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, 3), 1, 3, kKey);
             } else {
                 canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kKey);
             }
@@ -132,12 +129,8 @@ void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, Countr
     case 3:
     case 5:
     case 7:
-        if (numA < 30) {
-            numA += 1;
-        } else {
-            numA += 1;
-            fadeCounter += 1;
-        }
+        if (numA >= 30) fadeCounter += 1;
+        numA += 1;
         if (fadeCounter >= 9) {
             numA = 0;
             fadeCounter = 0;

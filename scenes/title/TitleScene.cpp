@@ -55,10 +55,8 @@ void Text(plat::DcHandle hdc, int x, int y, const char* format, ...) {
 }
 
 void SlotFileName(char* out, int32_t slot, char kind) {
-    plat::wsprintfA(out, "datafile%d%s.dat", slot, kind == 't'   ? "t"
-                                                   : kind == 'c' ? "c"
-                                                   : kind == 'k' ? "k"
-                                                                 : "b");
+    const char letter[2] = {kind, '\0'};
+    plat::wsprintfA(out, "datafile%d%s.dat", slot, letter);
 }
 
 const char* DifficultyLine(int32_t countryId) {

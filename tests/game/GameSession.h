@@ -63,7 +63,8 @@ constexpr Point kNowhere{300, 300};
 
 class GameSession {
 public:
-    explicit GameSession(int64_t time) : harness_(time) {}
+    explicit GameSession(int64_t time, bool withPictures = true)
+        : dir_(withPictures), harness_(time) {}
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

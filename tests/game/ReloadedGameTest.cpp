@@ -49,6 +49,18 @@ std::string Autosave() {
            WithoutUnrestoredFields(ReadBytes(SlotFile(1, "c")));
 }
 
+// Through the system menu: saves to slot 3 and, when reload is set, loads it
+// back. The system menu stays open.
+void SaveToSlotThree(GameSession& game, bool reload) {
+    game.Click(MenuRow(4));
+    game.Click(MenuRow(1));
+    game.Click(kSlotRow[2]);
+    if (reload) {
+        game.Click(MenuRow(0));
+        game.Click(kSlotRow[2]);
+    }
+}
+
 // Mid-phase: after the third turn of every command phase the game is saved
 // to slot 3 through the system menu and, when reload is set, loaded back.
 std::vector<std::string> PlayMidPhase(bool reload) {
@@ -60,13 +72,7 @@ std::vector<std::string> PlayMidPhase(bool reload) {
             ADD_FAILURE() << "month " << month << " never reached its fourth turn";
             break;
         }
-        game.Click(MenuRow(4));
-        game.Click(MenuRow(1));
-        game.Click(kSlotRow[2]);
-        if (reload) {
-            game.Click(MenuRow(0));
-            game.Click(kSlotRow[2]);
-        }
+        SaveToSlotThree(game, reload);
         EXPECT_EQ(game.Command().GetMenuState(), MenuState::System);
         game.RightClick(kNowhere);
         if (!game.RunMonth() || game.App().GetMode() != GameMode::Command) {
@@ -92,13 +98,7 @@ std::vector<std::string> PlayPlayersTurns(bool reload) {
             ADD_FAILURE() << "month " << month << " has no player's turn";
             break;
         }
-        game.Click(MenuRow(4));
-        game.Click(MenuRow(1));
-        game.Click(kSlotRow[2]);
-        if (reload) {
-            game.Click(MenuRow(0));
-            game.Click(kSlotRow[2]);
-        }
+        SaveToSlotThree(game, reload);
         game.RightClick(kNowhere);
         game.Click(MenuRow(5));  // end of the phase: the box says Yes
         EXPECT_EQ(game.Command().IsPlayerTurn(), 0);

@@ -1,6 +1,7 @@
 // A long computer-only game: month after month from the title's 観戦 until one
 // country is left or the years run out, with the world's rules checked after
-// every month and the run repeated to show it follows from its seed alone.
+// every month and the run repeated to show it follows from its seed alone. The
+// game folder has no pictures: the scenes paint nothing and the run is the game's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@ constexpr int64_t kSeed = 1234567;
 
 struct RunResult {
     std::vector<std::string> saves;  // slot 1 after every month
+    std::string lastSave;            // slot 1 when the run stopped
     int months = 0;
     int countriesLeft = 0;
     bool ended = false;   // the ending began
@@ -26,7 +28,7 @@ struct RunResult {
 
 RunResult RunSpectatorGame(int64_t seed) {
     RunResult result;
-    GameSession game(seed);
+    GameSession game(seed, /*withPictures=*/false);
     GameApp& app = game.App();
     game.StartSpectatorGame();
     EXPECT_EQ(app.GetMode(), GameMode::Command);
@@ -61,6 +63,7 @@ RunResult RunSpectatorGame(int64_t seed) {
         result.ended = game.TickUntil([&] { return app.GetMode() == GameMode::Ending; }, 2000) >= 0;
         EXPECT_TRUE(result.ended) << "one country left but no ending";
     }
+    result.lastSave = SlotBytes(1);
     result.countriesLeft = app.GetCountries().GetCount();
     return result;
 }
@@ -81,6 +84,7 @@ TEST(LongSpectatorGame, RunsItsYearsKeepingTheRulesAndRepeatsFromTheSeed) {
     for (size_t m = 0; m < first.saves.size(); ++m) {
         ASSERT_TRUE(second.saves[m] == first.saves[m]) << "autosaves differ after month " << m + 1;
     }
+    EXPECT_TRUE(second.lastSave == first.lastSave);
 }
 
 }  // namespace

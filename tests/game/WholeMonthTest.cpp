@@ -82,14 +82,18 @@ TEST(OneMonth, WatchedFromTheTitleThroughTheAutosave) {
     };
     const std::vector<Person> before = people();
     const int countries = app.GetCountries().GetCount();
+    const std::string saved = SlotBytes(1);
     ASSERT_TRUE(command.LoadSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 1));
     EXPECT_TRUE(hl::Boxes().empty());
+    EXPECT_TRUE(SlotBytes(1) == saved) << "loading changed the slot";
     const std::vector<Person> after = people();
+    ASSERT_EQ(after.size(), 48u);
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(std::memcmp(&before[i], &after[i], sizeof(Person)), 0) << "character at " << i;
     }
     EXPECT_EQ(app.GetCountries().GetCount(), countries);
+    EXPECT_EQ(countries, 6);
     EXPECT_EQ(app.GetCities().GetCount(), 23);
     EXPECT_EQ(command.GetMonth(), month % 12 + 1);
     EXPECT_EQ(command.GetTurnCount(), turns + 1);

@@ -61,7 +61,10 @@ inline bool WorldHolds(GameApp& app, const std::string& label) {
         const int32_t owner = b.GetOwner();
         const bool live = owner == 100 || countries.FindById(owner) != nullptr;
         EXPECT_TRUE(live) << label << ": city " << b.GetId() << " owner " << owner;
-        ok = ok && live;
+        const bool sentimentOk = b.GetSentiment() >= 1 && b.GetSentiment() <= 100;
+        EXPECT_TRUE(sentimentOk) << label << ": city " << b.GetId() << " sentiment "
+                                 << b.GetSentiment();
+        ok = ok && live && sentimentOk;
     }
     for (int i = 0; i < characters.GetCount(); ++i) {
         const Character& c = *characters.At(i);

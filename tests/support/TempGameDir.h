@@ -1,5 +1,7 @@
 // A fresh working directory for one test: BITMAP/ and MUSIC/ link to the built
 // media, DATAFILE/ is empty. The previous directory is restored afterwards.
+// Without pictures the scenes find nothing to load and paint nothing, so a long
+// run spends its time on the game.
 #pragma once
 
 #include <unistd.h>
@@ -10,14 +12,15 @@
 
 class TempGameDir {
 public:
-    TempGameDir() {
+    explicit TempGameDir(bool withPictures = true) {
         namespace fs = std::filesystem;
         old_ = fs::current_path();
         std::string tmpl = (fs::temp_directory_path() / "zorvant-XXXXXX").string();
         dir_ = mkdtemp(tmpl.data());
         fs::path game = ZORVANT_GAME_DIR;
         for (const char* sub : {"BITMAP", "MUSIC"}) {
-            if (fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir_ / sub);
+            const bool wanted = withPictures || fs::path(sub) != "BITMAP";
+            if (wanted && fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir_ / sub);
         }
         fs::create_directory(dir_ / "DATAFILE");
         fs::current_path(dir_);

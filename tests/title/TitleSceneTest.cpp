@@ -10,7 +10,7 @@
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/GoldenFrame.h"
-#include "tests/ending/PictureCheck.h"
+#include "tests/support/PictureCheck.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
