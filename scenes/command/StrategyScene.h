@@ -197,17 +197,18 @@ private:
     // Lookups of the player's country and the shown own city.
     static Country* PlayerCountry(CountryList& countries);
     City* ShownOwnCity(CountryList& countries, CityList& cities) const;
+    // The player's id and the shown own city's map position; false without either.
+    bool ShownPlace(CountryList& countries, CityList& cities, int32_t& player, MapPoint& at) const;
     int32_t CityCharacterCount(CharacterList& characters, CountryList& countries,
                                CityList& cities) const;
     Character* CityCharacter(int32_t n, CharacterList& characters, CountryList& countries,
                              CityList& cities) const;
     // Left and right clicks by branch and state.
-    void PlayerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t y, CharacterList& characters,
+    // The states that only the player's turn serves; row is the menu row under (x, y).
+    void PlayerLeftClick(int32_t x, int32_t y, int32_t row, CharacterList& characters,
                          CountryList& countries, CityList& cities);
-    void ComputerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t y,
-                           CharacterList& characters, CountryList& countries, CityList& cities);
-    void SharedScreenClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
+    bool MenusHoldTimer(bool playerBranch) const;
+    static bool IsPolicyList(int32_t state);  // states 8 to 15
     void PlayerRightClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                           CityList& cities);
     void EndPhase(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries);

@@ -86,22 +86,30 @@ void StrategyScene::PolicyListRightClick(int32_t x, int32_t y, CharacterList& ch
         menuState = MenuState::Policy;
 }
 
+bool StrategyScene::ShownPlace(CountryList& countries, CityList& cities, int32_t& player,
+                               MapPoint& at) const {
+    Country* p = countries.FindByController(0);
+    City* city = ShownOwnCity(countries, cities);
+    if (!p || !city) return false;
+    player = p->GetId();
+    at = city->GetMapPosition();
+    return true;
+}
+
 int32_t StrategyScene::CityCharacterCount(CharacterList& characters, CountryList& countries,
                                           CityList& cities) const {
-    City* city = ShownOwnCity(countries, cities);
-    Country* player = countries.FindByController(0);
-    if (!city || !player) return 0;
-    const auto [cx, cy] = city->GetMapPosition();
-    return characters.CountAtPlaceOfCountry(cx, cy, player->GetId());
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return 0;
+    return characters.CountAtPlaceOfCountry(at.x, at.y, p);
 }
 
 Character* StrategyScene::CityCharacter(int32_t n, CharacterList& characters,
                                         CountryList& countries, CityList& cities) const {
-    City* city = ShownOwnCity(countries, cities);
-    Country* player = countries.FindByController(0);
-    if (!city || !player) return nullptr;
-    const auto [cx, cy] = city->GetMapPosition();
-    return characters.NthAtPlaceOfCountry(cx, cy, player->GetId(), n);
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return nullptr;
+    return characters.NthAtPlaceOfCountry(at.x, at.y, p, n);
 }
 
 int32_t StrategyScene::ShownRows(int32_t offset, int32_t count) {
@@ -344,14 +352,13 @@ void StrategyScene::MoveScreenRightClick(int32_t x, int32_t y, CharacterList& ch
         menuState = MenuState::Personnel;
         return;
     }
-    Country* player = PlayerCountry(countries);
-    City* city = ShownOwnCity(countries, cities);
-    if (!player || !city) {
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) {
         stepFlag = 0;
         return;
     }
-    const auto [cx, cy] = city->GetMapPosition();
-    const int32_t p = player->GetId();
+    const auto [cx, cy] = at;
     const int32_t count = characters.CountAtPlaceOfCountry(cx, cy, p);
     const int32_t rows = ShownRows(checkListOffset, count);
     const int32_t row = ListRowAt(x, y, rows);
@@ -385,11 +392,10 @@ void StrategyScene::OpenRetreat(CharacterList& characters, Country& player, City
 
 void StrategyScene::RetreatClick(int32_t x, int32_t y, CharacterList& characters,
                                  CountryList& countries, CityList& cities) {
-    Country* player = PlayerCountry(countries);
-    City* city = ShownOwnCity(countries, cities);
-    if (!player || !city) return;
-    const auto [cx, cy] = city->GetMapPosition();
-    const int32_t p = player->GetId();
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
+    const auto [cx, cy] = at;
     const int32_t count = characters.CountAwayFromHomeNotEngaged(cx, cy, p);
     const int32_t row = ListRowAt(x, y, ShownRows(checkListOffset, count));
     if (row >= 0) {
@@ -415,12 +421,11 @@ void StrategyScene::RetreatClick(int32_t x, int32_t y, CharacterList& characters
 
 void StrategyScene::RetreatRightClick(int32_t x, int32_t y, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
-    Country* player = PlayerCountry(countries);
-    City* city = ShownOwnCity(countries, cities);
+    int32_t p = 0;
+    MapPoint at{};
     int32_t rows = 0;
-    if (player && city) {
-        const auto [cx, cy] = city->GetMapPosition();
-        const int32_t p = player->GetId();
+    if (ShownPlace(countries, cities, p, at)) {
+        const auto [cx, cy] = at;
         rows = ShownRows(checkListOffset, characters.CountAwayFromHomeNotEngaged(cx, cy, p));
         const int32_t row = ListRowAt(x, y, rows);
         if (row >= 0) {

@@ -170,6 +170,16 @@ bool StrategyScene::ClickBranch(CountryList& countries, bool& playerBranch) {
     return acting && acting->GetController() == 1;
 }
 
+// Whether entering the information or system menu stops timer 1 and leaving it
+// restarts it: always outside the player's own turn (its turn stops the timer itself).
+bool StrategyScene::MenusHoldTimer(bool playerBranch) const {
+    return !playerBranch || playerTurn == 0;
+}
+
+bool StrategyScene::IsPolicyList(int32_t state) {
+    return state >= MenuState::TerritoryExpansionList && state <= MenuState::ProductionList;
+}
+
 void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
                                 CharacterList& characters, CountryList& countries,
                                 CityList& cities) {
@@ -178,36 +188,20 @@ void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
     if (!ClickBranch(countries, playerBranch)) return;
     clickX = x;
     clickY = y;
-    if (playerBranch) PlayerLeftClick(hwnd, x, y, characters, countries, cities);
-    else ComputerLeftClick(hwnd, x, y, characters, countries, cities);
-    Redraw(hwnd, 0, 0, 840, 480);
-}
 
-void StrategyScene::PlayerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t y,
-                                    CharacterList& characters, CountryList& countries,
-                                    CityList& cities) {
+    // The menus and screens that work in every turn first; the rest only in the player's.
     const int32_t row = MenuRowAt(x, y);
     switch (menuState) {
         case MenuState::Main:
-            if (row == 0) menuState = MenuState::Policy;
-            else if (row == 1) menuState = MenuState::Personnel;
-            else if (row == 2) {
-                menuState = MenuState::Info;
-                if (playerTurn == 0) plat::KillTimer(hwnd, 1);
-            } else if (row == 4) {
-                menuState = MenuState::System;
-                if (playerTurn == 0) plat::KillTimer(hwnd, 1);
-            } else if (row == 5) {
-                EndPhase(hwnd, characters, countries);
-            } else if (row < 0) {
-                StepOwnCityPager(x, y);
+            if (row == 2 || row == 4) {
+                menuState = row == 2 ? MenuState::Info : MenuState::System;
+                if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, 1);
+            } else if (playerBranch) {
+                if (row == 0) menuState = MenuState::Policy;
+                else if (row == 1) menuState = MenuState::Personnel;
+                else if (row == 5) EndPhase(hwnd, characters, countries);
+                else if (row < 0) StepOwnCityPager(x, y);
             }
-            break;
-        case MenuState::Policy:
-            PolicyMenuClick(x, y, row, characters, countries, cities);
-            break;
-        case MenuState::Personnel:
-            PersonnelMenuClick(x, y, row, characters, countries, cities);
             break;
         case MenuState::Info:
             InfoMenuClick(row, characters, countries, cities);
@@ -215,15 +209,40 @@ void StrategyScene::PlayerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t 
         case MenuState::System:
             SystemMenuClick(row);
             break;
-        case MenuState::TerritoryExpansionList:
-        case MenuState::AgricultureList:
-        case MenuState::CommerceList:
-        case MenuState::IndustryList:
-        case MenuState::PatrolList:
-        case MenuState::ExtensionList:
-        case MenuState::ResearchList:
-        case MenuState::ProductionList:
-            PolicyListClick(x, y, characters, countries, cities);
+        case MenuState::CharacterInfo:
+            CharacterInfoClick(x, y, characters, cities);
+            break;
+        case MenuState::CountryInfo:
+            StepPager(x, y, infoIndex, infoCount, infoArrows);
+            break;
+        case MenuState::LoadList:
+            LoadListClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::SaveList:
+            SaveListClick(x, y, characters, countries, cities);
+            break;
+        case MenuState::Settings:
+            SettingsClick(x, y);
+            break;
+        default:
+            if (playerBranch) PlayerLeftClick(x, y, row, characters, countries, cities);
+            break;
+    }
+    Redraw(hwnd, 0, 0, 840, 480);
+}
+
+void StrategyScene::PlayerLeftClick(int32_t x, int32_t y, int32_t row, CharacterList& characters,
+                                    CountryList& countries, CityList& cities) {
+    if (IsPolicyList(menuState)) {
+        PolicyListClick(x, y, characters, countries, cities);
+        return;
+    }
+    switch (menuState) {
+        case MenuState::Policy:
+            PolicyMenuClick(x, y, row, characters, countries, cities);
+            break;
+        case MenuState::Personnel:
+            PersonnelMenuClick(x, y, row, characters, countries, cities);
             break;
         case MenuState::Hire:
             HireClick(x, y, characters, countries, cities);
@@ -240,57 +259,6 @@ void StrategyScene::PlayerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t 
             break;
         case MenuState::Retreat:
             RetreatClick(x, y, characters, countries, cities);
-            break;
-        default:
-            SharedScreenClick(x, y, characters, countries, cities);
-            break;
-    }
-}
-
-void StrategyScene::ComputerLeftClick(plat::WindowHandle hwnd, int32_t x, int32_t y,
-                                      CharacterList& characters, CountryList& countries,
-                                      CityList& cities) {
-    const int32_t row = MenuRowAt(x, y);
-    switch (menuState) {
-        case MenuState::Main:
-            if (row == 2) {
-                menuState = MenuState::Info;
-                plat::KillTimer(hwnd, 1);
-            } else if (row == 4) {
-                menuState = MenuState::System;
-                plat::KillTimer(hwnd, 1);
-            }
-            break;
-        case MenuState::Info:
-            InfoMenuClick(row, characters, countries, cities);
-            break;
-        case MenuState::System:
-            SystemMenuClick(row);
-            break;
-        default:
-            SharedScreenClick(x, y, characters, countries, cities);
-            break;
-    }
-}
-
-// The screens that work in every turn: information, slot lists and settings.
-void StrategyScene::SharedScreenClick(int32_t x, int32_t y, CharacterList& characters,
-                                      CountryList& countries, CityList& cities) {
-    switch (menuState) {
-        case MenuState::CharacterInfo:
-            CharacterInfoClick(x, y, characters, cities);
-            break;
-        case MenuState::CountryInfo:
-            StepPager(x, y, infoIndex, infoCount, infoArrows);
-            break;
-        case MenuState::LoadList:
-            LoadListClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::SaveList:
-            SaveListClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Settings:
-            SettingsClick(x, y);
             break;
         default:
             break;
@@ -351,7 +319,7 @@ void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
         case MenuState::Info:
         case MenuState::System:
             menuState = MenuState::Main;
-            if (!playerBranch || playerTurn == 0) RestartTimer(hwnd);
+            if (MenusHoldTimer(playerBranch)) RestartTimer(hwnd);
             break;
         case MenuState::CharacterInfo:
         case MenuState::CountryInfo:
@@ -371,17 +339,11 @@ void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
 
 void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& characters,
                                      CountryList& countries, CityList& cities) {
+    if (IsPolicyList(menuState)) {
+        PolicyListRightClick(x, y, characters, countries, cities);
+        return;
+    }
     switch (menuState) {
-        case MenuState::TerritoryExpansionList:
-        case MenuState::AgricultureList:
-        case MenuState::CommerceList:
-        case MenuState::IndustryList:
-        case MenuState::PatrolList:
-        case MenuState::ExtensionList:
-        case MenuState::ResearchList:
-        case MenuState::ProductionList:
-            PolicyListRightClick(x, y, characters, countries, cities);
-            break;
         case MenuState::AllianceRequestList:
         case MenuState::ReinforcementRequestList:
         case MenuState::BreakAdviceList:

@@ -36,6 +36,20 @@ const char* LabelB(int32_t code) {
 
 int32_t Code(const Character& c) { return static_cast<int32_t>(c.GetActionCode()); }
 
+// Table B's label of c with its format: a transfer or sortie order names the city
+// at its destination, right-aligned in 10 bytes. Null for no label.
+const char* LabelBOf(const Character& c, CityList& cities, const char*& format) {
+    const int32_t code = Code(c);
+    if (code == 15 || code == 16) {
+        const auto [dx, dy] = c.GetDestination();
+        const City* dest = cities.FindAtPlace(dx, dy);
+        format = "%10s";
+        return dest ? dest->GetName() : nullptr;
+    }
+    format = "%s";
+    return LabelB(code);
+}
+
 // Window row i of a list: its check mark on the canvas, its text in the window.
 int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
 
@@ -58,10 +72,13 @@ void StrategyScene::PaintRowValues(plat::DcHandle hdc, int32_t y, const Characte
 
 void StrategyScene::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters,
                                      CountryList& countries, CityList& cities) {
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
     const Bitmap* sheet = images.Get("思考チェック板");
-    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = CityCharacter(policyListOffset + i, characters, countries, cities);
+        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, policyListOffset + i);
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : (code >= 3 && code <= 10) ? 5 : 6;
@@ -71,11 +88,14 @@ void StrategyScene::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& charac
 
 void StrategyScene::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters,
                                      CountryList& countries, CityList& cities) {
-    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
+    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = CityCharacter(policyListOffset + i, characters, countries, cities);
+        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, policyListOffset + i);
         if (!c) continue;
         PaintRowValues(hdc, TextY(i), *c);
         const char* label = c->IsChecked() ? "　異動　" : LabelA(Code(*c));
@@ -132,11 +152,14 @@ void StrategyScene::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& cha
 
 void StrategyScene::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
     const Bitmap* sheet = images.Get("思考チェック板");
     const int32_t own = menuState == MenuState::Transfer ? 15 : 16;
-    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = CityCharacter(checkListOffset + i, characters, countries, cities);
+        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, checkListOffset + i);
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : code == own ? 3 : 6;
@@ -147,19 +170,16 @@ void StrategyScene::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& charact
 
 void StrategyScene::PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
-    const int32_t n = ShownRows(0, CityCharacterCount(characters, countries, cities));
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
+    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
-    Country* player = countries.FindByController(0);
-    City* shown = ShownOwnCity(countries, cities);
-    City* chosen = nullptr;
-    if (player && shown) {
-        const auto [sx, sy] = shown->GetMapPosition();
-        chosen = cities.NthNear(sx, sy, player->GetId(), menuState == MenuState::Transfer,
-                                choiceIndex, kNear);
-    }
+    const City* chosen =
+        cities.NthNear(at.x, at.y, p, menuState == MenuState::Transfer, choiceIndex, kNear);
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = CityCharacter(checkListOffset + i, characters, countries, cities);
+        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, checkListOffset + i);
         if (!c) continue;
         const int32_t y = TextY(i);
         PaintRowValues(hdc, y, *c);
@@ -167,13 +187,8 @@ void StrategyScene::PaintCheckTexts(plat::DcHandle hdc, CharacterList& character
             PutText(hdc, 540, y, "%-10s", chosen ? chosen->GetName() : "");
             continue;
         }
-        const int32_t code = Code(*c);
-        if (code == 15 || code == 16) {
-            const auto [dx, dy] = c->GetDestination();
-            if (City* dest = cities.FindAtPlace(dx, dy)) PutText(hdc, 540, y, "%10s", dest->GetName());
-        } else if (const char* label = LabelB(code)) {
-            PutText(hdc, 540, y, "%s", label);
-        }
+        const char* format = nullptr;
+        if (const char* label = LabelBOf(*c, cities, format)) PutText(hdc, 540, y, format, label);
     }
 }
 
@@ -181,12 +196,11 @@ void StrategyScene::PaintCheckTexts(plat::DcHandle hdc, CharacterList& character
 
 void StrategyScene::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
-    Country* player = countries.FindByController(0);
-    City* shown = ShownOwnCity(countries, cities);
-    if (!player || !shown) return;
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
     const Bitmap* sheet = images.Get("思考チェック板");
-    const auto [sx, sy] = shown->GetMapPosition();
-    const int32_t p = player->GetId();
+    const auto [sx, sy] = at;
     const int32_t n = ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
     for (int32_t i = 0; i < n; ++i) {
         const Character* c = characters.NthAwayFromHomeNotEngaged(sx, sy, p, checkListOffset + i);
@@ -198,11 +212,10 @@ void StrategyScene::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& chara
 
 void StrategyScene::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
-    Country* player = countries.FindByController(0);
-    City* shown = ShownOwnCity(countries, cities);
-    if (!player || !shown) return;
-    const auto [sx, sy] = shown->GetMapPosition();
-    const int32_t p = player->GetId();
+    int32_t p = 0;
+    MapPoint at{};
+    if (!ShownPlace(countries, cities, p, at)) return;
+    const auto [sx, sy] = at;
     const int32_t n = ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
     if (n <= 0) return;
     PutText(hdc, 215, 10, "%s", kHeaderRetreat);
@@ -271,14 +284,9 @@ void StrategyScene::PaintDormantTexts(plat::DcHandle hdc, CharacterList& charact
                 if (!c) continue;
                 const int32_t y = 30 + 25 * i;
                 PaintRowValues(hdc, y, *c);
-                const int32_t code = Code(*c);
-                if (code == 15 || code == 16) {
-                    const auto [dx, dy] = c->GetDestination();
-                    if (City* dest = cities.FindAtPlace(dx, dy))
-                        PutText(hdc, 505, y, "%10s", dest->GetName());
-                } else if (const char* label = LabelB(code)) {
-                    PutText(hdc, 505, y, "%s", label);
-                }
+                const char* format = nullptr;
+                if (const char* label = LabelBOf(*c, cities, format))
+                    PutText(hdc, 505, y, format, label);
             }
         }
         return;

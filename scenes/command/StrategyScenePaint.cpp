@@ -110,8 +110,10 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
     auto whole = [&](const char* name, int x, int y) {
         canvas.DrawCell(images.Get(name), x, y, 0, 0, 1, 1, kKey);
     };
-    auto row = [&](const char* name, int r, int rows, int x, int y) {
-        canvas.DrawCell(images.Get(name), x, y, 0, r, 1, rows, kKey);
+    // Menu row k of a board of `rows` rows, drawn alone where it stands on the whole
+    // board: k * 36 pixels below the top of the view (sheet rows count from the bottom).
+    auto lit = [&](const char* board, int rows, int k) {
+        canvas.DrawCell(images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows, kKey);
     };
     auto pager = [&](const char* name, int x, int y, int r) {
         if (r >= 0) canvas.DrawCell(images.Get(name), x, y, 0, r, 1, 4, kKey);
@@ -121,42 +123,38 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
         whole(name, 140, 100);
         pager(pagerName, 440, 100, r);
     };
+    const char* const personnelBoard = "思考人事メニュー板";
+    const char* const infoBoard = "思考情報メニュー板";
+    const char* const systemBoard = "思考システムメニュー板";
+    const char* const appointBoard = "思考人事任命メニュー板";
     const int32_t s = menuState;
+    if (IsPolicyList(s)) {
+        if (s <= MenuState::ExtensionList) lit("思考政策メニュー板", 7, s - MenuState::TerritoryExpansionList);
+        whole("思考政策メニュー", 140, 100);
+        pager("選択上下アイコン", 568, 100, ListArrowRow(listArrows));
+        return;
+    }
     switch (s) {
         case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
         case MenuState::Policy: whole("思考政策メニュー板", 0, 228); break;
-        case MenuState::Personnel: whole("思考人事メニュー板", 0, 228); break;
-        case MenuState::Info: whole("思考情報メニュー板", 0, 372); break;
-        case MenuState::System: whole("思考システムメニュー板", 0, 372); break;
-        case MenuState::TerritoryExpansionList:
-        case MenuState::AgricultureList:
-        case MenuState::CommerceList:
-        case MenuState::IndustryList:
-        case MenuState::PatrolList:
-        case MenuState::ExtensionList:
-            row("思考政策メニュー板", 14 - s, 7, 0, 444 - 36 * (s - 8));
-            [[fallthrough]];
-        case MenuState::ResearchList:
-        case MenuState::ProductionList:
-            whole("思考政策メニュー", 140, 100);
-            pager("選択上下アイコン", 568, 100, ListArrowRow(listArrows));
-            break;
+        case MenuState::Personnel: whole(personnelBoard, 0, 228); break;
+        case MenuState::Info: whole(infoBoard, 0, 372); break;
+        case MenuState::System: whole(systemBoard, 0, 372); break;
         case MenuState::Hire:
-            row("思考人事メニュー板", 6, 7, 0, 444);
+            lit(personnelBoard, 7, 0);
             screen("思考人物メニュー", "選択雇用アイコン", ArrowRow(choiceArrows));
             break;
         case MenuState::Dismiss:
-            row("思考人事メニュー板", 5, 7, 0, 408);
+            lit(personnelBoard, 7, 1);
             screen("思考人物メニュー", "選択解雇アイコン", ArrowRow(choiceArrows));
             break;
         case MenuState::Train:
-            row("思考人事メニュー板", 4, 7, 0, 372);
+            lit(personnelBoard, 7, 2);
             screen("思考人物メニュー", "選択訓練アイコン", ArrowRow(choiceArrows));
             break;
         case MenuState::Transfer:
         case MenuState::Sortie:
-            if (s == MenuState::Transfer) row("思考人事メニュー板", 2, 7, 0, 300);
-            else row("思考人事メニュー板", 1, 7, 0, 264);
+            lit(personnelBoard, 7, s == MenuState::Transfer ? 4 : 5);
             if (stepFlag == 0) {
                 whole("決定アイコン", 508, 100);
             } else if (stepFlag == 1) {
@@ -164,34 +162,34 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
             }
             break;
         case MenuState::Retreat:
-            row("思考人事メニュー板", 0, 7, 0, 228);
+            lit(personnelBoard, 7, 6);
             screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(listArrows));
             break;
         case MenuState::CharacterInfo:
-            row("思考情報メニュー板", 2, 3, 0, 444);
+            lit(infoBoard, 3, 0);
             screen("思考人物メニュー", "選択非表示アイコン", ArrowRow(infoArrows));
             break;
         case MenuState::CountryInfo:
-            row("思考情報メニュー板", 1, 3, 0, 408);
+            lit(infoBoard, 3, 1);
             screen("思考国メニュー", "選択非表示アイコン", ArrowRow(infoArrows));
             break;
         case MenuState::LoadList:
-            row("思考システムメニュー板", 2, 3, 0, 444);
+            lit(systemBoard, 3, 0);
             whole("思考読込メニュー", 140, 100);
             break;
         case MenuState::SaveList:
-            row("思考システムメニュー板", 1, 3, 0, 408);
+            lit(systemBoard, 3, 1);
             whole("思考保存メニュー", 140, 100);
             break;
         case MenuState::Settings:
-            row("思考システムメニュー板", 0, 3, 0, 372);
+            lit(systemBoard, 3, 2);
             break;
         // The diplomacy and appointment screens, which no menu row opens.
         case MenuState::Diplomacy: whole("思考外交メニュー板", 0, 228); break;
         case MenuState::AllianceRequestList:
         case MenuState::ReinforcementRequestList:
         case MenuState::BreakAdviceList:
-            row("思考外交メニュー板", 23 - s, 7, 0, 444 - 36 * (s - 17));
+            lit("思考外交メニュー板", 7, s - MenuState::AllianceRequestList);
             [[fallthrough]];
         case 20:
         case 21:
@@ -199,13 +197,10 @@ void StrategyScene::PaintBoards(SpriteCanvas& canvas) {
         case 23:
             whole("決定アイコン", 508, 100);
             break;
-        case MenuState::Appoint: whole("思考人事任命メニュー板", 0, 408); break;
+        case MenuState::Appoint: whole(appointBoard, 0, 408); break;
         case MenuState::AppointGovernor:
-            row("思考人事任命メニュー板", 1, 2, 0, 444);
-            whole("決定アイコン", 508, 100);
-            break;
         case MenuState::AppointAdviser:
-            row("思考人事任命メニュー板", 0, 2, 0, 408);
+            lit(appointBoard, 2, s - MenuState::AppointGovernor);
             whole("決定アイコン", 508, 100);
             break;
         default: break;
@@ -217,17 +212,11 @@ void StrategyScene::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& cha
     auto portrait = [&](const Character& c) {
         canvas.DrawCell(images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kKey);
     };
+    if (IsPolicyList(menuState)) {
+        PaintPolicyMarks(canvas, characters, countries, cities);
+        return;
+    }
     switch (menuState) {
-        case MenuState::TerritoryExpansionList:
-        case MenuState::AgricultureList:
-        case MenuState::CommerceList:
-        case MenuState::IndustryList:
-        case MenuState::PatrolList:
-        case MenuState::ExtensionList:
-        case MenuState::ResearchList:
-        case MenuState::ProductionList:
-            PaintPolicyMarks(canvas, characters, countries, cities);
-            break;
         case MenuState::Transfer:
         case MenuState::Sortie:
             if (stepFlag == 0) PaintDestinationMarks(canvas, countries, cities);
@@ -312,8 +301,11 @@ void StrategyScene::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
 
 void StrategyScene::PaintStateTexts(plat::DcHandle hdc, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
-    const int32_t s = menuState;
-    switch (s) {
+    if (IsPolicyList(menuState)) {
+        PaintPolicyTexts(hdc, characters, countries, cities);
+        return;
+    }
+    switch (menuState) {
         case MenuState::Main:
             PaintMainTexts(hdc, characters, countries, cities);
             break;
@@ -326,15 +318,7 @@ void StrategyScene::PaintStateTexts(plat::DcHandle hdc, CharacterList& character
         case MenuState::System:
             PaintHelpLines(hdc);
             break;
-        case MenuState::TerritoryExpansionList:
-        case MenuState::AgricultureList:
-        case MenuState::CommerceList:
-        case MenuState::IndustryList:
-        case MenuState::PatrolList:
-        case MenuState::ExtensionList:
-        case MenuState::ResearchList:
-        case MenuState::ProductionList:
-        case 16:
+        case 16:  // no board, the texts of the policy lists
             PaintPolicyTexts(hdc, characters, countries, cities);
             break;
         case MenuState::Hire:

@@ -27,14 +27,12 @@ Character* StrategyScene::SheetSubject(CharacterList& characters, CountryList& c
         }
         case MenuState::Dismiss:
         case MenuState::Train: {
-            Country* player = countries.FindByController(0);
-            City* city = ShownOwnCity(countries, cities);
-            if (!player || !city) return nullptr;
-            const auto [cx, cy] = city->GetMapPosition();
+            int32_t p = 0;
+            MapPoint at{};
+            if (!ShownPlace(countries, cities, p, at)) return nullptr;
             if (menuState == MenuState::Dismiss)
-                return characters.NthAtPlaceOfCountryNotRank(cx, cy, player->GetId(), Rank::King,
-                                                             choiceIndex);
-            return characters.NthAvailableAtPlace(cx, cy, player->GetId(), choiceIndex);
+                return characters.NthAtPlaceOfCountryNotRank(at.x, at.y, p, Rank::King, choiceIndex);
+            return characters.NthAvailableAtPlace(at.x, at.y, p, choiceIndex);
         }
         case MenuState::CharacterInfo: {
             City* city = cities.FindById(shownCityId);

@@ -307,12 +307,20 @@ TEST(UiPainter, ACountryWithoutAKingShowsAnEmptyName) {
     h.Move(640 + 18 + 2, 480 - 419 - 2);  // ラムール's dot
     ASSERT_EQ(h.Scene().IsPointerOverCity(), 1);
     h.Repaint();
-    // The country sheet of country 2, with no portrait.
+    // The country sheet of country 2, with no portrait: its king line reads as
+    // for a king whose name is empty.
     h.RightClick(300, 300);
     h.ClickRow(1);
     h.Click(kPagerNextX, kButtonY);
     ASSERT_EQ(h.Scene().GetInfoIndex(), 1);
     h.Repaint();
+    if (PicturesPresent(h)) {
+        const std::vector<uint32_t> noKing = Frame();
+        Character& nameless = h.AddCharacter("", kRamur, 2, Rank::King);
+        h.Repaint();
+        EXPECT_FALSE(Differs(noKing, Frame(), 220, 45, 640, 65));  // right of the portrait
+        nameless.SetCountry(11);
+    }
     // A slot whose player country has no king.
     h.Find("アシュトン")->SetCountry(11);
     h.RightClick(300, 300);
