@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
-#include "world/Saturating.h"
 
 class StrategyScene;
 class FieldScene;
@@ -48,8 +47,6 @@ public:
 
     // The timer period of a speed setting; 0 for a value without one.
     static uint32_t PeriodOfSpeed(int32_t speed);
-    // a + b held within the 32-bit range (the shared helper, under the class's name).
-    static int32_t SaturatingAdd(int32_t a, int64_t b) { return ::SaturatingAdd(a, b); }
 
 private:
     StrategyScene& commandScene_;

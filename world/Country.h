@@ -25,9 +25,6 @@ public:
     void CommitRecord();
     const CountryRecord& GetRecord() const { return record_; }
 
-    // a + delta held within the int32 range (the shared helper, under the class's name).
-    static int32_t SaturatingAdd(int32_t a, int64_t delta) { return ::SaturatingAdd(a, delta); }
-
     const char* GetName() const { return name_; }
     int32_t GetNumber() const { return number_; }
     int32_t GetFunds() const { return funds_; }

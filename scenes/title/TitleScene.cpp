@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "media/SpriteCanvas.h"
+#include "save/SaveFile.h"
 #include "scenes/command/StrategyScene.h"
 
 namespace {
@@ -54,11 +55,6 @@ void Text(plat::DcHandle hdc, int x, int y, const char* format, ...) {
     plat::TextOutA(hdc, x, y, buffer, length);
 }
 
-void SlotFileName(char* out, int32_t slot, char kind) {
-    const char letter[2] = {kind, '\0'};
-    plat::wsprintfA(out, "datafile%d%s.dat", slot, letter);
-}
-
 const char* DifficultyLine(int32_t countryId) {
     switch (countryId) {
     case 1:
@@ -103,19 +99,8 @@ void TitleScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, i
     plat::UpdateWindow(hwnd);
 }
 
-bool TitleScene::FileExists(const char* name) {
-    char path[1025];
-    plat::wsprintfA(path, "DATAFILE/%s", name);
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
-}
-
 bool TitleScene::ReadSlotTurnCount(const char* name) {
-    char path[1025];
-    plat::wsprintfA(path, "DATAFILE/%s", name);
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = std::fopen(SaveFile::PathOf(name).c_str(), "rb");
     if (file == nullptr) return false;
     uint8_t bytes[4];
     const bool ok = std::fseek(file, kTurnCountOffset, SEEK_SET) == 0 &&
@@ -126,15 +111,6 @@ bool TitleScene::ReadSlotTurnCount(const char* name) {
                                          static_cast<uint32_t>(bytes[1]) << 8 |
                                          static_cast<uint32_t>(bytes[2]) << 16 |
                                          static_cast<uint32_t>(bytes[3]) << 24);
-    return true;
-}
-
-bool TitleScene::IsSlotComplete(int32_t slot) {
-    for (char kind : {'t', 'c', 'k', 'b'}) {
-        char name[64];
-        SlotFileName(name, slot, kind);
-        if (!FileExists(name)) return false;
-    }
     return true;
 }
 
@@ -174,7 +150,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::Menu:
         if (kLoadButton.Contains(x, y)) {
             for (int32_t slot = 1; slot <= 4; ++slot) {
-                if (IsSlotComplete(slot)) {
+                if (StrategyScene::IsSlotComplete(slot)) {
                     state = TitleState::SlotList;
                     plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
                     break;
@@ -217,7 +193,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::SlotList:
         for (int32_t slot = 1; slot <= 4; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
-            if (IsSlotComplete(slot) &&
+            if (StrategyScene::IsSlotComplete(slot) &&
                 commandScene.LoadSlot(characters, countries, cities, slot)) {
                 loaded = 1;
                 plat::KillTimer(hwnd, 1);
@@ -349,13 +325,13 @@ void TitleScene::PaintSlotSummaries(plat::DcHandle hdc) {
         const int32_t b = 20 + 95 * (slot - 1);
         Text(hdc, 150, b + 20, "%s", kSlotLabels[slot - 1]);
         char name[64];
-        SlotFileName(name, slot, 't');
+        StrategyScene::SlotFileName(slot, 't', name);
         if (!ReadSlotTurnCount(name)) continue;
-        SlotFileName(name, slot, 'k');
+        StrategyScene::SlotFileName(slot, 'k', name);
         if (!previewCountries.Load(name)) continue;
-        SlotFileName(name, slot, 'b');
+        StrategyScene::SlotFileName(slot, 'b', name);
         if (!previewCities.Load(name)) continue;
-        SlotFileName(name, slot, 'c');
+        StrategyScene::SlotFileName(slot, 'c', name);
         if (!previewCharacters.Load(name)) continue;
         if (previewCountries.CountByController(0) == 1) {
             const Country* player = previewCountries.FindByController(0);

@@ -50,8 +50,6 @@ public:
     uint8_t IsSaveLoaded() const { return loaded; }
     void MarkLoaded() { loaded = 1; }
 
-    // "DATAFILE/<name>" opens for reading.
-    static bool FileExists(const char* name);
     // Reads the turn count of a state file into slotTurnCount; false when the
     // file does not open or is too short to hold it.
     bool ReadSlotTurnCount(const char* name);
@@ -62,7 +60,6 @@ public:
     int32_t GetSlotTurnCount() const { return slotTurnCount; }
 
 private:
-    static bool IsSlotComplete(int32_t slot);
     void MoveShown(int32_t step);
     void PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters, CountryList& countries);
     void PaintSlotSummaries(plat::DcHandle hdc);

@@ -695,10 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeEndCase{2, 7}, WholeEndCase{4, 8}, WholeEndCase{6, 9},
                       WholeEndCase{10, 10}));
 
-TEST(MonthEndHelpers, SaturatingAddAndPeriods) {
-    EXPECT_EQ(MonthEnd::SaturatingAdd(1, 2), 3);
-    EXPECT_EQ(MonthEnd::SaturatingAdd(INT32_MAX, 1), INT32_MAX);
-    EXPECT_EQ(MonthEnd::SaturatingAdd(INT32_MIN, -1), INT32_MIN);
+TEST(MonthEndHelpers, PeriodOfSpeed) {
     EXPECT_EQ(MonthEnd::PeriodOfSpeed(0), 100u);
     EXPECT_EQ(MonthEnd::PeriodOfSpeed(1), 200u);
     EXPECT_EQ(MonthEnd::PeriodOfSpeed(2), 50u);

@@ -156,7 +156,6 @@ TEST(Country, AdditionsSaturateAtTheInt32Bounds) {
     EXPECT_EQ(c.GetTurnsTaken(), INT_MAX);
     c.AddAgriculture(-2800);
     EXPECT_EQ(c.GetAgriculture(), 0);
-    EXPECT_EQ(Country::SaturatingAdd(10, -3), 7);
 }
 
 }  // namespace
