@@ -42,6 +42,8 @@ struct Segment {
 
 namespace {
 
+constexpr double kSynthGain = 2.2;
+
 struct Instance {
     int segmentId = 0;
     std::string name;
@@ -97,6 +99,9 @@ fluid_settings_t* Settings(State& s) {
         s.settings = new_fluid_settings();
         if (s.settings != nullptr) {
             fluid_settings_setnum(s.settings, "synth.sample-rate", kSampleRate);
+            // FluidSynth's default gain (0.2) leaves the pieces some 20 dB under a
+            // normal playback level once the master volume is applied.
+            fluid_settings_setnum(s.settings, "synth.gain", kSynthGain);
             fluid_settings_setint(s.settings, "synth.lock-memory", 0);
             fluid_settings_setint(s.settings, "synth.threadsafe-api", 0);
             fluid_settings_setint(s.settings, "synth.polyphony", 128);

@@ -114,13 +114,13 @@ MidiWriter MusicComposer::TitleTheme() {
     midi.TimeSignature(0, 4, 2);
     Harmony key(62, false);
     Rng rng(2161);
-    int horn = midi.AddTrack("Horns", 0, 60, 100, 54);
-    int trumpet = midi.AddTrack("Trumpet", 1, 56, 92, 70);
-    int strings = midi.AddTrack("Strings", 2, 48, 88, 64);
-    int harp = midi.AddTrack("Harp", 3, 46, 80, 40);
-    int bass = midi.AddTrack("Basses", 4, 43, 96, 64);
-    int timpani = midi.AddTrack("Timpani", 5, 47, 96, 64);
-    int drums = midi.AddTrack("Cymbals", 9, 0, 70, 64);
+    int horn = midi.AddTrack("Horns", 0, 60, 89, 54);
+    int trumpet = midi.AddTrack("Trumpet", 1, 56, 82, 70);
+    int strings = midi.AddTrack("Strings", 2, 48, 78, 64);
+    int harp = midi.AddTrack("Harp", 3, 46, 71, 40);
+    int bass = midi.AddTrack("Basses", 4, 43, 85, 64);
+    int timpani = midi.AddTrack("Timpani", 5, 47, 85, 64);
+    int drums = midi.AddTrack("Cymbals", 9, 0, 62, 64);
 
     std::vector<int> a = Bars({0, 4, 5, 3, 0, 3, 4, 4});
     std::vector<int> a2 = Bars({0, 4, 5, 3, 1, 4, 0, 0});
@@ -179,12 +179,12 @@ MidiWriter MusicComposer::FieldMarch() {
     midi.TimeSignature(0, 4, 2);
     Harmony key(58, false);
     Rng rng(1111);
-    int trumpet = midi.AddTrack("Trumpet", 0, 56, 112, 64);
-    int flute = midi.AddTrack("Flute", 1, 72, 80, 80);
-    int brass = midi.AddTrack("Brass", 2, 61, 96, 48);
-    int tuba = midi.AddTrack("Tuba", 3, 58, 110, 64);
-    int strings = midi.AddTrack("Strings", 4, 48, 70, 64);
-    int drums = midi.AddTrack("Drums", 9, 0, 100, 64);
+    int trumpet = midi.AddTrack("Trumpet", 0, 56, 127, 64);
+    int flute = midi.AddTrack("Flute", 1, 72, 92, 80);
+    int brass = midi.AddTrack("Brass", 2, 61, 111, 48);
+    int tuba = midi.AddTrack("Tuba", 3, 58, 127, 64);
+    int strings = midi.AddTrack("Strings", 4, 48, 81, 64);
+    int drums = midi.AddTrack("Drums", 9, 0, 115, 64);
 
     std::vector<int> a = Bars({0, 3, 4, 0, 0, 5, 1, 4});
     std::vector<int> a2 = Bars({0, 3, 4, 0, 3, 4, 0, 0});
@@ -237,11 +237,11 @@ MidiWriter MusicComposer::EndingPiece() {
     midi.TimeSignature(0, 4, 2);
     Harmony key(65, false);
     Rng rng(5023);
-    int flute = midi.AddTrack("Flute", 0, 73, 112, 70);
-    int violin = midi.AddTrack("Violins", 1, 49, 104, 56);
-    int piano = midi.AddTrack("Piano", 2, 0, 100, 64);
-    int cello = midi.AddTrack("Cellos", 3, 42, 104, 60);
-    int pad = midi.AddTrack("Pad", 4, 89, 72, 64);
+    int flute = midi.AddTrack("Flute", 0, 73, 127, 70);
+    int violin = midi.AddTrack("Violins", 1, 49, 120, 56);
+    int piano = midi.AddTrack("Piano", 2, 0, 115, 64);
+    int cello = midi.AddTrack("Cellos", 3, 42, 120, 60);
+    int pad = midi.AddTrack("Pad", 4, 89, 83, 64);
 
     std::vector<int> a = Bars({0, 5, 3, 4, 0, 2, 3, 4});
     std::vector<int> a2 = Bars({0, 5, 3, 4, 1, 4, 0, 0});
