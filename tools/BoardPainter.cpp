@@ -205,10 +205,12 @@ void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, c
     } else if (kind == FrameKind::Person || kind == FrameKind::Country || kind == FrameKind::TitleCountry) {
         Style::Inset(p, 3, 3, 66, 66);
         Painter::SetColour(cr, 0x8A6A3A, 0.12);
-        cairo_rectangle(cr, 76, 8, 416, 62);
+        // the title's country sheet lists four skills at y 15..91: its header runs lower
+        const double head = kind == FrameKind::TitleCountry ? 95.5 : 88.5;
+        cairo_rectangle(cr, 76, 8, 416, head - 26.5);
         cairo_fill(cr);
         if (kind != FrameKind::TitleCountry) Style::GiltLine(p, 76, 36.5, 300, 36.5);
-        Style::GiltLine(p, 10, 88.5, 490, 88.5);
+        Style::GiltLine(p, 10, head, 490, head);
         if (kind == FrameKind::Person) {
             Style::GiltLine(p, 296.5, 10, 296.5, 330);
             Style::GiltLine(p, 10, 345.5, 490, 345.5);

@@ -62,65 +62,62 @@ void ButtonPainter::CheckMarks(const Painter& p) {
     cairo_t* cr = p.Cr();
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    auto box = [cr](double x, double y, double w, double h, uint32_t rgb) {
+        Painter::SetColour(cr, rgb);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    };
     for (int c = 0; c < 7; ++c) {
-        double x = c * 16 + 4;  // glyph box: x 4..15, rows 0..11 of the cell
+        // an 8-pixel box at x 4..11, rows 2..9: inside a list row's click box
+        // (cell x 4..15) and clear of a radio label 12 pixels to the right
+        const double x = c * 16 + 4, y = 2;
         const uint32_t fills[7] = {0xFFF8E8, 0xFFF8E8, 0x3060C8, 0x8C9098, 0x40A050, 0, 0x6A625A};
         if (c != 5) {
-            Painter::SetColour(cr, fills[c]);
-            cairo_rectangle(cr, x + 1, 1, 10, 10);
-            cairo_fill(cr);
+            box(x + 1, y + 1, 6, 6, fills[c]);
+            // lit from the top left: the inner bottom and right a shade darker
+            box(x + 1, y + 6, 6, 1, Painter::Shade(fills[c], 0.82));
+            box(x + 6, y + 1, 1, 6, Painter::Shade(fills[c], 0.82));
+            box(x + 1, y + 1, 5, 1, Painter::Mix(fills[c], 0x3A2410, 0.35));
+            box(x + 1, y + 1, 1, 5, Painter::Mix(fills[c], 0x3A2410, 0.35));
         }
-        Painter::SetColour(cr, 0x3A2410);
-        cairo_rectangle(cr, x, 0, 12, 1);
-        cairo_rectangle(cr, x, 11, 12, 1);
-        cairo_rectangle(cr, x, 0, 1, 12);
-        cairo_rectangle(cr, x + 11, 0, 1, 12);
-        cairo_fill(cr);
-        Painter::SetColour(cr, 0xB89858);
-        cairo_rectangle(cr, x + 1, 1, 10, 1);
-        cairo_rectangle(cr, x + 1, 1, 1, 10);
-        if (c != 5) cairo_fill(cr);
-        else cairo_new_path(cr);
+        // the tick's cell keeps the box's edge, open inside
+        box(x, y, 8, 1, 0x3A2410);
+        box(x, y + 7, 8, 1, 0x3A2410);
+        box(x, y, 1, 8, 0x3A2410);
+        box(x + 7, y, 1, 8, 0x3A2410);
         switch (c) {
         case 1:
-            Painter::SetColour(cr, 0xC01818);
-            cairo_rectangle(cr, x + 3, 3, 6, 6);
-            cairo_fill(cr);
-            Painter::SetColour(cr, 0xFF8070);
-            cairo_rectangle(cr, x + 4, 4, 2, 2);
-            cairo_fill(cr);
+            box(x + 2, y + 2, 4, 4, 0xB01414);
+            box(x + 2, y + 5, 4, 1, 0x7A0A0A);
+            box(x + 5, y + 2, 1, 4, 0x7A0A0A);
+            box(x + 2, y + 2, 2, 1, 0xFF8A78);
+            box(x + 2, y + 3, 1, 1, 0xFF8A78);
             break;
         case 2:
         case 4:
-            Painter::SetColour(cr, 0xFFFFFF);
-            cairo_rectangle(cr, x + 5, 3, 2, 6);
-            cairo_rectangle(cr, x + 3, 5, 6, 2);
-            cairo_fill(cr);
+            box(x + 3, y + 2, 2, 4, 0xFFFFFF);
+            box(x + 2, y + 3, 4, 2, 0xFFFFFF);
             break;
         case 3:
-            Painter::SetColour(cr, 0xFFFFFF);
-            cairo_rectangle(cr, x + 3, 5, 6, 2);
-            cairo_fill(cr);
+            box(x + 2, y + 3, 4, 2, 0xFFFFFF);
             break;
         case 5:
+            // a tick over the box, its stroke running up past the top right
             Painter::SetColour(cr, 0xC01010);
-            cairo_move_to(cr, x + 2, 5);
-            cairo_line_to(cr, x + 5, 9);
-            cairo_line_to(cr, x + 12, -1);
-            cairo_line_to(cr, x + 12, 2);
-            cairo_line_to(cr, x + 5, 11);
-            cairo_line_to(cr, x + 1, 7);
+            cairo_move_to(cr, x + 1, y + 3);
+            cairo_line_to(cr, x + 3, y + 5);
+            cairo_line_to(cr, x + 9, y - 2);
+            cairo_line_to(cr, x + 10, y);
+            cairo_line_to(cr, x + 3, y + 8);
+            cairo_line_to(cr, x, y + 5);
             cairo_close_path(cr);
             cairo_fill(cr);
             break;
         case 6:
-            Painter::SetColour(cr, 0xE8E0D0);
-            cairo_set_line_width(cr, 2);
-            cairo_move_to(cr, x + 3, 3);
-            cairo_line_to(cr, x + 9, 9);
-            cairo_move_to(cr, x + 9, 3);
-            cairo_line_to(cr, x + 3, 9);
-            cairo_stroke(cr);
+            for (int k = 0; k < 4; ++k) {
+                box(x + 2 + k, y + 2 + k, 1, 1, 0xE8E0D0);
+                box(x + 5 - k, y + 2 + k, 1, 1, 0xE8E0D0);
+            }
             break;
         default:
             break;

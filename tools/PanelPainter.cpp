@@ -53,6 +53,21 @@ void PanelPainter::Panel(const Painter& p) {
     Style::Parchment(p, 4, 202, 192, 228, 644, 202);
     Style::GiltFrame(p, 0, 198, 200, 236, 5);
     Style::Corners(p, 2, 200, 196, 232, 12);
+    // the sheet's text starts at panel x 5: a 2-pixel gilt edge on the left there
+    Style::Parchment(p, 2, 206, 4, 220, 644, 202);
+    cairo_t* edge = p.Cr();
+    cairo_save(edge);
+    cairo_set_antialias(edge, CAIRO_ANTIALIAS_NONE);
+    Painter::SetColour(edge, 0x241405);
+    cairo_rectangle(edge, 0, 206, 1, 220);
+    cairo_fill(edge);
+    Painter::SetColour(edge, Style::kGold);
+    cairo_rectangle(edge, 1, 206, 1, 220);
+    cairo_fill(edge);
+    Painter::SetColour(edge, 0x3A2208, 0.35);
+    cairo_rectangle(edge, 2, 206, 1, 220);
+    cairo_fill(edge);
+    cairo_restore(edge);
     // the crest below, under the phase board
     Style::GiltFrame(p, 0, 432, 200, 48, 4);
     p.CentredText("ZORVANTⅡ", 100, 456, 18, Style::kGoldLight, 0x1A0E06, 1.5);
@@ -145,13 +160,28 @@ void PanelPainter::OwnerMarks(const Painter& p) {
 }
 
 void PanelPainter::Halo(const Painter& p) {
+    // a bold yellow ring edged in black, lit from the top left: it reads on
+    // sea, grass and rock alike, around the 6-pixel mark at its centre
     cairo_t* cr = p.Cr();
-    cairo_arc(cr, 10, 10, 10, 0, 2 * M_PI);
-    cairo_arc_negative(cr, 10, 10, 6.2, 2 * M_PI, 0);
-    Painter::SetColour(cr, 0xFFF060);
+    auto ring = [cr](double outer, double inner) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 10, 10, outer, 0, 2 * M_PI);
+        cairo_arc_negative(cr, 10, 10, inner, 2 * M_PI, 0);
+    };
+    ring(10, 5.4);
+    Painter::SetColour(cr, 0x140C02);
     cairo_fill(cr);
-    cairo_arc(cr, 10, 10, 8.2, 0, 2 * M_PI);
-    Painter::SetColour(cr, 0xFFFFFF);
+    ring(8.9, 6.3);
+    cairo_pattern_t* g = cairo_pattern_create_linear(3, 3, 17, 17);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 1.0, 0.72);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, 1.0, 0.86, 0.10);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.46, 0.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_new_path(cr);
+    cairo_arc(cr, 10, 10, 7.9, M_PI * 1.05, M_PI * 1.45);
+    Painter::SetColour(cr, 0xFFFFFF, 0.9);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }
