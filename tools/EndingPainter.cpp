@@ -647,7 +647,7 @@ void EndingPainter::Doves(const Painter& p) {
         const double bx[3] = {40, 100, 70}, by[3] = {40, 30, 70};
         for (int b = 0; b < 3; ++b) {
             double x = bx[b], y = by[b], s = b == 2 ? 0.8 : 1.0;
-            double wing = cell == 0 ? 0 : cell == 1 ? -14 : 10;
+            double wing = cell == 0 ? -6 : cell == 1 ? -16 : 10;
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, s, s);
@@ -674,13 +674,22 @@ void EndingPainter::Doves(const Painter& p) {
             cairo_close_path(cr);
             FillLinear(cr, 8, -7, 2, 6, 0xFFFFFF, 0x9AA2B8);
             Outline(cr, 1);
+            cairo_arc(cr, 16, -2.5, 4.6, 0, 2 * M_PI);
+            FillLinear(cr, 18, -7, 14, 2, 0xFFFFFF, 0xA8AEC0);
+            Outline(cr, 1);
             // near wing with its primaries spread
-            cairo_move_to(cr, -4, -2);
-            cairo_curve_to(cr, -8, -2 + wing, -16, -4 + wing * 1.3, -24, -2 + wing * 1.6);
-            cairo_curve_to(cr, -12, 2 + wing * 0.5, 0, 3, 8, -1);
-            cairo_close_path(cr);
+            auto nearWing = [&] {
+                cairo_move_to(cr, -4, -2);
+                cairo_curve_to(cr, -8, -2 + wing, -16, -4 + wing * 1.3, -24, -2 + wing * 1.6);
+                cairo_curve_to(cr, -12, 2 + wing * 0.5, 0, 3, 8, -1);
+                cairo_close_path(cr);
+            };
+            nearWing();
             FillLinear(cr, 0, -4 + wing * 1.4, 0, 3, 0xFFFFFF, 0xB4BACC);
             Outline(cr, 1);
+            cairo_save(cr);
+            nearWing();
+            cairo_clip(cr);
             Rgb(cr, 0x6A7088, 0.8);
             cairo_set_line_width(cr, 0.7);
             for (int f = 1; f <= 3; ++f) {
@@ -689,6 +698,7 @@ void EndingPainter::Doves(const Painter& p) {
                 cairo_line_to(cr, -10 - 12 * t, -2 + wing * (0.9 + t * 0.6));
             }
             cairo_stroke(cr);
+            cairo_restore(cr);
             // eye and beak
             Rgb(cr, 0x101018);
             cairo_arc(cr, 16, -2.5, 1.0, 0, 2 * M_PI);
