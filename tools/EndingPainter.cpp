@@ -198,7 +198,7 @@ void EndingPainter::King(const Painter& p) {
 
 void EndingPainter::UnitedLand(const Painter& p, const Painter& map) {
     cairo_t* cr = p.Cr();
-    Style::Wood(p, 0, 0, 640, 480, Style::kWoodDark, 71);
+    Style::Wood(p, 0, 0, p.Width(), p.Height(), Style::kWoodDark, 71);
     Style::Parchment(p, 20, 16, 600, 448, 20, 16);
     Style::GiltFrame(p, 20, 16, 600, 448, 7);
     Style::Corners(p, 24, 20, 592, 440, 20);
