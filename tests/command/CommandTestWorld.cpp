@@ -3,20 +3,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/HeadlessWindow.h"
+
 namespace cmdtest {
 
 namespace {
 
 std::vector<std::string> g_boxes;
-
-int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t) {
-    if (msg == plat::Msg::Paint) {
-        plat::PaintInfo info;
-        plat::BeginPaint(hwnd, info);
-        plat::EndPaint(hwnd, info);
-    }
-    return 0;
-}
 
 struct CharacterRow { const char* name; const char* portrait; const char* sprite; int32_t id; };
 const CharacterRow kCharacters[] = {
@@ -82,14 +75,15 @@ const char* const kCountryNames[] = {"ローハン王国", "レイン王国", "�
 }  // namespace
 
 plat::WindowHandle OpenWindow() {
-    static plat::WindowHandle hwnd = nullptr;
-    if (!hwnd) {
-        plat::HeadlessConfig cfg;
-        cfg.fixedTime = 1000;
-        plat::UseHeadlessBackend(cfg);
-        plat::RegisterWindowClass("コマンドテスト", Proc);
-        hwnd = plat::CreateMainWindow("コマンドテスト", "ZORVANTⅡ", 0, 0, 846, 508);
-    }
+    // made once for the whole test program
+    static const support::HeadlessWindow window(&support::HeadlessWindow::PaintNothing, [] {
+        support::HeadlessWindow::Options options;
+        options.config.fixedTime = 1000;
+        options.windowClass = "コマンドテスト";
+        options.settle = false;
+        return options;
+    }());
+    const plat::WindowHandle hwnd = window.Handle();
     plat::headless::SetBoxHandler([](const plat::headless::BoxInfo& box) {
         g_boxes.push_back(box.text);
         return plat::kIdOk;

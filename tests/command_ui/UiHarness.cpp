@@ -19,40 +19,38 @@ StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,
     return s;
 }
 
-Harness*& Harness::Current() {
-    static Harness* current = nullptr;
-    return current;
-}
-
-int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t lParam) {
-    Harness* h = Current();
+int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam) {
     if (msg == plat::Msg::Paint) {
         plat::PaintInfo info;
         plat::DcHandle hdc = plat::BeginPaint(hwnd, info);
-        if (h && h->ready_) h->scene_->OnPaint(hwnd, hdc, h->font_, h->characters, h->countries,
-                                               h->cities);
+        if (ready_) scene_->OnPaint(hwnd, hdc, font_, characters, countries, cities);
         plat::EndPaint(hwnd, info);
         return 0;
     }
-    if (!h || !h->ready_) return 0;
-    StrategyScene& s = *h->scene_;
+    if (!ready_) return 0;
+    StrategyScene& s = *scene_;
     switch (msg) {
-        case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::Timer: s.Tick(hwnd, 1, h->characters, h->countries, h->cities); break;
+        case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, characters, countries, cities); break;
+        case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, characters, countries, cities); break;
+        case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, characters, countries, cities); break;
+        case plat::Msg::Timer: s.Tick(hwnd, 1, characters, countries, cities); break;
         default: break;
     }
     return 0;
 }
 
 Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategyScene>()) {
-    plat::HeadlessConfig config;
-    config.fixedTime = 1000;
-    plat::UseHeadlessBackend(config);
-    Current() = this;
-    plat::RegisterWindowClass("コマンド画面テスト", &Proc);
-    hwnd_ = plat::CreateMainWindow("コマンド画面テスト", "ZORVANTⅡ", 150, 150, 846, 508);
+    support::HeadlessWindow::Options options;
+    options.config.fixedTime = 1000;
+    options.windowClass = "コマンド画面テスト";
+    options.x = options.y = 150;
+    options.settle = false;
+    window_ = std::make_unique<support::HeadlessWindow>(
+        [this](plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t lParam) {
+            return Proc(hwnd, msg, lParam);
+        },
+        options);
+    hwnd_ = window_->Handle();
     font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
     plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer_; });
     plat::headless::RunUntilIdle();
@@ -82,7 +80,7 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
 
 Harness::~Harness() {
     ready_ = false;
-    Current() = nullptr;
+    window_.reset();
     plat::DeleteObject(font_);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/command/StrategyScene.h"
+#include "tests/support/HeadlessWindow.h"
 #include "tests/support/TempGameDir.h"
 #include "world/Character.h"
 #include "world/CharacterList.h"
@@ -86,11 +87,11 @@ public:
     CityList cities;
 
 private:
-    static int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam);
-    static Harness*& Current();
+    int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam);
 
     TempGameDir dir_;
     std::unique_ptr<StrategyScene> scene_;
+    std::unique_ptr<support::HeadlessWindow> window_;
     plat::WindowHandle hwnd_ = nullptr;
     plat::GdiHandle font_ = nullptr;
     bool ready_ = false;

@@ -7,52 +7,46 @@
 #include "FieldTestWorld.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/HeadlessWindow.h"
 
 namespace fieldtest {
 
 class FieldWindow {
 public:
-    explicit FieldWindow(World& world) : world_(world) {
-        Current() = this;
-        plat::HeadlessConfig config;
-        config.fixedTime = 1000;
-        plat::UseHeadlessBackend(config);
+    explicit FieldWindow(World& world) : window_(PaintTo(world), WindowOptions()) {
         font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
-        plat::RegisterWindowClass("field-test", &FieldWindow::Proc);
-        hwnd_ = plat::CreateMainWindow("field-test", "field", 0, 0, 846, 508);
     }
-    ~FieldWindow() {
-        plat::DeleteObject(font_);
-        Current() = nullptr;
-    }
+    ~FieldWindow() { plat::DeleteObject(font_); }
     FieldWindow(const FieldWindow&) = delete;
     FieldWindow& operator=(const FieldWindow&) = delete;
 
-    plat::WindowHandle Handle() const { return hwnd_; }
+    plat::WindowHandle Handle() const { return window_.Handle(); }
 
 private:
-    static FieldWindow*& Current() {
-        static FieldWindow* current = nullptr;
-        return current;
+    static support::HeadlessWindow::Options WindowOptions() {
+        support::HeadlessWindow::Options options;
+        options.config.fixedTime = 1000;
+        options.windowClass = "field-test";
+        options.title = "field";
+        options.settle = false;
+        return options;
     }
-
-    static int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t) {
-        FieldWindow* self = Current();
-        if (msg == plat::Msg::Paint) {
-            plat::PaintInfo paint{};
-            plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
-            if (self != nullptr && hdc != nullptr) {
-                World& w = self->world_;
-                w.scene.OnPaint(hwnd, hdc, self->font_, w.characters, w.countries, w.cities);
+    support::HeadlessWindow::Procedure PaintTo(World& world) {
+        return [this, &world](plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t) {
+            if (msg == plat::Msg::Paint) {
+                plat::PaintInfo paint{};
+                plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
+                if (hdc != nullptr) {
+                    world.scene.OnPaint(hwnd, hdc, font_, world.characters, world.countries, world.cities);
+                }
+                plat::EndPaint(hwnd, paint);
             }
-            plat::EndPaint(hwnd, paint);
-        }
-        return 0;
+            return int32_t{0};
+        };
     }
 
-    World& world_;
-    plat::WindowHandle hwnd_ = nullptr;
     plat::GdiHandle font_ = nullptr;
+    support::HeadlessWindow window_;
 };
 
 }  // namespace fieldtest
