@@ -158,7 +158,7 @@ TEST(UiListColumns, DestinationNamesOfDifferentLengthsEndAtTheSameColumn) {
     Harness h;
     REQUIRE_PICTURES(h);
     // Two names that end in the same letter, four and two characters long.
-    h.cities.Add("ミル", 30, 7000, 0, 10, 10, 10, 0, 0, 50, 1500, 300, 150, 300, 2);
+    h.AddCity({"ミル", 30, 7000, 0, 10, 10, 10, 0, 0, 50, 1500, 300, 150, 300, 2});
     h.PlayerTurn();
     Character& cliff = *h.Find("クリフ");
     Character& claude = *h.Find("クロード");
@@ -361,8 +361,7 @@ TEST(UiPainter, AtMostFifteenRiotsAreListed) {
                                            "ローハン", "ヴェニス", "べロール", "ラシン",
                                            "クラップ", "ローン", "テニシャ", "ハーランド"};
     for (int i = 0; i < 16; ++i) {
-        h.cities.Add(kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100,
-                     200, 2);
+        h.AddCity({kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100, 200, 2});
     }
     h.PlayerTurn();
     auto riotFrame = [&](int riots) {

@@ -56,13 +56,12 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
     plat::headless::RunUntilIdle();
 
     if (withWorld) {
-        countries.Add("ローハン王国", 1, 1000, 10, 3, 0, 2, 2800, 2800, 2800, 0, 1, 0, 0, 1, 1, 0);
-        countries.Add("レイン王国", 2, 1000, 10, 1, 0, 1, 2800, 2800, 2800, 0, 2, 1, 0, 1, 1, 0);
-        cities.Add("ルーミル", 1, 8000, 0, 40, 35, 45, 1, 0, 90, kRumil.x, kRumil.y, 13, 462, 1);
-        cities.Add("ハミルトン", 2, 7000, 0, 15, 5, 10, 0, 0, 80, kHamilton.x, kHamilton.y, 56,
-                   457, 1);
-        cities.Add("ラムール", 3, 7000, 0, 14, 16, 12, 4, 0, 70, kRamur.x, kRamur.y, 18, 419, 2);
-        cities.Add("サウス", 4, 7000, 0, 12, 12, 14, 0, 0, 60, kSouth.x, kSouth.y, 66, 424, 100);
+        AddPlainCountry(1, 0, 1000, 10, 3, 0, 1, 0, 2);
+        AddPlainCountry(2, 1, 1000, 10, 1, 0, 1, 0);
+        AddStartingCity(1, 1, 90);
+        AddStartingCity(2, 1, 80);
+        AddStartingCity(3, 2, 70);
+        AddStartingCity(4, 100, 60);
         AddCharacter("アシュトン", kRumil, 1, Rank::King, Stats("アシュトン", 5, 10, 0));
         AddCharacter("クリフ", kRumil, 1, Rank::Retainer, Stats("クリフ", 3, 10, 40));
         AddCharacter("クロード", kRumil, 1, Rank::Retainer, Stats("クロード", 2, 10, 40));
@@ -110,11 +109,8 @@ Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country,
                                  const StatBlock& stats) {
     const char* portrait = country == 11 ? "傭兵" : name;
     const char* sprite = country == 11 ? "傭兵A" : "アシュトンA";
-    characters.Add(name, portrait, sprite, 1, at.x, at.y, country, rank, 1);
-    Character& c = *characters.At(characters.GetCount() - 1);
-    c.SetStats(stats);
-    c.stats.RecomputeCombatPower();
-    return c;
+    return SmallWorld::AddCharacter({name, portrait, sprite, 1, at.x, at.y, country, static_cast<int32_t>(rank)},
+                                    stats);
 }
 
 Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank) {
