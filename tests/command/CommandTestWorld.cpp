@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "tests/support/HeadlessWindow.h"
 
@@ -14,15 +15,17 @@ std::vector<std::string> g_boxes;
 }  // namespace
 
 plat::WindowHandle OpenWindow() {
-    // made once for the whole test program
-    static const support::HeadlessWindow window(&support::HeadlessWindow::PaintNothing, [] {
+    // made once, and again only if a test's own window took its place
+    static std::unique_ptr<support::HeadlessWindow> window;
+    if (!window || !window->IsCurrent()) {
+        window.reset();
         support::HeadlessWindow::Options options;
         options.config.fixedTime = 1000;
         options.windowClass = "コマンドテスト";
         options.settle = false;
-        return options;
-    }());
-    const plat::WindowHandle hwnd = window.Handle();
+        window = std::make_unique<support::HeadlessWindow>(&support::HeadlessWindow::PaintNothing, options);
+    }
+    const plat::WindowHandle hwnd = window->Handle();
     plat::headless::SetBoxHandler([](const plat::headless::BoxInfo& box) {
         g_boxes.push_back(box.text);
         return plat::kIdOk;

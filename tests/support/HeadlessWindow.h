@@ -48,6 +48,8 @@ public:
 
     // Null if the class or the window could not be made.
     plat::WindowHandle Handle() const { return hwnd_; }
+    // Whether this is still the window of the backend (no later one replaced it).
+    bool IsCurrent() const { return Current() == this && plat::headless::WindowExists(); }
 
     // A procedure that only validates paints.
     static int32_t PaintNothing(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t) {
