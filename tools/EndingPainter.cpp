@@ -204,7 +204,7 @@ void EndingPainter::UnitedLand(const Painter& p, const Painter& map) {
     Style::Corners(p, 24, 20, 592, 440, 20);
     cairo_save(cr);
     cairo_translate(cr, 140, 36);
-    cairo_scale(cr, 360.0 / 1920, 360.0 / 1920);
+    cairo_scale(cr, 360.0 / map.Width(), 360.0 / map.Height());
     cairo_set_source_surface(cr, map.Surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
