@@ -1,4 +1,4 @@
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "tests/command/CommandTestWorld.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 
 #include <fstream>
 #include <iterator>
