@@ -2,6 +2,7 @@
 
 #include "app/MonthEnd.h"
 #include "app/StartingWorld.h"
+#include "media/MediaManifest.h"
 #include "save/SaveFile.h"
 
 GameApp::GameApp() = default;
@@ -229,16 +230,16 @@ void GameApp::NewWorld(plat::WindowHandle hwnd) {
     fieldScene.Reset();
 
     musicPlayer.Init(hwnd);
-    musicPlayer.Load("tessamorvind_4_field03.mid");
+    musicPlayer.Load(media_manifest::kTitleMusic);
     musicPlayer.SetMasterVolume(-1000);
     titleTrack.Init();
-    titleTrack.Load("tessamorvind_4_field03.mid");
+    titleTrack.Load(media_manifest::kTitleMusic);
     titleTrack.SetLoop(0, 0, -1);
     secondTrack.Init();
-    secondTrack.Load("tessamorvind_4_field11.mid");
+    secondTrack.Load(media_manifest::kSecondMusic);
     secondTrack.SetLoop(0, 0, -1);
     endingTrack.Init();
-    endingTrack.Load("tessamorvind_5_town23.mid");
+    endingTrack.Load(media_manifest::kEndingMusic);
     endingTrack.SetLoop(0, 0, 2);
 
     BuildCharacters();

@@ -1,6 +1,10 @@
 #include "app/StartingWorld.h"
 
 #include <cstring>
+#include <iterator>
+
+#include "app/CitySites.h"
+#include "world/City.h"
 
 namespace {
 
@@ -281,34 +285,71 @@ constexpr CountryRow kCountries[] = {
     {"エスティア王国",   6,  12000,  11,  3,  0,  1,  2500,  2500,  2500,  0,  6,  1,  2,  1,  1,  0},
 };
 
-// Owner 100: neutral.
-constexpr CityRow kCities[] = {
-    // name, id, population, pending growth, agriculture, commerce, industry, governor,
-    // adviser, sentiment, map x, map y, mini-map x, mini-map y, owner
-    {"ルーミル",      1,  8000,  0,  40,  35,  45,  1,  0,  85,    96,  1776,   13,  462,    6},
-    {"ハミルトン",    2,  7000,  0,  15,   5,  10,  0,  0,  85,   528,  1728,   56,  457,  100},
-    {"ラムール",      3,  7000,  0,  14,  16,  12,  4,  0,  82,   144,  1344,   18,  419,  100},
-    {"サウス",        4,  7000,  0,  12,  12,  14,  0,  0,  83,   624,  1392,   66,  424,  100},
-    {"カッサム",      5,  8000,  0,  50,  55,  40,  6,  0,  90,   912,  1584,   95,  443,    5},
-    {"イシス",        6,  7000,  0,  14,  18,  16,  0,  0,  88,   108,  1061,   14,  391,  100},
-    {"ダサール",      7,  7000,  0,  12,  10,  10,  0,  0,  80,  1008,  1152,  104,  400,  100},
-    {"ミネルバ",      8,  7000,  0,  15,  15,  15,  0,  0,  85,  1391,  1026,  144,  387,  100},
-    {"アテウス",      9,  7000,  0,  40,  40,  60,  0,  0,  80,  1761,  1412,  180,  426,    4},
-    {"キープ",       10,  7000,  0,  12,  10,  12,  0,  0,  84,  1344,  1736,  138,  458,  100},
-    {"セネビア",     11,  7000,  0,  10,  15,  15,  0,  0,  82,   154,   773,   19,  362,  100},
-    {"ハシャール",   12,  7000,  0,  12,  12,  14,  0,  0,  81,   500,  1006,   54,  385,  100},
-    {"バルハン",     13,  7000,  0,  10,  20,  14,  0,  0,  82,   800,   910,   84,  375,  100},
-    {"ローハン",     14,  8500,  0,  50,  45,  45,  0,  0,  80,  1114,   723,  115,  357,    1},
-    {"ヴェニス",     15,  7000,  0,  18,  18,  18,  4,  0,  86,   209,   441,   25,  329,  100},
-    {"べロール",     16,  8500,  0,  40,  40,  35,  4,  0,  90,   359,   119,   40,  296,    2},
-    {"ラシン",       17,  7000,  0,  13,  15,  15,  4,  0,  80,   705,   435,   74,  328,  100},
-    {"クラップ",     18,  7000,  0,  15,   8,  12,  4,  0,  83,   766,   145,   80,  299,  100},
-    {"ローン",       19,  7000,  0,  14,  10,  14,  4,  0,  85,  1154,   389,  119,  323,  100},
-    {"テニシャ",     20,  7000,  0,  11,  13,  10,  4,  0,  80,  1338,   139,  143,  298,  100},
-    {"ハーランド",   21,  7000,  0,  14,  17,  10,  4,  0,  76,  1632,   459,  167,  330,  100},
-    {"ムルディン",   22,  9000,  0,  40,  40,  40,  4,  0,  75,  1708,    91,  175,  294,    3},
-    {"フォルン",     23,  7000,  0,  15,  10,  10,  4,  0,  76,  1749,   736,  179,  358,  100},
+// The cities' facts besides their positions, in the order of kCitySites. Owner 100: neutral.
+struct CityFacts {
+    const char* name;
+    int32_t id, population, pendingGrowth, agriculture, commerce, industry, governor, adviser,
+        sentiment, owner;
 };
+
+constexpr CityFacts kCityFacts[] = {
+    // name, id, population, pending growth, agriculture, commerce, industry, governor,
+    // adviser, sentiment, owner
+    {"ルーミル",         1, 8000,    0,   40,   35,   45,    1,    0,   85,    6},
+    {"ハミルトン",       2, 7000,    0,   15,    5,   10,    0,    0,   85,  100},
+    {"ラムール",         3, 7000,    0,   14,   16,   12,    4,    0,   82,  100},
+    {"サウス",           4, 7000,    0,   12,   12,   14,    0,    0,   83,  100},
+    {"カッサム",         5, 8000,    0,   50,   55,   40,    6,    0,   90,    5},
+    {"イシス",           6, 7000,    0,   14,   18,   16,    0,    0,   88,  100},
+    {"ダサール",         7, 7000,    0,   12,   10,   10,    0,    0,   80,  100},
+    {"ミネルバ",         8, 7000,    0,   15,   15,   15,    0,    0,   85,  100},
+    {"アテウス",         9, 7000,    0,   40,   40,   60,    0,    0,   80,    4},
+    {"キープ",          10, 7000,    0,   12,   10,   12,    0,    0,   84,  100},
+    {"セネビア",        11, 7000,    0,   10,   15,   15,    0,    0,   82,  100},
+    {"ハシャール",      12, 7000,    0,   12,   12,   14,    0,    0,   81,  100},
+    {"バルハン",        13, 7000,    0,   10,   20,   14,    0,    0,   82,  100},
+    {"ローハン",        14, 8500,    0,   50,   45,   45,    0,    0,   80,    1},
+    {"ヴェニス",        15, 7000,    0,   18,   18,   18,    4,    0,   86,  100},
+    {"べロール",        16, 8500,    0,   40,   40,   35,    4,    0,   90,    2},
+    {"ラシン",          17, 7000,    0,   13,   15,   15,    4,    0,   80,  100},
+    {"クラップ",        18, 7000,    0,   15,    8,   12,    4,    0,   83,  100},
+    {"ローン",          19, 7000,    0,   14,   10,   14,    4,    0,   85,  100},
+    {"テニシャ",        20, 7000,    0,   11,   13,   10,    4,    0,   80,  100},
+    {"ハーランド",      21, 7000,    0,   14,   17,   10,    4,    0,   76,  100},
+    {"ムルディン",      22, 9000,    0,   40,   40,   40,    4,    0,   75,    3},
+    {"フォルン",        23, 7000,    0,   15,   10,   10,    4,    0,   76,  100},
+};
+
+// CityList::Add rows: the facts with the positions of kCitySites.
+struct CityRows {
+    CityRow rows[std::size(kCityFacts)];
+    constexpr CityRows() : rows{} {
+        for (size_t i = 0; i < std::size(kCityFacts); ++i) {
+            const CityFacts& f = kCityFacts[i];
+            const CitySite& site = kCitySites[i];
+            rows[i] = {f.name,    f.id,       f.population, f.pendingGrowth, f.agriculture,
+                       f.commerce, f.industry, f.governor,   f.adviser,       f.sentiment,
+                       site.mapX, site.mapY,  site.miniX,   site.miniY,      f.owner};
+        }
+    }
+};
+constexpr CityRows kCities;
+
+constexpr bool SameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+// Each site is the city of the same row, and the capitals are the cities a country owns.
+constexpr bool SitesMatchFacts() {
+    for (size_t i = 0; i < std::size(kCityFacts); ++i) {
+        if (!SameText(kCityFacts[i].name, kCitySites[i].name)) return false;
+        if (kCitySites[i].capital != (kCityFacts[i].owner != City::kNeutral)) return false;
+    }
+    return true;
+}
+static_assert(std::size(kCitySites) == std::size(kCityFacts));
+static_assert(SitesMatchFacts());
+
 
 constexpr const char* kHeroStatOrder[] = {
     "アシュトン", "クリフ", "クロード", "ピピン", "ハンガス", "サムディン", "ロザン",
@@ -330,7 +371,7 @@ static_assert(std::size(kTemplates) == 49);
 static_assert(std::size(kSkills) == 63);
 static_assert(std::size(kOwnSkills) == 73);
 static_assert(std::size(kCountries) == 6);
-static_assert(std::size(kCities) == 23);
+static_assert(std::size(kCities.rows) == 23);
 
 }  // namespace
 
@@ -339,7 +380,7 @@ std::span<const TemplateRow> StartingWorld::Templates() { return kTemplates; }
 std::span<const SkillRow> StartingWorld::Skills() { return kSkills; }
 std::span<const OwnSkillRow> StartingWorld::OwnSkills() { return kOwnSkills; }
 std::span<const CountryRow> StartingWorld::Countries() { return kCountries; }
-std::span<const CityRow> StartingWorld::Cities() { return kCities; }
+std::span<const CityRow> StartingWorld::Cities() { return kCities.rows; }
 std::span<const char* const> StartingWorld::StatOrder() { return kStatOrder.names; }
 
 const SkillRow* StartingWorld::FindSkill(const char* name) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/field/FieldScene.h"
+#include "tests/support/HeadlessWindow.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/CharacterList.h"
@@ -45,19 +47,22 @@ public:
     CountryList countries;
     CityList cities;
     FieldScene scene;
+    std::unique_ptr<support::HeadlessWindow> window;
     plat::WindowHandle hwnd = nullptr;
     plat::GdiHandle font = nullptr;
     int ticks = 0;
 
 private:
     FieldBench() {
-        Painted() = this;
-        plat::HeadlessConfig config;
-        config.fixedTime = 1;
-        plat::UseHeadlessBackend(config);
+        support::HeadlessWindow::Options options;
+        options.config.fixedTime = 1;
+        options.windowClass = "field-bench";
+        options.title = "field";
+        options.settle = false;
+        window = std::make_unique<support::HeadlessWindow>(
+            [this](plat::WindowHandle h, plat::Msg msg, uint32_t, uint32_t) { return Paint(h, msg); }, options);
+        hwnd = window->Handle();
         font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
-        plat::RegisterWindowClass("field-bench", &FieldBench::Proc);
-        hwnd = plat::CreateMainWindow("field-bench", "field", 0, 0, 846, 508);
         scene.Init(hwnd, characters, countries, cities);
         GameApp& app = TheGameApp();
         app.NewWorld(hwnd);
@@ -67,17 +72,11 @@ private:
         plat::SRand(12345);
     }
 
-    static FieldBench*& Painted() {
-        static FieldBench* painted = nullptr;
-        return painted;
-    }
-
-    static int32_t Proc(plat::WindowHandle h, plat::Msg msg, uint32_t, uint32_t) {
-        if (msg == plat::Msg::Paint && Painted() != nullptr) {
-            FieldBench& b = *Painted();
+    int32_t Paint(plat::WindowHandle h, plat::Msg msg) {
+        if (msg == plat::Msg::Paint) {
             plat::PaintInfo paint{};
             plat::DcHandle hdc = plat::BeginPaint(h, paint);
-            if (hdc != nullptr) b.scene.OnPaint(h, hdc, b.font, b.characters, b.countries, b.cities);
+            if (hdc != nullptr) scene.OnPaint(h, hdc, font, characters, countries, cities);
             plat::EndPaint(h, paint);
         }
         return 0;

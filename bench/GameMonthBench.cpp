@@ -15,6 +15,7 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/AppHarness.h"
 
 namespace {
 
@@ -58,58 +59,41 @@ ScratchFolder& Scratch() {
     return folder;
 }
 
-GameApp* g_app = nullptr;
-
-int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
-    return g_app != nullptr ? g_app->HandleMessage(hwnd, msg, wParam, lParam) : 0;
-}
-
 // A spectator game started from the title screen with a fixed clock.
 class WatchedGame {
 public:
-    explicit WatchedGame(int64_t time) {
-        plat::HeadlessConfig config;
-        config.rootDir = Scratch().Path();
-        config.fixedTime = time;
-        plat::UseHeadlessBackend(config);
-        app_ = std::make_unique<GameApp>();
-        g_app = app_.get();
-        plat::RegisterWindowClass(GameApp::kWindowClass, Proc);
-        plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle, plat::kDefaultPos,
-                               plat::kDefaultPos, 846, 508);
-        hl::RunUntilIdle();
+    explicit WatchedGame(int64_t time) : harness_(Config(time)) {
         Click(300, 430);  // new game
         Click(580, 360);  // 観戦
-    }
-    ~WatchedGame() {
-        if (hl::WindowExists()) {
-            hl::RequestClose();
-            hl::RunUntilIdle();
-        }
-        g_app = nullptr;
     }
 
     // Runs the timer until the month is closed or the ending begins; false if
     // neither happened within the limit.
     bool RunMonth() {
-        const int32_t turns = app_->GetCommandScene().GetTurnCount();
+        const int32_t turns = App().GetCommandScene().GetTurnCount();
         for (int i = 0; i < 2000; ++i) {
-            if (app_->GetCommandScene().GetTurnCount() != turns) return true;
-            if (app_->GetMode() == GameMode::Ending) return false;
+            if (App().GetCommandScene().GetTurnCount() != turns) return true;
+            if (App().GetMode() == GameMode::Ending) return false;
             const std::optional<uint32_t> period = hl::TimerPeriod(GameApp::kTimerId);
             if (!period) return false;
             hl::Advance(*period);
         }
         return false;
     }
-    GameApp& App() { return *app_; }
+    GameApp& App() { return harness_.App(); }
 
 private:
+    static plat::HeadlessConfig Config(int64_t time) {
+        plat::HeadlessConfig config;
+        config.rootDir = Scratch().Path();
+        config.fixedTime = time;
+        return config;
+    }
     static void Click(int x, int y) {
         hl::LeftClick(x, y);
         hl::RunUntilIdle();
     }
-    std::unique_ptr<GameApp> app_;
+    AppHarness harness_;  // closes the window at the end, as the close box does
 };
 
 void BM_FirstMonthOfANewWorld(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "media/BackBufferImage.h"
@@ -16,6 +17,7 @@
 #include "media/SpriteCanvas.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/HeadlessWindow.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ struct Pictures {
     Bitmap sprites = MakePicture(48 * 4, 48 * 8, 2);  // 4 frames x 8 rows
     std::vector<uint8_t> from = std::vector<uint8_t>(size_t{1920} * 3 * 1920, 3);
     std::vector<uint8_t> to = std::vector<uint8_t>(size_t{1920} * 3 * 1920, 0);
+    std::unique_ptr<support::HeadlessWindow> window;
     plat::WindowHandle hwnd = nullptr;
 
     static Pictures& Get() {
@@ -69,11 +72,12 @@ struct Pictures {
 
 private:
     Pictures() {
-        plat::UseHeadlessBackend(plat::HeadlessConfig{"", 1});
-        plat::RegisterWindowClass("media-bench", [](plat::WindowHandle, plat::Msg, uint32_t,
-                                                    uint32_t) -> int32_t { return 0; });
-        hwnd = plat::CreateMainWindow("media-bench", "media", 0, 0, 846, 508);
-        plat::headless::RunUntilIdle();
+        support::HeadlessWindow::Options options;
+        options.config = plat::HeadlessConfig{"", 1};
+        options.windowClass = "media-bench";
+        options.title = "media";
+        window = std::make_unique<support::HeadlessWindow>(&support::HeadlessWindow::Ignore, options);
+        hwnd = window->Handle();
     }
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "media/MediaManifest.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicTrack.h"
 #include "platform/Headless.h"
@@ -41,15 +42,15 @@ void BM_MusicPeakResident(benchmark::State& state) {
         MusicPlayer app, command;
         MusicTrack title, second, ending, commandTrack;
         app.Init(nullptr);
-        app.Load("tessamorvind_4_field03.mid");
+        app.Load(media_manifest::kTitleMusic);
         app.SetMasterVolume(-1000);
-        title.Init(); title.Load("tessamorvind_4_field03.mid"); title.SetLoop(0, 0, -1);
-        second.Init(); second.Load("tessamorvind_4_field11.mid"); second.SetLoop(0, 0, -1);
-        ending.Init(); ending.Load("tessamorvind_5_town23.mid"); ending.SetLoop(0, 0, 2);
+        title.Init(); title.Load(media_manifest::kTitleMusic); title.SetLoop(0, 0, -1);
+        second.Init(); second.Load(media_manifest::kSecondMusic); second.SetLoop(0, 0, -1);
+        ending.Init(); ending.Load(media_manifest::kEndingMusic); ending.SetLoop(0, 0, 2);
         command.Init(nullptr);
-        command.Load("tessamorvind_4_field03.mid");
+        command.Load(media_manifest::kTitleMusic);
         command.SetMasterVolume(-1000);
-        commandTrack.Init(); commandTrack.Load("tessamorvind_4_field11.mid"); commandTrack.SetLoop(0, 0, -1);
+        commandTrack.Init(); commandTrack.Load(media_manifest::kSecondMusic); commandTrack.SetLoop(0, 0, -1);
         loaded = StatusKb("VmHWM");
 
         app.Play(title, 1);

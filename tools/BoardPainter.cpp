@@ -186,7 +186,7 @@ void BoardPainter::TitleBackground(const Painter& p) {
 
 void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, const char* slotLabel) {
     // frame pixel (u, t) is window (140 + u, t)
-    Style::Parchment(p, 0, 0, 500, 380, 140, 0);
+    Style::Parchment(p, 0, 0, p.Width(), p.Height(), 140, 0);
     cairo_t* cr = p.Cr();
     auto band = [&](double y, double h) {
         Painter::SetColour(cr, 0x8A6A3A, 0.13);
@@ -232,7 +232,7 @@ void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, c
             Style::PlateLabel(p, slotLabel, 376, b + 43, 120, 28, 17, Style::Button::Normal);
         }
     }
-    Style::GiltFrame(p, 0, 0, 500, 380, 6);
+    Style::GiltFrame(p, 0, 0, p.Width(), p.Height(), 6);
     Style::Corners(p, 2, 2, 496, 376, 16);
     if (kind == FrameKind::Slots) {
         // the fourth button rests on the bottom edge

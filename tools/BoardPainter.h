@@ -16,12 +16,12 @@ public:
         bool portrait = false;   // the 64x64 portrait box
         bool checks = false;     // the 15 check-mark cells
     };
-    // A 500x380 frame drawn at window (140, 0); slot frames carry their four buttons.
+    // A frame drawn at window (140, 0); slot frames carry their four buttons.
     static void Frame(const Painter& p, FrameKind kind, const Holes& holes, const char* slotLabel);
 
-    // 640x480; with a map, a faint print of the continent lies on the paper
+    // With a map, a faint print of the continent lies on the paper
     static void CommandBackground(const Painter& p, const Painter* map);
-    static void TitleBackground(const Painter& p);    // 640x480
+    static void TitleBackground(const Painter& p);
 
 private:
     static void RightPaper(const Painter& p);

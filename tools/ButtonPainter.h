@@ -9,10 +9,10 @@ public:
     enum class Arrows { UpDown, LeftRight };
     // A pager sheet of four 36-pixel rows; action (may be null) fills x 76..195 of each row.
     static void Pager(const Painter& p, Arrows arrows, const char* action);
-    static void DecideButton(const Painter& p);        // 132x36
-    static void TitleChoicePager(const Painter& p);    // 272x144
-    static void CheckMarks(const Painter& p);          // 112x16
-    static void TitleButtons(const Painter& p);        // 116x168
+    static void DecideButton(const Painter& p);
+    static void TitleChoicePager(const Painter& p);
+    static void CheckMarks(const Painter& p);
+    static void TitleButtons(const Painter& p);
 
     static bool PreviousShown(int sheetRow) { return sheetRow == 2 || sheetRow == 3; }
     static bool NextShown(int sheetRow) { return sheetRow == 1 || sheetRow == 3; }

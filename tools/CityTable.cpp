@@ -1,22 +1,5 @@
 #include "tools/CityTable.h"
 
-namespace {
-const CitySite kCities[] = {
-    {"ルーミル", 96, 1776, 13, 462, true},     {"ハミルトン", 528, 1728, 56, 457, false},
-    {"ラムール", 144, 1344, 18, 419, false},   {"サウス", 624, 1392, 66, 424, false},
-    {"カッサム", 912, 1584, 95, 443, true},    {"イシス", 108, 1061, 14, 391, false},
-    {"ダサール", 1008, 1152, 104, 400, false}, {"ミネルバ", 1391, 1026, 144, 387, false},
-    {"アテウス", 1761, 1412, 180, 426, true},  {"キープ", 1344, 1736, 138, 458, false},
-    {"セネビア", 154, 773, 19, 362, false},    {"ハシャール", 500, 1006, 54, 385, false},
-    {"バルハン", 800, 910, 84, 375, false},    {"ローハン", 1114, 723, 115, 357, true},
-    {"ヴェニス", 209, 441, 25, 329, false},    {"べロール", 359, 119, 40, 296, true},
-    {"ラシン", 705, 435, 74, 328, false},       {"クラップ", 766, 145, 80, 299, false},
-    {"ローン", 1154, 389, 119, 323, false},    {"テニシャ", 1338, 139, 143, 298, false},
-    {"ハーランド", 1632, 459, 167, 330, false}, {"ムルディン", 1708, 91, 175, 294, true},
-    {"フォルン", 1749, 736, 179, 358, false},
-};
-}  // namespace
+size_t CityTable::Count() { return sizeof(kCitySites) / sizeof(kCitySites[0]); }
 
-size_t CityTable::Count() { return sizeof(kCities) / sizeof(kCities[0]); }
-
-const CitySite& CityTable::At(size_t index) { return kCities[index]; }
+const CitySite& CityTable::At(size_t index) { return kCitySites[index]; }

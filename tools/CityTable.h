@@ -3,14 +3,7 @@
 
 #include <cstddef>
 
-struct CitySite {
-    const char* name;
-    int mapX;   // lower-left of the 48x48 square, y up from the map's bottom
-    int mapY;
-    int miniX;  // panel point of the 6x6 owner mark
-    int miniY;
-    bool capital;
-};
+#include "app/CitySites.h"
 
 class CityTable {
 public:

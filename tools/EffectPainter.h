@@ -1,11 +1,11 @@
-// The technique effect sheet: 26 rows of four 48x48 frames, striking left to right.
+// The technique effect sheet: rows of square frames, striking left to right.
 #pragma once
 
 #include "tools/Painter.h"
 
 class EffectPainter {
 public:
-    static void Paint(const Painter& p);  // 192x1248
+    static void Paint(const Painter& p);
 
 private:
     enum class Kind {

@@ -272,13 +272,13 @@ void EndingPainter::King(const Painter& p) {
 
 void EndingPainter::UnitedLand(const Painter& p, const Painter& map) {
     cairo_t* cr = p.Cr();
-    Style::Wood(p, 0, 0, 640, 480, Style::kWoodDark, 71);
+    Style::Wood(p, 0, 0, p.Width(), p.Height(), Style::kWoodDark, 71);
     Style::Parchment(p, 20, 16, 600, 448, 20, 16);
     Style::GiltFrame(p, 20, 16, 600, 448, 7);
     Style::Corners(p, 24, 20, 592, 440, 20);
     cairo_save(cr);
     cairo_translate(cr, 140, 36);
-    cairo_scale(cr, 360.0 / 1920, 360.0 / 1920);
+    cairo_scale(cr, 360.0 / map.Width(), 360.0 / map.Height());
     cairo_set_source_surface(cr, map.Surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);

@@ -579,9 +579,9 @@ void MapPainter::PaintTowns(const Painter& map) const {
 void MapPainter::PaintMini(const Painter& map, const Painter& mini) const {
     map.Flush();
     mini.Flush();
-    for (int my = 0; my < 192; ++my) {
+    for (int my = 0; my < mini.Height(); ++my) {
         uint32_t* out = mini.Row(my);
-        for (int mx = 0; mx < 192; ++mx) {
+        for (int mx = 0; mx < mini.Width(); ++mx) {
             double r = 0, g = 0, b = 0;
             for (int y = my * 10; y < my * 10 + 10; ++y) {
                 const uint32_t* row = map.Row(y);

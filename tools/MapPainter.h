@@ -1,15 +1,16 @@
-// The continent: the 1920x1920 field map and the 192x192 mini-map drawn from the same land.
+// The continent: the field map and the mini-map drawn from the same land.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "media/MediaManifest.h"
 #include "tools/Painter.h"
 
 class MapPainter {
 public:
     MapPainter();
-    // map: 1920x1920, mini: 192x192.
+    // Both at their manifest sizes.
     void Paint(const Painter& map, const Painter& mini);
 
 private:
@@ -33,7 +34,7 @@ private:
     void PaintMini(const Painter& map, const Painter& mini) const;
     double CityDistance(double x, double y) const;
 
-    static constexpr int kSize = 1920;
+    static constexpr int kSize = media_manifest::Find("フィールドマップⅡ")->width;
     static constexpr int kStep = 4;
     static constexpr int kGrid = kSize / kStep + 1;
     std::vector<float> height_;

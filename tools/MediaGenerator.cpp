@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "media/MediaManifest.h"
 #include "tools/BmpWriter.h"
 #include "tools/BoardPainter.h"
 #include "tools/ButtonPainter.h"
@@ -24,19 +25,39 @@ MediaGenerator::MediaGenerator(std::filesystem::path gameDir) : dir_(std::move(g
 
 MediaGenerator::~MediaGenerator() = default;
 
-bool MediaGenerator::Save(const std::string& name, const Painter& p, bool keyed, bool dither, int brighten) {
+bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither, int brighten) {
+    const media_manifest::Picture* picture = media_manifest::Find(name);
+    if (!picture || p.Width() != picture->width || p.Height() != picture->height) {
+        ok_ = false;  // a picture the game does not know, or of another size
+        return false;
+    }
+    const uint8_t keyR = uint8_t(media_manifest::kColourKey >> 16), keyG = uint8_t(media_manifest::kColourKey >> 8),
+                  keyB = uint8_t(media_manifest::kColourKey);
+    auto isKey = [&](const uint8_t* px) { return px[0] == keyR && px[1] == keyG && px[2] == keyB; };
     std::filesystem::path path = dir_ / "BITMAP" / (name + ".dat");
-    std::vector<uint8_t> rgb = keyed ? p.KeyedRgb(dither) : p.OpaqueRgb();
+    std::vector<uint8_t> rgb = picture->keyed ? p.KeyedRgb(dither) : p.OpaqueRgb();
     if (brighten)
         for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
-            if (rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255) continue;
+            if (isKey(&rgb[i])) continue;
             for (size_t k = 0; k < 3; ++k) rgb[i + k] = uint8_t(std::min(255, rgb[i + k] + brighten));
-            if (rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255) rgb[i] = rgb[i + 2] = 254;
+            if (isKey(&rgb[i])) rgb[i] = rgb[i + 2] = 254;
         }
     bool ok = BmpWriter::Write(path, p.Width(), p.Height(), rgb);
     pictures_.push_back({name, p.Width(), p.Height()});
     ok_ = ok_ && ok;
     return ok;
+}
+
+template <class PaintFn>
+bool MediaGenerator::Paint(const std::string& name, PaintFn paint, bool dither, int brighten) {
+    const media_manifest::Picture* picture = media_manifest::Find(name);
+    if (!picture) {
+        ok_ = false;
+        return false;
+    }
+    Painter p(picture->width, picture->height);
+    paint(p);
+    return Save(name, p, dither, brighten);
 }
 
 bool MediaGenerator::Run() {
@@ -57,67 +78,46 @@ bool MediaGenerator::Run() {
     PaintEnding();
     WriteMusic();
     fieldMap_.reset();
+    // every picture of the manifest, each once
+    if (pictures_.size() != media_manifest::kPictureCount) ok_ = false;
+    for (const media_manifest::Picture& picture : media_manifest::kPictures) {
+        size_t written = 0;
+        for (const Written& w : pictures_) written += w.name == picture.name;
+        if (written != 1) ok_ = false;
+    }
     return ok_;
 }
 
 bool MediaGenerator::PaintMap() {
-    fieldMap_ = std::make_unique<Painter>(1920, 1920);
-    Painter mini(192, 192);
+    const media_manifest::Picture* map = media_manifest::Find("フィールドマップⅡ");
+    const media_manifest::Picture* mini = media_manifest::Find("情報マップ");
+    if (!map || !mini) {
+        ok_ = false;
+        return false;
+    }
+    fieldMap_ = std::make_unique<Painter>(map->width, map->height);
+    Painter miniMap(mini->width, mini->height);
     MapPainter painter;
-    painter.Paint(*fieldMap_, mini);
-    bool ok = Save("フィールドマップⅡ", *fieldMap_, false);
-    return Save("情報マップ", mini, false) && ok;
+    painter.Paint(*fieldMap_, miniMap);
+    bool ok = Save(map->name, *fieldMap_);
+    return Save(mini->name, miniMap) && ok;
 }
 
 bool MediaGenerator::PaintPanel() {
-    bool ok = true;
-    {
-        Painter p(200, 480);
-        PanelPainter::Panel(p);
-        ok = Save("情報メイン外枠", p, false) && ok;
-    }
-    {
-        Painter p(200, 200);
-        PanelPainter::CityBoard(p);
-        ok = Save("情報思考板", p, true) && ok;
-    }
-    {
-        Painter p(200, 160);
-        PanelPainter::FundsPager(p);
-        ok = Save("選択資金アイコン", p, true) && ok;
-    }
-    {
-        Painter p(200, 48);
-        PanelPainter::PhaseBoard(p, "思考フェーズ");
-        ok = Save("思考フェーズ板", p, true) && ok;
-    }
-    {
-        Painter p(200, 48);
-        PanelPainter::PhaseBoard(p, "行動フェーズ");
-        ok = Save("行動フェーズ板", p, true) && ok;
-    }
-    {
-        Painter p(64, 48);
-        PanelPainter::ViewFrame(p);
-        ok = Save("情報マップ枠", p, true) && ok;
-    }
-    {
-        Painter p(72, 6);
-        PanelPainter::OwnerMarks(p);
-        ok = Save("情報国色", p, true) && ok;
-    }
-    {
-        Painter p(20, 20);
-        PanelPainter::Halo(p);
-        ok = Save("情報国色透過", p, true) && ok;
-    }
-    return ok;
+    bool ok = Paint("情報メイン外枠", [](const Painter& p) { PanelPainter::Panel(p); });
+    ok = Paint("情報思考板", [](const Painter& p) { PanelPainter::CityBoard(p); }) && ok;
+    ok = Paint("選択資金アイコン", [](const Painter& p) { PanelPainter::FundsPager(p); }) && ok;
+    ok = Paint("思考フェーズ板", [](const Painter& p) { PanelPainter::PhaseBoard(p, "思考フェーズ"); }) && ok;
+    ok = Paint("行動フェーズ板", [](const Painter& p) { PanelPainter::PhaseBoard(p, "行動フェーズ"); }) && ok;
+    ok = Paint("情報マップ枠", [](const Painter& p) { PanelPainter::ViewFrame(p); }) && ok;
+    ok = Paint("情報国色", [](const Painter& p) { PanelPainter::OwnerMarks(p); }) && ok;
+    return Paint("情報国色透過", [](const Painter& p) { PanelPainter::Halo(p); }) && ok;
 }
 
 bool MediaGenerator::PaintBoards() {
     struct Board {
         const char* name;
-        std::vector<const char*> rows;
+        std::vector<const char*> rows;  // one 36-pixel row each
     };
     const Board boards[] = {
         {"思考メインメニュー板", {"政策", "人事", "情報", nullptr, "システム", "思考終了"}},
@@ -128,9 +128,12 @@ bool MediaGenerator::PaintBoards() {
     };
     bool ok = true;
     for (const Board& b : boards) {
-        Painter p(140, int(b.rows.size()) * 36);
-        BoardPainter::MenuBoard(p, b.rows);
-        ok = Save(b.name, p, true) && ok;
+        const media_manifest::Picture* picture = media_manifest::Find(b.name);
+        if (!picture || picture->height != int(b.rows.size()) * 36) {
+            ok_ = ok = false;
+            continue;
+        }
+        ok = Paint(b.name, [&](const Painter& p) { BoardPainter::MenuBoard(p, b.rows); }) && ok;
     }
     using K = BoardPainter::FrameKind;
     struct Frame {
@@ -149,11 +152,8 @@ bool MediaGenerator::PaintBoards() {
         {"タイトル人物メニュー", K::TitleCountry, {}, nullptr},
         {"タイトル読込メニュー", K::Slots, {}, "読込"},
     };
-    for (const Frame& f : frames) {
-        Painter p(500, 380);
-        BoardPainter::Frame(p, f.kind, f.holes, f.slotLabel);
-        ok = Save(f.name, p, true) && ok;
-    }
+    for (const Frame& f : frames)
+        ok = Paint(f.name, [&](const Painter& p) { BoardPainter::Frame(p, f.kind, f.holes, f.slotLabel); }) && ok;
     return ok;
 }
 
@@ -161,129 +161,82 @@ bool MediaGenerator::PaintButtons() {
     using A = ButtonPainter::Arrows;
     struct PagerLook {
         const char* name;
-        int width;
         A arrows;
         const char* action;
     };
     const PagerLook pagers[] = {
-        {"選択上下アイコン", 72, A::UpDown, nullptr},
-        {"選択上下決定アイコン", 200, A::UpDown, "決定"},
-        {"選択雇用アイコン", 200, A::LeftRight, "雇用"},
-        {"選択解雇アイコン", 200, A::LeftRight, "解雇"},
-        {"選択訓練アイコン", 200, A::LeftRight, "訓練"},
-        {"選択非表示アイコン", 200, A::LeftRight, nullptr},
+        {"選択上下アイコン", A::UpDown, nullptr},
+        {"選択上下決定アイコン", A::UpDown, "決定"},
+        {"選択雇用アイコン", A::LeftRight, "雇用"},
+        {"選択解雇アイコン", A::LeftRight, "解雇"},
+        {"選択訓練アイコン", A::LeftRight, "訓練"},
+        {"選択非表示アイコン", A::LeftRight, nullptr},
     };
     bool ok = true;
-    for (const PagerLook& s : pagers) {
-        Painter p(s.width, 144);
-        ButtonPainter::Pager(p, s.arrows, s.action);
-        ok = Save(s.name, p, true) && ok;
-    }
-    {
-        Painter p(132, 36);
-        ButtonPainter::DecideButton(p);
-        ok = Save("決定アイコン", p, true) && ok;
-    }
-    {
-        Painter p(272, 144);
-        ButtonPainter::TitleChoicePager(p);
-        ok = Save("決定アイコン２", p, true) && ok;
-    }
-    {
-        Painter p(112, 16);
-        ButtonPainter::CheckMarks(p);
-        ok = Save("思考チェック板", p, true) && ok;
-    }
-    {
-        Painter p(116, 168);
-        ButtonPainter::TitleButtons(p);
-        ok = Save("オープニングアイコン", p, true) && ok;
-    }
-    return ok;
+    for (const PagerLook& s : pagers)
+        ok = Paint(s.name, [&](const Painter& p) { ButtonPainter::Pager(p, s.arrows, s.action); }) && ok;
+    ok = Paint("決定アイコン", [](const Painter& p) { ButtonPainter::DecideButton(p); }) && ok;
+    ok = Paint("決定アイコン２", [](const Painter& p) { ButtonPainter::TitleChoicePager(p); }) && ok;
+    ok = Paint("思考チェック板", [](const Painter& p) { ButtonPainter::CheckMarks(p); }) && ok;
+    return Paint("オープニングアイコン", [](const Painter& p) { ButtonPainter::TitleButtons(p); }) && ok;
 }
 
 bool MediaGenerator::PaintScreens() {
-    bool ok = true;
-    {
-        Painter p(640, 480);
-        BoardPainter::CommandBackground(p, fieldMap_.get());
-        ok = Save("思考フェーズ外枠", p, false) && ok;
-    }
-    {
-        Painter p(640, 480);
-        BoardPainter::TitleBackground(p);
-        ok = Save("タイトル外枠", p, false) && ok;
-    }
-    {
-        Painter p(640, 480);
-        TitlePainter::Opening(p);
-        ok = Save("オープニングⅡ", p, false) && ok;
-    }
-    return ok;
+    bool ok = Paint("思考フェーズ外枠",
+                    [this](const Painter& p) { BoardPainter::CommandBackground(p, fieldMap_.get()); });
+    ok = Paint("タイトル外枠", [](const Painter& p) { BoardPainter::TitleBackground(p); }) && ok;
+    return Paint("オープニングⅡ", [](const Painter& p) { TitlePainter::Opening(p); }) && ok;
 }
 
 bool MediaGenerator::PaintCharacters() {
     bool ok = true;
     for (size_t i = 0; i < HeroCatalogue::Count(); ++i) {
         const HeroLook& look = HeroCatalogue::At(i);
-        Painter portrait(64, 64);
-        PortraitPainter::Paint(portrait, look);
-        ok = Save(look.name, portrait, false) && ok;
-        Painter sheet(144, 192);
-        UnitSheetPainter::Paint(sheet, look);
-        ok = Save(std::string(look.name) + "A", sheet, true) && ok;
+        ok = Paint(look.name, [&](const Painter& p) { PortraitPainter::Paint(p, look); }) && ok;
+        ok = Paint(std::string(look.name) + "A", [&](const Painter& p) { UnitSheetPainter::Paint(p, look); }) && ok;
     }
     return ok;
 }
 
 bool MediaGenerator::PaintEffects() {
-    Painter p(192, 1248);
-    EffectPainter::Paint(p);
-    return Save("エフェクトA", p, true, true);
+    return Paint("エフェクトA", [](const Painter& p) { EffectPainter::Paint(p); }, true);
 }
 
 bool MediaGenerator::PaintEnding() {
     // pictures 3, 5 and 7 are always shown at least 30 darker: they are painted 30 brighter
     bool ok = true;
-    auto background = [&](const char* name, auto paint, int brighten) {
-        Painter p(640, 480);
-        paint(p);
-        ok = Save(name, p, false, false, brighten) && ok;
+    auto picture = [&](const char* name, auto paint, bool dither, int brighten) {
+        ok = Paint(name, paint, dither, brighten) && ok;
     };
-    auto sprite = [&](const char* name, int w, int h, auto paint, bool dither, int brighten) {
-        Painter p(w, h);
-        paint(p);
-        ok = Save(name, p, true, dither, brighten) && ok;
-    };
-    background("エンディング１０", [](const Painter& p) { EndingPainter::ThroneRoom(p); }, 0);
-    sprite("エンディング１１", 160, 1000, [](const Painter& p) { EndingPainter::King(p); }, false, 0);
-    background("エンディング２０", [this](const Painter& p) {
+    picture("エンディング１０", [](const Painter& p) { EndingPainter::ThroneRoom(p); }, false, 0);
+    picture("エンディング１１", [](const Painter& p) { EndingPainter::King(p); }, false, 0);
+    picture("エンディング２０", [this](const Painter& p) {
         if (fieldMap_) EndingPainter::UnitedLand(p, *fieldMap_);
-    }, 0);
-    background("エンディング３０", [](const Painter& p) { EndingPainter::Festival(p); }, 30);
-    sprite("エンディング３１", 120, 600, [](const Painter& p) { EndingPainter::Flag(p); }, false, 30);
-    background("エンディング４０", [](const Painter& p) {
+    }, false, 0);
+    picture("エンディング３０", [](const Painter& p) { EndingPainter::Festival(p); }, false, 30);
+    picture("エンディング３１", [](const Painter& p) { EndingPainter::Flag(p); }, false, 30);
+    picture("エンディング４０", [](const Painter& p) {
         EndingPainter::Scroll(p, "長き戦乱の世は終わりを告げ", "人々は再び平和な日々を取り戻した");
-    }, 0);
-    background("エンディング５０", [](const Painter& p) { EndingPainter::Meadow(p); }, 30);
-    sprite("エンディング５１", 260, 300, [](const Painter& p) { EndingPainter::Tree(p); }, false, 30);
-    sprite("エンディング５２", 120, 120, [](const Painter& p) { EndingPainter::Sun(p); }, true, 30);
-    sprite("エンディング５３", 160, 300, [](const Painter& p) { EndingPainter::Doves(p); }, false, 30);
-    background("エンディング６０", [](const Painter& p) {
+    }, false, 0);
+    picture("エンディング５０", [](const Painter& p) { EndingPainter::Meadow(p); }, false, 30);
+    picture("エンディング５１", [](const Painter& p) { EndingPainter::Tree(p); }, false, 30);
+    picture("エンディング５２", [](const Painter& p) { EndingPainter::Sun(p); }, true, 30);
+    picture("エンディング５３", [](const Painter& p) { EndingPainter::Doves(p); }, false, 30);
+    picture("エンディング６０", [](const Painter& p) {
         EndingPainter::Scroll(p, "そして、時は流れ……", nullptr);
-    }, 0);
-    background("エンディング７０", [](const Painter& p) { EndingPainter::Sunset(p); }, 30);
-    sprite("エンディング７１", 300, 260, [](const Painter& p) { EndingPainter::Citadel(p); }, false, 30);
-    sprite("エンディング７２", 80, 100, [](const Painter& p) { EndingPainter::Pennant(p); }, false, 30);
-    sprite("エンディング７３", 520, 200, [](const Painter& p) { EndingPainter::Rainbow(p); }, true, 30);
-    background("エンディング８０", [](const Painter& p) { EndingPainter::Finale(p); }, 0);
+    }, false, 0);
+    picture("エンディング７０", [](const Painter& p) { EndingPainter::Sunset(p); }, false, 30);
+    picture("エンディング７１", [](const Painter& p) { EndingPainter::Citadel(p); }, false, 30);
+    picture("エンディング７２", [](const Painter& p) { EndingPainter::Pennant(p); }, false, 30);
+    picture("エンディング７３", [](const Painter& p) { EndingPainter::Rainbow(p); }, true, 30);
+    picture("エンディング８０", [](const Painter& p) { EndingPainter::Finale(p); }, false, 0);
     return ok;
 }
 
 bool MediaGenerator::WriteMusic() {
-    bool ok = MusicComposer::TitleTheme().Write(dir_ / "MUSIC" / "tessamorvind_4_field03.mid");
-    ok = MusicComposer::FieldMarch().Write(dir_ / "MUSIC" / "tessamorvind_4_field11.mid") && ok;
-    ok = MusicComposer::EndingPiece().Write(dir_ / "MUSIC" / "tessamorvind_5_town23.mid") && ok;
+    bool ok = MusicComposer::TitleTheme().Write(dir_ / "MUSIC" / media_manifest::kTitleMusic);
+    ok = MusicComposer::FieldMarch().Write(dir_ / "MUSIC" / media_manifest::kSecondMusic) && ok;
+    ok = MusicComposer::EndingPiece().Write(dir_ / "MUSIC" / media_manifest::kEndingMusic) && ok;
     ok_ = ok_ && ok;
     return ok;
 }

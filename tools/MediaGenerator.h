@@ -1,4 +1,4 @@
-// Writes every picture of the game into BITMAP/ and the music into MUSIC/.
+// Writes every picture of the media manifest into BITMAP/ and its music into MUSIC/.
 #pragma once
 
 #include <filesystem>
@@ -24,8 +24,13 @@ public:
     bool WriteContactSheet(const std::filesystem::path& png) const;
 
 private:
-    // brighten: added to every colour byte except the key (pictures the game shows darkened)
-    bool Save(const std::string& name, const Painter& p, bool keyed, bool dither = false, int brighten = 0);
+    // Writes the manifest's picture of that name, keyed as the manifest says; fails for a
+    // name it lacks or another size. brighten: added to every colour byte except the key
+    // (pictures the game shows darkened).
+    bool Save(const std::string& name, const Painter& p, bool dither = false, int brighten = 0);
+    // Paints the picture on a canvas of its manifest size and saves it.
+    template <class PaintFn>
+    bool Paint(const std::string& name, PaintFn paint, bool dither = false, int brighten = 0);
     bool PaintMap();
     bool PaintPanel();
     bool PaintBoards();

@@ -12,7 +12,7 @@ uint32_t PanelPainter::CountryColour(int cell) {
 }
 
 void PanelPainter::Panel(const Painter& p) {
-    Style::Wood(p, 0, 0, 200, 480, Style::kWoodDark, 53);
+    Style::Wood(p, 0, 0, p.Width(), p.Height(), Style::kWoodDark, 53);
     cairo_t* cr = p.Cr();
     // mini-map bed (the map itself lies on window x 644..835, y 4..195)
     Painter::SetColour(cr, 0x0E0804);
@@ -74,7 +74,7 @@ void PanelPainter::Panel(const Painter& p) {
 }
 
 void PanelPainter::CityBoard(const Painter& p) {
-    Style::Parchment(p, 0, 0, 200, 200, 640, 196);
+    Style::Parchment(p, 0, 0, p.Width(), p.Height(), 640, 196);
     cairo_t* cr = p.Cr();
     Painter::SetColour(cr, 0x8A6A3A, 0.14);
     cairo_rectangle(cr, 5, 5, 190, 30);

@@ -1,4 +1,4 @@
-// 64x64 bust portraits of the characters.
+// Bust portraits of the characters.
 #pragma once
 
 #include "tools/HeroCatalogue.h"

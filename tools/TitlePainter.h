@@ -5,6 +5,6 @@
 
 class TitlePainter {
 public:
-    static void Opening(const Painter& p);  // 640x480
+    static void Opening(const Painter& p);
     static void Logo(const Painter& p, double cx, double cy, double size);
 };

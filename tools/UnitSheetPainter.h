@@ -1,4 +1,4 @@
-// Field sprite sheets: 3 x 4 cells of 48x48, facing right. Rows from the top: walking seen
+// Field sprite sheets: square cells, facing right. Rows from the top: walking seen
 // from the front, walking seen from behind, fighting from the front, fighting from behind;
 // columns are the animation frames. Armour is exactly RGB(57, 57, 57) for the fight tints.
 #pragma once

@@ -2,25 +2,8 @@
 
 #include <cstring>
 
+#include "media/MediaManifest.h"
 #include "world/Saturating.h"
-
-namespace {
-
-// The scene's pictures: boards and icons, then the portraits.
-const char* const kPictureNames[] = {
-    "思考フェーズ外枠", "情報メイン外枠", "情報マップ", "情報思考板", "情報国色", "情報国色透過",
-    "選択資金アイコン", "思考フェーズ板", "思考チェック板", "思考メインメニュー板",
-    "思考政策メニュー板", "思考人事メニュー板", "思考政策メニュー", "思考人物メニュー",
-    "思考国メニュー", "思考出撃異動退却メニュー", "選択上下アイコン", "選択上下決定アイコン",
-    "選択雇用アイコン", "選択解雇アイコン", "選択訓練アイコン", "決定アイコン",
-    "思考情報メニュー板", "選択非表示アイコン", "思考システムメニュー板", "思考読込メニュー",
-    "思考保存メニュー",
-    "アシュトン", "クリフ", "ロザン", "クロード", "ピピン", "ハンガス", "サムディン", "ザイル",
-    "アージス", "バッカス", "ゴードン", "リリア", "ギース", "キース", "民間兵", "傭兵",
-};
-static_assert(sizeof(kPictureNames) / sizeof(kPictureNames[0]) == 43);
-
-}  // namespace
 
 StrategyScene::StrategyScene() = default;
 StrategyScene::~StrategyScene() = default;
@@ -43,12 +26,14 @@ void StrategyScene::Init(plat::WindowHandle hwnd, CharacterList& /*characters*/,
                          CountryList& countries, CityList& cities) {
     menuState = MenuState::Main;
     ownCityArrows = ArrowState::Single;
-    for (const char* name : kPictureNames) images.Load(name);
+    for (const media_manifest::Picture& picture : media_manifest::kPictures) {
+        if (picture.scenes & media_manifest::kCommand) images.Load(picture.name);
+    }
     musicPlayer.Init(hwnd);
-    musicPlayer.Load("tessamorvind_4_field03.mid");
+    musicPlayer.Load(media_manifest::kTitleMusic);
     musicPlayer.SetMasterVolume(-1000);
     musicTrack.Init();
-    musicTrack.Load("tessamorvind_4_field11.mid");
+    musicTrack.Load(media_manifest::kSecondMusic);
     musicTrack.SetLoop(0, 0, -1);
     if (Country* first = countries.At(0)) actingCountryId = first->GetId();
     countries.ShuffleTurnOrder();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "scenes/command/StrategyScene.h"
 
@@ -22,14 +23,6 @@ constexpr int32_t kFrames[EndingScene::kFrameCount] = {
     0, 0, 0, 0,
 };
 
-constexpr const char* kPictures[] = {
-    "オープニングⅡ", "オープニングアイコン", "エンディング１０", "エンディング１１",
-    "エンディング２０", "エンディング３０", "エンディング３１", "エンディング４０",
-    "エンディング５０", "エンディング５１", "エンディング５２", "エンディング５３",
-    "エンディング６０", "エンディング７０", "エンディング７１", "エンディング７２",
-    "エンディング７３", "エンディング８０",
-};
-
 }  // namespace
 
 EndingScene::EndingScene() = default;
@@ -42,7 +35,9 @@ void EndingScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, Ci
     numA = 0;
     holdCounter = 0;
     std::copy(std::begin(kFrames), std::end(kFrames), frames);
-    for (const char* name : kPictures) images.Load(name);
+    for (const media_manifest::Picture& picture : media_manifest::kPictures) {
+        if (picture.scenes & media_manifest::kEnding) images.Load(picture.name);
+    }
 }
 
 void EndingScene::Reset() {

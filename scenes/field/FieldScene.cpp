@@ -4,18 +4,10 @@
 
 #include <cstdint>
 
+#include "media/MediaManifest.h"
 #include "world/Saturating.h"
 
 namespace {
-
-// The 23 field pictures, in loading order.
-const char* const kFieldImages[] = {
-    "フィールドマップⅡ", "情報メイン外枠", "情報マップ", "情報国色", "情報マップ枠",
-    "行動フェーズ板",     "アシュトンA",   "クリフA",    "ロザンA",  "クロードA",
-    "ピピンA",            "ハンガスA",     "サムディンA", "ザイルA", "アージスA",
-    "バッカスA",          "ゴードンA",     "リリアA",    "ギースA",  "キースA",
-    "民間兵A",            "傭兵A",         "エフェクトA",
-};
 
 int32_t ClampTo(int32_t v, int32_t lo, int32_t hi) {
     if (v < lo) return lo;
@@ -29,7 +21,9 @@ FieldScene::FieldScene() = default;
 FieldScene::~FieldScene() = default;
 
 void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
-    for (const char* name : kFieldImages) images.Load(name);
+    for (const media_manifest::Picture& picture : media_manifest::kPictures) {
+        if (picture.scenes & media_manifest::kField) images.Load(picture.name);
+    }
     frameLeft = 4;
     frameTop = 332;
     frameRight = 68;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "scenes/field/FieldScene.h"
 #include "world/Character.h"
@@ -15,8 +16,11 @@ constexpr uint32_t kTintMatch = 0x393939;       // RGB(57, 57, 57)
 constexpr uint32_t kTintRed = 0x393996;         // RGB(150, 57, 57)
 constexpr uint32_t kTintBlue = 0x963939;        // RGB(57, 57, 150)
 constexpr uint32_t kTintPurple = 0x963996;      // RGB(150, 57, 150)
-constexpr int kSheetCols = 3, kSheetRows = 4;
-constexpr int kEffectCols = 4, kEffectRows = 26;
+// Every unit's sheet has the grid of the soldiers' sheet.
+constexpr const media_manifest::Picture& kSheet = *media_manifest::Find("民間兵A");
+constexpr const media_manifest::Picture& kEffects = *media_manifest::Find("エフェクトA");
+constexpr int kSheetCols = kSheet.cols, kSheetRows = kSheet.rows;
+constexpr int kEffectCols = kEffects.cols, kEffectRows = kEffects.rows;
 
 void Text(plat::DcHandle hdc, int x, int y, const char* text) {
     plat::TextOutA(hdc, x, y, text, static_cast<int32_t>(std::strlen(text)));

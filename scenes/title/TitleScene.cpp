@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "save/SaveFile.h"
 #include "scenes/command/StrategyScene.h"
@@ -11,15 +12,6 @@ namespace {
 constexpr uint32_t kKey = 0xFF00FF;
 constexpr int32_t kNeutral = 100;
 constexpr int32_t kTurnCountOffset = 200;
-
-constexpr const char* kPictures[] = {
-    "オープニングⅡ", "オープニングアイコン", "情報メイン外枠", "タイトル外枠",
-    "タイトル読込メニュー", "タイトル人物メニュー", "決定アイコン２", "情報マップ",
-    "情報国色", "情報国色透過",
-    "アシュトン", "クリフ", "ロザン", "クロード", "ピピン", "ハンガス", "サムディン",
-    "ザイル", "アージス", "バッカス", "ゴードン", "リリア", "ギース", "キース",
-    "民間兵", "傭兵",
-};
 
 constexpr const char* kSlotLabels[] = {"ファイル１：", "ファイル２：", "ファイル３：",
                                        "ファイル４："};
@@ -76,7 +68,9 @@ void TitleScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, Cit
     state = TitleState::Menu;
     hoverButton = 0;
     plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
-    for (const char* name : kPictures) images.Load(name);
+    for (const media_manifest::Picture& picture : media_manifest::kPictures) {
+        if (picture.scenes & media_manifest::kTitle) images.Load(picture.name);
+    }
 }
 
 void TitleScene::Reset() {

@@ -9,6 +9,7 @@
 #include "platform/Headless.h"
 #include "platform/Music.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/HeadlessWindow.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
@@ -389,13 +390,13 @@ TEST(GameMainTest, ClosingTheWindowEndsTheLoopWithZero) {
 }
 
 TEST(GameMainTest, ReturnsZeroWhenTheWindowCannotBeMade) {
-    plat::HeadlessConfig config;
-    plat::UseHeadlessBackend(config);
     // A window already exists, so the entry's creation fails.
-    plat::RegisterWindowClass("other", [](plat::WindowHandle, plat::Msg, uint32_t, uint32_t) {
-        return int32_t{0};
-    });
-    ASSERT_NE(plat::CreateMainWindow("other", "x", 0, 0, 846, 508), nullptr);
+    support::HeadlessWindow::Options options;
+    options.windowClass = "other";
+    options.title = "x";
+    options.settle = false;
+    const support::HeadlessWindow window(&support::HeadlessWindow::Ignore, options);
+    ASSERT_NE(window.Handle(), nullptr);
     EXPECT_EQ(GameMain(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "media/BackBufferImage.h"
@@ -9,30 +10,32 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "tests/media/TestFiles.h"
+#include "tests/support/HeadlessWindow.h"
 
 using testfiles::Bgr;
 
 namespace {
 
-std::function<void(plat::DcHandle)> painter;
-
-int32_t Proc(plat::WindowHandle h, plat::Msg m, uint32_t, uint32_t) {
-    if (m != plat::Msg::Paint) return 0;
-    plat::PaintInfo ps;
-    plat::DcHandle dc = plat::BeginPaint(h, ps);
-    if (painter) painter(dc);
-    plat::EndPaint(h, ps);
-    return 0;
-}
-
 class Draw : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::UseHeadlessBackend(plat::HeadlessConfig{"", 1000});
-        ASSERT_TRUE(plat::RegisterWindowClass("draw", &Proc));
-        hwnd_ = plat::CreateMainWindow("draw", "t", plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+        support::HeadlessWindow::Options options;
+        options.config = plat::HeadlessConfig{"", 1000};
+        options.windowClass = "draw";
+        options.title = "t";
+        options.x = options.y = plat::kDefaultPos;
+        window_ = std::make_unique<support::HeadlessWindow>(
+            [this](plat::WindowHandle h, plat::Msg m, uint32_t, uint32_t) {
+                if (m != plat::Msg::Paint) return int32_t{0};
+                plat::PaintInfo ps;
+                plat::DcHandle dc = plat::BeginPaint(h, ps);
+                if (painter_) painter_(dc);
+                plat::EndPaint(h, ps);
+                return int32_t{0};
+            },
+            options);
+        hwnd_ = window_->Handle();
         ASSERT_NE(hwnd_, nullptr);
-        plat::headless::RunUntilIdle();
         std::vector<uint8_t> file = testfiles::Bmp24(50, 40, [](int x, int y) {
             return Bgr{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 99};
         });
@@ -42,10 +45,10 @@ protected:
         ASSERT_EQ(picture_.Decode(file.data(), file.size()), Bitmap::DecodeResult::Ok);
         ASSERT_TRUE(canvas_.CopyFrom(&picture_));
     }
-    void TearDown() override { painter = nullptr; }
+    void TearDown() override { painter_ = nullptr; }
 
     void Paint(std::function<void(plat::DcHandle)> p) {
-        painter = std::move(p);
+        painter_ = std::move(p);
         plat::InvalidateRect(hwnd_, nullptr, true);  // white first
         plat::UpdateWindow(hwnd_);
     }
@@ -56,6 +59,8 @@ protected:
         return (99u << 16) | (static_cast<uint32_t>(yFromBottom) << 8) | static_cast<uint32_t>(x);
     }
 
+    std::function<void(plat::DcHandle)> painter_;
+    std::unique_ptr<support::HeadlessWindow> window_;
     plat::WindowHandle hwnd_ = nullptr;
     Bitmap picture_;
     SpriteCanvas canvas_;

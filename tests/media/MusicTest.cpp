@@ -10,6 +10,7 @@
 #include "platform/Music.h"
 #include "tests/media/MediaFixture.h"
 #include "tests/media/TestFiles.h"
+#include "tests/support/HeadlessWindow.h"
 
 namespace {
 
@@ -313,10 +314,14 @@ TEST_F(Music, AFailingSetUpStepShowsItsCaptionAndLeavesThePlayerSilent) {
     const char* const captions[] = {"ローダの作成失敗", "ローダの設定失敗", "パフォーマンスの作成失敗",
                                     "パフォーマンスとシンセサイザーの初期化失敗",
                                     "オーディオパスの作成失敗"};
-    ASSERT_TRUE(plat::RegisterWindowClass(
-        "music", [](plat::WindowHandle, plat::Msg, uint32_t, uint32_t) -> int32_t { return 0; }));
-    plat::WindowHandle owner =
-        plat::CreateMainWindow("music", "m", plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+    support::HeadlessWindow::Options options;
+    options.startBackend = false;  // the fixture's, with its game folder and box handler
+    options.windowClass = "music";
+    options.title = "m";
+    options.x = options.y = plat::kDefaultPos;
+    options.settle = false;
+    const support::HeadlessWindow window(&support::HeadlessWindow::Ignore, options);
+    plat::WindowHandle owner = window.Handle();
     ASSERT_NE(owner, nullptr);
     for (int step = 1; step <= 5; ++step) {
         boxes_.clear();

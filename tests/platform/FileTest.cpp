@@ -8,6 +8,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/HeadlessWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -43,10 +44,13 @@ TEST(Files, ReadWholeFileOpensTheUtf8NameOfACp932Path) {
 }
 
 TEST(Files, DumpFrameWritesTheClientArea) {
-    plat::UseHeadlessBackend(plat::HeadlessConfig{});
-    auto proc = [](plat::WindowHandle, plat::Msg, uint32_t, uint32_t) -> int32_t { return 0; };
-    plat::RegisterWindowClass("c", proc);
-    ASSERT_NE(plat::CreateMainWindow("c", "t", 0, 0, 646, 508), nullptr);
+    support::HeadlessWindow::Options options;
+    options.windowClass = "c";
+    options.title = "t";
+    options.width = 646;
+    options.settle = false;
+    const support::HeadlessWindow window(&support::HeadlessWindow::Ignore, options);
+    ASSERT_NE(window.Handle(), nullptr);
     fs::path png = fs::temp_directory_path() / ("plat-frame-" + std::to_string(getpid()) + ".png");
     fs::path bmp = fs::temp_directory_path() / ("plat-frame-" + std::to_string(getpid()) + ".bmp");
     ASSERT_TRUE(plat::headless::DumpFrame(png.string()));

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/HeadlessWindow.h"
 
 struct Received {
     plat::Msg msg;
@@ -22,6 +24,7 @@ protected:
     static inline std::vector<Received> received;
     static inline std::function<void(plat::WindowHandle, plat::Msg, uint32_t, uint32_t)> hook;
     static inline plat::WindowHandle hwnd = nullptr;
+    std::unique_ptr<support::HeadlessWindow> window_;
 
     static int32_t Proc(plat::WindowHandle h, plat::Msg m, uint32_t w, uint32_t l) {
         received.push_back({m, w, l, plat::headless::Now(), plat::headless::OpenBoxes()});
@@ -30,13 +33,16 @@ protected:
     }
 
     void SetUp() override {
-        plat::UseHeadlessBackend(plat::HeadlessConfig{"", 1000});
         received.clear();
         hook = nullptr;
-        ASSERT_TRUE(plat::RegisterWindowClass("main", &Proc));
-        hwnd = plat::CreateMainWindow("main", "ZORVANT", plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+        support::HeadlessWindow::Options options;
+        options.config = plat::HeadlessConfig{"", 1000};
+        options.windowClass = "main";
+        options.title = "ZORVANT";
+        options.x = options.y = plat::kDefaultPos;
+        window_ = std::make_unique<support::HeadlessWindow>(&Proc, options);  // with the first-show paint
+        hwnd = window_->Handle();
         ASSERT_NE(hwnd, nullptr);
-        plat::headless::RunUntilIdle();  // the first-show paint
         received.clear();
         plat::headless::ClearLog();
     }

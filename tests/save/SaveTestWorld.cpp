@@ -23,10 +23,7 @@ void BuildNewWorld(World& w) {
     w.countries.Clear();
     w.templates.Clear();
     w.catalogue.Clear();
-    for (const auto& row : StartingWorld::Characters()) {
-        w.characters.Add(row.name, row.portrait, row.sprite, row.id, row.x, row.y, row.country,
-                         static_cast<Rank>(row.rank), 1);
-    }
+    for (const auto& row : StartingWorld::Characters()) w.AddCharacter(row);
     for (const auto& t : StartingWorld::Templates()) {
         w.templates.Add(t.name, t.level, 0, t.maxHp, t.maxHp, t.maxSp, t.sp, t.attack, t.defence,
                         t.dexterity, t.evasion, 3, t.attackSpeed, t.spare1, t.attackTechnique,
@@ -46,22 +43,13 @@ void BuildNewWorld(World& w) {
         Character* c = w.characters.FindByName(name);
         if (stats && c) c->SetStats(*stats);
     }
-    for (const auto& k : StartingWorld::Countries()) {
-        w.countries.Add(k.name, k.number, k.funds, k.maxPersonnel, k.personnel, k.reservedValue,
-                        k.cityCount, k.agriculture, k.commerce, k.industry, k.extensionPoints,
-                        k.id, k.controller, k.domesticTemper, k.reservedTemper, k.attackTemper,
-                        k.hireTemper);
-    }
+    for (const auto& k : StartingWorld::Countries()) w.AddCountry(k);
     const StatBlock* soldier = w.templates.FindByName(StartingWorld::SoldierTemplateName());
     for (const auto& k : StartingWorld::Countries()) {
         Country* country = w.countries.FindByName(k.name);
         if (country && soldier) country->SetSoldierStats(*soldier);
     }
-    for (const auto& b : StartingWorld::Cities()) {
-        w.cities.Add(b.name, b.id, b.population, b.pendingGrowth, b.agriculture, b.commerce,
-                     b.industry, b.governor, b.adviser, b.sentiment, b.mapX, b.mapY, b.miniMapX,
-                     b.miniMapY, b.owner);
-    }
+    for (const auto& b : StartingWorld::Cities()) w.AddCity(b);
 }
 
 void StartGame(World& w) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SmallWorld.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -14,10 +15,7 @@
 
 namespace savetest {
 
-struct World {
-    CharacterList characters;
-    CountryList countries;
-    CityList cities;
+struct World : support::SmallWorld {
     StatTemplateList templates;
     SkillList catalogue;
 };

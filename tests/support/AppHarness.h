@@ -10,19 +10,25 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/HeadlessWindow.h"
 
 class AppHarness {
 public:
-    explicit AppHarness(int64_t time = 1000000) {
-        plat::HeadlessConfig config;
-        config.fixedTime = time;
+    explicit AppHarness(int64_t time = 1000000) : AppHarness(Config(time)) {}
+    explicit AppHarness(const plat::HeadlessConfig& config) {
         plat::UseHeadlessBackend(config);
         app_ = std::make_unique<GameApp>();
-        Current() = app_.get();
-        plat::RegisterWindowClass(GameApp::kWindowClass, &Proc);
-        hwnd_ = plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle,
-                                       plat::kDefaultPos, plat::kDefaultPos, 846, 508);
-        plat::headless::RunUntilIdle();
+        support::HeadlessWindow::Options options;
+        options.startBackend = false;
+        options.windowClass = GameApp::kWindowClass;
+        options.title = GameApp::kWindowTitle;
+        options.x = options.y = plat::kDefaultPos;
+        GameApp* app = app_.get();
+        window_ = std::make_unique<support::HeadlessWindow>(
+            [app](plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
+                return app->HandleMessage(hwnd, msg, wParam, lParam);
+            },
+            options);
     }
     // Closes the window as the close box does, so the application lets go of
     // what its creation made.
@@ -32,13 +38,12 @@ public:
             plat::headless::RequestClose();
             plat::headless::RunUntilIdle();
         }
-        Current() = nullptr;
     }
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
 
     GameApp& App() { return *app_; }
-    plat::WindowHandle Hwnd() const { return hwnd_; }
+    plat::WindowHandle Hwnd() const { return window_->Handle(); }
 
     // The log lines since the last ClearLog that begin with the prefix.
     static std::vector<std::string> LogLines(const std::string& prefix) {
@@ -50,15 +55,12 @@ public:
     }
 
 private:
-    static GameApp*& Current() {
-        static GameApp* current = nullptr;
-        return current;
-    }
-    static int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
-        GameApp* app = Current();
-        return app != nullptr ? app->HandleMessage(hwnd, msg, wParam, lParam) : 0;
+    static plat::HeadlessConfig Config(int64_t time) {
+        plat::HeadlessConfig config;
+        config.fixedTime = time;
+        return config;
     }
 
     std::unique_ptr<GameApp> app_;
-    plat::WindowHandle hwnd_ = nullptr;
+    std::unique_ptr<support::HeadlessWindow> window_;  // destroyed before the app
 };

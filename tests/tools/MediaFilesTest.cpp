@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "media/MediaManifest.h"
+#include "platform/Platform.h"
 #include "tools/MediaGenerator.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 
 std::vector<uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,7 +48,7 @@ private:
 };
 
 // A decoded 24-bit picture, top row first.
-struct Picture {
+struct Decoded {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
     uint32_t At(int x, int y) const {
@@ -57,8 +57,8 @@ struct Picture {
     }
 };
 
-Picture Decode(const std::vector<uint8_t>& b) {
-    Picture pic;
+Decoded Decode(const std::vector<uint8_t>& b) {
+    Decoded pic;
     pic.width = int(Le32(b, 18));
     pic.height = int(Le32(b, 22));
     size_t stride = (size_t(pic.width) * 3 + 3) & ~size_t(3);
@@ -75,109 +75,29 @@ Picture Decode(const std::vector<uint8_t>& b) {
     return pic;
 }
 
-enum Use { Background, Sprite };
+using media_manifest::Picture;
+constexpr uint32_t kKey = media_manifest::kColourKey;
 
-struct Expected {
-    const char8_t* name;
-    int width, height, cols, rows;
-    Use use;
-};
+// The file the game opens for a picture named in the manifest (CP932 here).
+std::string FileName(const char* name) { return plat::Cp932ToUtf8(name) + ".dat"; }
 
-const int kSheetW = 144, kSheetH = 192;
+const Picture& Manifest(const char* name) {
+    const Picture* picture = media_manifest::Find(name);
+    EXPECT_NE(picture, nullptr) << plat::Cp932ToUtf8(name);
+    static const Picture kNone{"", 0, 0, 1, 1, false, 0};
+    return picture ? *picture : kNone;
+}
 
-const Expected kInventory[] = {
-    // backgrounds, copied whole without the key
-    {u8"思考フェーズ外枠", 640, 480, 1, 1, Background},
-    {u8"タイトル外枠", 640, 480, 1, 1, Background},
-    {u8"オープニングⅡ", 640, 480, 1, 1, Background},
-    {u8"エンディング１０", 640, 480, 1, 1, Background},
-    {u8"エンディング２０", 640, 480, 1, 1, Background},
-    {u8"エンディング３０", 640, 480, 1, 1, Background},
-    {u8"エンディング４０", 640, 480, 1, 1, Background},
-    {u8"エンディング５０", 640, 480, 1, 1, Background},
-    {u8"エンディング６０", 640, 480, 1, 1, Background},
-    {u8"エンディング７０", 640, 480, 1, 1, Background},
-    {u8"エンディング８０", 640, 480, 1, 1, Background},
-    {u8"情報メイン外枠", 200, 480, 1, 1, Background},
-    {u8"フィールドマップⅡ", 1920, 1920, 1, 1, Background},
-    // panel pictures
-    {u8"情報マップ", 192, 192, 1, 1, Background},
-    {u8"情報マップ枠", 64, 48, 1, 1, Sprite},
-    {u8"情報国色", 72, 6, 12, 1, Sprite},
-    {u8"情報国色透過", 20, 20, 1, 1, Sprite},
-    {u8"情報思考板", 200, 200, 1, 1, Sprite},
-    {u8"選択資金アイコン", 200, 160, 1, 4, Sprite},
-    {u8"思考フェーズ板", 200, 48, 1, 1, Sprite},
-    {u8"行動フェーズ板", 200, 48, 1, 1, Sprite},
-    // menu boards: one 36-pixel row per menu row
-    {u8"思考メインメニュー板", 140, 216, 1, 1, Sprite},
-    {u8"思考政策メニュー板", 140, 252, 1, 7, Sprite},
-    {u8"思考人事メニュー板", 140, 252, 1, 7, Sprite},
-    {u8"思考情報メニュー板", 140, 108, 1, 3, Sprite},
-    {u8"思考システムメニュー板", 140, 108, 1, 3, Sprite},
-    // frames at (140, 100)
-    {u8"思考政策メニュー", 500, 380, 1, 1, Sprite},
-    {u8"思考人物メニュー", 500, 380, 1, 1, Sprite},
-    {u8"思考国メニュー", 500, 380, 1, 1, Sprite},
-    {u8"思考出撃異動退却メニュー", 500, 380, 1, 1, Sprite},
-    {u8"思考読込メニュー", 500, 380, 1, 1, Sprite},
-    {u8"思考保存メニュー", 500, 380, 1, 1, Sprite},
-    {u8"タイトル人物メニュー", 500, 380, 1, 1, Sprite},
-    {u8"タイトル読込メニュー", 500, 380, 1, 1, Sprite},
-    // pagers and buttons
-    {u8"選択上下アイコン", 72, 144, 1, 4, Sprite},
-    {u8"選択上下決定アイコン", 200, 144, 1, 4, Sprite},
-    {u8"選択雇用アイコン", 200, 144, 1, 4, Sprite},
-    {u8"選択解雇アイコン", 200, 144, 1, 4, Sprite},
-    {u8"選択訓練アイコン", 200, 144, 1, 4, Sprite},
-    {u8"選択非表示アイコン", 200, 144, 1, 4, Sprite},
-    {u8"決定アイコン", 132, 36, 1, 1, Sprite},
-    {u8"決定アイコン２", 272, 144, 1, 4, Sprite},
-    {u8"思考チェック板", 112, 16, 7, 1, Sprite},
-    {u8"オープニングアイコン", 116, 168, 1, 3, Sprite},
-    // portraits
-    {u8"アシュトン", 64, 64, 1, 1, Sprite}, {u8"クリフ", 64, 64, 1, 1, Sprite},
-    {u8"ロザン", 64, 64, 1, 1, Sprite},     {u8"クロード", 64, 64, 1, 1, Sprite},
-    {u8"ピピン", 64, 64, 1, 1, Sprite},     {u8"ハンガス", 64, 64, 1, 1, Sprite},
-    {u8"サムディン", 64, 64, 1, 1, Sprite}, {u8"ザイル", 64, 64, 1, 1, Sprite},
-    {u8"アージス", 64, 64, 1, 1, Sprite},   {u8"バッカス", 64, 64, 1, 1, Sprite},
-    {u8"ゴードン", 64, 64, 1, 1, Sprite},   {u8"リリア", 64, 64, 1, 1, Sprite},
-    {u8"ギース", 64, 64, 1, 1, Sprite},     {u8"キース", 64, 64, 1, 1, Sprite},
-    {u8"民間兵", 64, 64, 1, 1, Sprite},     {u8"傭兵", 64, 64, 1, 1, Sprite},
-    // field sprite sheets and effects
-    {u8"アシュトンA", kSheetW, kSheetH, 3, 4, Sprite}, {u8"クリフA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"ロザンA", kSheetW, kSheetH, 3, 4, Sprite},     {u8"クロードA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"ピピンA", kSheetW, kSheetH, 3, 4, Sprite},     {u8"ハンガスA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"サムディンA", kSheetW, kSheetH, 3, 4, Sprite}, {u8"ザイルA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"アージスA", kSheetW, kSheetH, 3, 4, Sprite},   {u8"バッカスA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"ゴードンA", kSheetW, kSheetH, 3, 4, Sprite},   {u8"リリアA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"ギースA", kSheetW, kSheetH, 3, 4, Sprite},     {u8"キースA", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"民間兵A", kSheetW, kSheetH, 3, 4, Sprite},     {u8"傭兵A", kSheetW, kSheetH, 3, 4, Sprite},
-    {u8"エフェクトA", 192, 1248, 4, 26, Sprite},
-    // ending sprites (one column, cell 0 at the top); sizes within the limits of their positions
-    {u8"エンディング１１", 0, 0, 1, 5, Sprite},
-    {u8"エンディング３１", 0, 0, 1, 3, Sprite},
-    {u8"エンディング５１", 0, 0, 1, 1, Sprite},
-    {u8"エンディング５２", 0, 0, 1, 1, Sprite},
-    {u8"エンディング５３", 0, 0, 1, 3, Sprite},
-    {u8"エンディング７１", 0, 0, 1, 1, Sprite},
-    {u8"エンディング７２", 0, 0, 1, 1, Sprite},
-    {u8"エンディング７３", 0, 0, 1, 1, Sprite},
-};
-
-// Where each ending sprite is drawn: cells must stay inside the 640x480 canvas.
+// Where each ending sprite is drawn: cells must stay inside the ending's backgrounds.
 struct EndingPlace {
-    const char8_t* name;
+    const char* name;
     int x, y;
 };
 const EndingPlace kEndingPlaces[] = {
-    {u8"エンディング１１", 262, 216}, {u8"エンディング３１", 268, 196}, {u8"エンディング５１", 214, 40},
-    {u8"エンディング５２", 446, 260}, {u8"エンディング５３", 296, 290}, {u8"エンディング７１", 272, 120},
-    {u8"エンディング７２", 446, 280}, {u8"エンディング７３", 114, 260},
+    {"エンディング１１", 262, 216}, {"エンディング３１", 268, 196}, {"エンディング５１", 214, 40},
+    {"エンディング５２", 446, 260}, {"エンディング５３", 296, 290}, {"エンディング７１", 272, 120},
+    {"エンディング７２", 446, 280}, {"エンディング７３", 114, 260},
 };
-
-const char* const kMusic[] = {"tessamorvind_4_field03.mid", "tessamorvind_4_field11.mid",
-                              "tessamorvind_5_town23.mid"};
 
 class MediaFilesTest : public ::testing::Test {
 protected:
@@ -190,9 +110,7 @@ protected:
         delete dir_;
         dir_ = nullptr;
     }
-    static fs::path PicturePath(const char8_t* name) {
-        return dir_->Path() / "BITMAP" / (U8(name) + ".dat");
-    }
+    static fs::path PicturePath(const char* name) { return dir_->Path() / "BITMAP" / FileName(name); }
     static ScratchDir* dir_;
     static bool ran_;
 };
@@ -201,9 +119,9 @@ bool MediaFilesTest::ran_ = false;
 
 TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
     ASSERT_TRUE(ran_);
-    EXPECT_EQ(std::size(kInventory), 85u);
-    for (const Expected& e : kInventory) {
-        SCOPED_TRACE(U8(e.name));
+    EXPECT_EQ(media_manifest::kPictureCount, 85u);
+    for (const Picture& e : media_manifest::kPictures) {
+        SCOPED_TRACE(plat::Cp932ToUtf8(e.name));
         std::vector<uint8_t> b = ReadAll(PicturePath(e.name));
         ASSERT_GE(b.size(), 54u);
         EXPECT_EQ(b[0], 'B');
@@ -218,10 +136,8 @@ TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
         size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
         EXPECT_EQ(b.size(), 54 + stride * size_t(h));
         EXPECT_EQ(Le32(b, 2), b.size());
-        if (e.width) {
-            EXPECT_EQ(w, e.width);
-            EXPECT_EQ(h, e.height);
-        }
+        EXPECT_EQ(w, e.width);
+        EXPECT_EQ(h, e.height);
         EXPECT_EQ(w % 4, 0);
         EXPECT_EQ(w % e.cols, 0);
         EXPECT_EQ(h % e.rows, 0);
@@ -232,40 +148,44 @@ TEST_F(MediaFilesTest, BitmapFolderHoldsExactlyTheInventory) {
     ASSERT_TRUE(ran_);
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(dir_->Path() / "BITMAP")) found.push_back(entry.path().filename().string());
-    EXPECT_EQ(found.size(), std::size(kInventory));
-    for (const Expected& e : kInventory) EXPECT_TRUE(fs::exists(PicturePath(e.name))) << U8(e.name);
+    EXPECT_EQ(found.size(), media_manifest::kPictureCount);
+    for (const Picture& e : media_manifest::kPictures)
+        EXPECT_TRUE(fs::exists(PicturePath(e.name))) << plat::Cp932ToUtf8(e.name);
 }
 
 TEST_F(MediaFilesTest, BackgroundsHoldNoKeyColour) {
     ASSERT_TRUE(ran_);
-    for (const Expected& e : kInventory) {
-        if (e.use != Background) continue;
-        SCOPED_TRACE(U8(e.name));
-        Picture pic = Decode(ReadAll(PicturePath(e.name)));
+    for (const Picture& e : media_manifest::kPictures) {
+        if (e.keyed) continue;
+        SCOPED_TRACE(plat::Cp932ToUtf8(e.name));
+        Decoded pic = Decode(ReadAll(PicturePath(e.name)));
         size_t keyed = 0;
         for (int y = 0; y < pic.height; ++y)
-            for (int x = 0; x < pic.width; ++x) keyed += pic.At(x, y) == 0xFF00FF;
+            for (int x = 0; x < pic.width; ++x) keyed += pic.At(x, y) == kKey;
         EXPECT_EQ(keyed, 0u);
     }
 }
 
 TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
     ASSERT_TRUE(ran_);
-    for (const Expected& e : kInventory) {
-        if (e.cols != 3 || e.rows != 4) continue;
-        SCOPED_TRACE(U8(e.name));
-        Picture pic = Decode(ReadAll(PicturePath(e.name)));
+    const Picture& soldiers = Manifest("民間兵A");
+    for (const Picture& e : media_manifest::kPictures) {
+        if (e.cols != soldiers.cols || e.rows != soldiers.rows || e.width != soldiers.width) continue;
+        SCOPED_TRACE(plat::Cp932ToUtf8(e.name));
+        Decoded pic = Decode(ReadAll(PicturePath(e.name)));
         // every cell has a figure, key colour around it, and armour in the fight rows (sheet rows 0, 1)
-        for (int band = 0; band < 4; ++band)
-            for (int col = 0; col < 3; ++col) {
+        const int cw = e.width / e.cols, ch = e.height / e.rows;
+        const size_t cell = size_t(cw) * size_t(ch);
+        for (int band = 0; band < e.rows; ++band)
+            for (int col = 0; col < e.cols; ++col) {
                 size_t key = 0, armour = 0;
-                for (int y = band * 48; y < band * 48 + 48; ++y)
-                    for (int x = col * 48; x < col * 48 + 48; ++x) {
-                        key += pic.At(x, y) == 0xFF00FF;
+                for (int y = band * ch; y < band * ch + ch; ++y)
+                    for (int x = col * cw; x < col * cw + cw; ++x) {
+                        key += pic.At(x, y) == kKey;
                         armour += pic.At(x, y) == 0x393939;
                     }
-                EXPECT_GT(key, 48u * 48 / 3) << "band " << band << " col " << col;
-                EXPECT_LT(key, 48u * 48) << "band " << band << " col " << col;
+                EXPECT_GT(key, cell / 3) << "band " << band << " col " << col;
+                EXPECT_LT(key, cell) << "band " << band << " col " << col;
                 if (band >= 2) {
                     EXPECT_GT(armour, 20u) << "band " << band << " col " << col;
                 }
@@ -275,53 +195,56 @@ TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
 
 TEST_F(MediaFilesTest, SmallMarksLeaveTheirKeyedParts) {
     ASSERT_TRUE(ran_);
-    // check marks: only the top-right 12x12 of each 16x16 cell is drawn
-    Picture checks = Decode(ReadAll(PicturePath(u8"思考チェック板")));
-    for (int cell = 0; cell < 7; ++cell)
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
-                bool glyph = x >= 4 && y < 12;
+    // check marks: only the top-right three quarters of each square cell are drawn
+    const Picture& marks = Manifest("思考チェック板");
+    const int side = marks.width / marks.cols, glyphSide = side * 3 / 4;
+    ASSERT_EQ(marks.height / marks.rows, side);
+    Decoded checks = Decode(ReadAll(PicturePath(marks.name)));
+    for (int cell = 0; cell < marks.cols; ++cell)
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                bool glyph = x >= side - glyphSide && y < glyphSide;
                 if (!glyph) {
-                    EXPECT_EQ(checks.At(cell * 16 + x, y), 0xFF00FFu) << cell << " " << x << "," << y;
+                    EXPECT_EQ(checks.At(cell * side + x, y), kKey) << cell << " " << x << "," << y;
                 }
             }
     // cell 5 (drawn over 0, 3 and 6) keeps a see-through interior
     size_t open = 0;
     for (int y = 1; y < 11; ++y)
-        for (int x = 5; x < 15; ++x) open += checks.At(5 * 16 + x, y) == 0xFF00FF;
+        for (int x = 5; x < 15; ++x) open += checks.At(5 * side + x, y) == kKey;
     EXPECT_GT(open, 30u);
     // the view frame and the halo are hollow
-    Picture frame = Decode(ReadAll(PicturePath(u8"情報マップ枠")));
-    EXPECT_EQ(frame.At(32, 24), 0xFF00FFu);
-    EXPECT_NE(frame.At(0, 0), 0xFF00FFu);
-    EXPECT_NE(frame.At(63, 47), 0xFF00FFu);
-    Picture halo = Decode(ReadAll(PicturePath(u8"情報国色透過")));
+    const Picture& frameSize = Manifest("情報マップ枠");
+    Decoded frame = Decode(ReadAll(PicturePath(frameSize.name)));
+    EXPECT_EQ(frame.At(frameSize.width / 2, frameSize.height / 2), kKey);
+    EXPECT_NE(frame.At(0, 0), kKey);
+    EXPECT_NE(frame.At(frameSize.width - 1, frameSize.height - 1), kKey);
+    Decoded halo = Decode(ReadAll(PicturePath("情報国色透過")));
     for (int y = 6; y < 14; ++y)
-        for (int x = 6; x < 14; ++x) EXPECT_EQ(halo.At(x, y), 0xFF00FFu);
-    EXPECT_NE(halo.At(10, 1), 0xFF00FFu);
+        for (int x = 6; x < 14; ++x) EXPECT_EQ(halo.At(x, y), kKey);
+    EXPECT_NE(halo.At(10, 1), kKey);
 }
 
 TEST_F(MediaFilesTest, EndingSpritesStayInsideTheCanvas) {
     ASSERT_TRUE(ran_);
+    const Picture& canvas = Manifest("エンディング１０");
     for (const EndingPlace& place : kEndingPlaces) {
-        SCOPED_TRACE(U8(place.name));
-        int rows = 1;
-        for (const Expected& e : kInventory)
-            if (U8(e.name) == U8(place.name)) rows = e.rows;
-        Picture pic = Decode(ReadAll(PicturePath(place.name)));
-        EXPECT_LE(place.x + pic.width, 640);
-        EXPECT_LE(place.y + pic.height / rows, 480);
+        SCOPED_TRACE(plat::Cp932ToUtf8(place.name));
+        const int rows = Manifest(place.name).rows;
+        Decoded pic = Decode(ReadAll(PicturePath(place.name)));
+        EXPECT_LE(place.x + pic.width, canvas.width);
+        EXPECT_LE(place.y + pic.height / rows, canvas.height);
     }
 }
 
 TEST_F(MediaFilesTest, MenuRowsAreButtonsUnderTheirHitRectangles) {
     ASSERT_TRUE(ran_);
     // the rim of each 28-pixel button face lies on the hit rectangle [4, 136) x [36k + 4, 36k + 32)
-    const char8_t* boards[] = {u8"思考メインメニュー板", u8"思考政策メニュー板", u8"思考人事メニュー板",
-                               u8"思考情報メニュー板", u8"思考システムメニュー板"};
-    for (const char8_t* name : boards) {
-        SCOPED_TRACE(U8(name));
-        Picture pic = Decode(ReadAll(PicturePath(name)));
+    const char* boards[] = {"思考メインメニュー板", "思考政策メニュー板", "思考人事メニュー板",
+                            "思考情報メニュー板", "思考システムメニュー板"};
+    for (const char* name : boards) {
+        SCOPED_TRACE(plat::Cp932ToUtf8(name));
+        Decoded pic = Decode(ReadAll(PicturePath(name)));
         for (int top = 0; top < pic.height; top += 36) {
             uint32_t rim = pic.At(70, top + 4);
             int r = rim >> 16, g = (rim >> 8) & 255, b = rim & 255;
@@ -414,7 +337,7 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
 
 TEST_F(MediaFilesTest, MusicFilesAreStandardMidiOfOneToThreeMinutes) {
     ASSERT_TRUE(ran_);
-    for (const char* name : kMusic) {
+    for (const char* name : media_manifest::kMusicFiles) {
         SCOPED_TRACE(name);
         CheckStandardMidi(ReadAll(dir_->Path() / "MUSIC" / name));
     }
@@ -432,7 +355,7 @@ TEST_F(MediaFilesTest, TwoRunsWriteIdenticalFiles) {
             EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(other)) << entry.path().filename();
             ++compared;
         }
-    EXPECT_EQ(compared, 85u + 3u);
+    EXPECT_EQ(compared, media_manifest::kPictureCount + std::size(media_manifest::kMusicFiles));
 }
 
 TEST_F(MediaFilesTest, ContactSheetIsAPngOfEveryPicture) {
@@ -440,7 +363,7 @@ TEST_F(MediaFilesTest, ContactSheetIsAPngOfEveryPicture) {
     ScratchDir out;
     MediaGenerator generator(out.Path() / "game");
     ASSERT_TRUE(generator.Run());
-    EXPECT_EQ(generator.Pictures().size(), 85u);
+    EXPECT_EQ(generator.Pictures().size(), media_manifest::kPictureCount);
     fs::path sheet = out.Path() / "sheet.png";
     ASSERT_TRUE(generator.WriteContactSheet(sheet));
     std::vector<uint8_t> b = ReadAll(sheet);

@@ -2,7 +2,7 @@
 // branches, the hover id of the help lines and the timer around the menus.
 #include <gtest/gtest.h>
 
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 
 using namespace ui;
 

@@ -8,6 +8,7 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/field/FieldScene.h"
+#include "tests/support/SmallWorld.h"
 #include "world/Character.h"
 #include "world/CharacterList.h"
 #include "world/City.h"
@@ -40,11 +41,8 @@ inline StatBlock MakeStats(const char* name, const Stats& s) {
     return b;
 }
 
-class World {
+class World : public support::SmallWorld {
 public:
-    CharacterList characters;
-    CountryList countries;
-    CityList cities;
     FieldScene scene;
 
     // The headless layer is set up first: setting it up later would reseed the
@@ -52,16 +50,16 @@ public:
     World() { plat::UseHeadlessBackend(plat::HeadlessConfig{}); }
 
     Country* AddCountry(int32_t id, int32_t cityCount = 0, int32_t personnel = 5) {
-        countries.Add(kCountryNames[id % 8], id, 1000, 25, personnel, 0, cityCount, 0, 0, 0, 0, id,
-                      1, 0, 1, 0, 0);
+        SmallWorld::AddCountry({kCountryNames[id % 8], id, 1000, 25, personnel, 0, cityCount, 0, 0, 0, 0, id,
+                                1, 0, 1, 0, 0});
         return countries.FindById(id);
     }
 
     City* AddCity(int32_t x, int32_t y, int32_t owner) {
         const int32_t id = cities.GetCount() + 1;
         // The mini-map dot sits where the minimap shows the city.
-        cities.Add(kCityNames[(id - 1) % 8], id, 10000, 0, 100, 100, 100, 0, 0, 50, x, y,
-                   4 + x / 10, 284 + y / 10, owner);
+        SmallWorld::AddCity({kCityNames[(id - 1) % 8], id, 10000, 0, 100, 100, 100, 0, 0, 50, x, y,
+                             4 + x / 10, 284 + y / 10, owner});
         return cities.FindById(id);
     }
 
@@ -69,10 +67,8 @@ public:
                             const Stats& s = Stats{}) {
         const int n = characters.GetCount();
         const char* name = kNames[n];
-        characters.Add(name, name, "民間兵A", 40 + n, x, y, country, rank, 1);
-        Character* c = characters.At(n);
-        c->SetStats(MakeStats(name, s));
-        return c;
+        return &SmallWorld::AddCharacter({name, name, "民間兵A", 40 + n, x, y, country, static_cast<int32_t>(rank)},
+                                         MakeStats(name, s), false);
     }
 
     // A character walking from (x, y) to the destination.

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/CitySites.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/command/StrategyScene.h"
+#include "tests/support/HeadlessWindow.h"
+#include "tests/support/SmallWorld.h"
 #include "tests/support/TempGameDir.h"
 #include "world/Character.h"
 #include "world/CharacterList.h"
@@ -33,16 +36,16 @@ constexpr int kPagerPrevX = 458, kPagerNextX = 494;
 constexpr int kListPrevX = 586, kListNextX = 622;
 
 // Map positions of the fixture's cities.
-constexpr MapPoint kRumil{96, 1776};     // id 1, the player's (country 1)
-constexpr MapPoint kHamilton{528, 1728};  // id 2, the player's, inside ルーミル's square
-constexpr MapPoint kRamur{144, 1344};     // id 3, country 2, inside ルーミル's square
-constexpr MapPoint kSouth{624, 1392};     // id 4, neutral, outside ルーミル's square
+constexpr MapPoint kRumil{kCitySites[0].mapX, kCitySites[0].mapY};     // id 1, the player's (country 1)
+constexpr MapPoint kHamilton{kCitySites[1].mapX, kCitySites[1].mapY};  // id 2, the player's, inside ルーミル's square
+constexpr MapPoint kRamur{kCitySites[2].mapX, kCitySites[2].mapY};     // id 3, country 2, inside ルーミル's square
+constexpr MapPoint kSouth{kCitySites[3].mapX, kCitySites[3].mapY};     // id 4, neutral, outside ルーミル's square
 constexpr MapPoint kOffMap{-100, -100};
 
 StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,
                 int32_t hiringCostPerLevel);
 
-class Harness {
+class Harness : public support::SmallWorld {
 public:
     // with world: countries 1 (player, funds 1000, max 10) and 2 (computer),
     // the four cities, king アシュトン and retainers クリフ and クロード at ルーミル,
@@ -81,16 +84,12 @@ public:
     // Log lines since the last ClearLog that begin with the prefix.
     static std::vector<std::string> LogLines(const std::string& prefix);
 
-    CharacterList characters;
-    CountryList countries;
-    CityList cities;
-
 private:
-    static int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam);
-    static Harness*& Current();
+    int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam);
 
     TempGameDir dir_;
     std::unique_ptr<StrategyScene> scene_;
+    std::unique_ptr<support::HeadlessWindow> window_;
     plat::WindowHandle hwnd_ = nullptr;
     plat::GdiHandle font_ = nullptr;
     bool ready_ = false;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/command/CommandTestWorld.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 
 using namespace cmdtest;

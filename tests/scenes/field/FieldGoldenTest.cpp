@@ -1,5 +1,5 @@
 // Golden frames of the field view, painted through the headless backend.
-// ZORVANT_UPDATE_GOLDEN=1 rewrites the stored frames under tests/field/golden/.
+// ZORVANT_UPDATE_GOLDEN=1 rewrites the stored frames under tests/scenes/field/golden/.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,7 +45,7 @@ protected:
 
     void ExpectGolden(const std::string& name) {
         std::string message;
-        EXPECT_TRUE(golden::MatchesGolden("field", name, message)) << message;
+        EXPECT_TRUE(golden::MatchesGolden("scenes/field", name, message)) << message;
     }
 
     World w;

@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/command/StrategyScene.h"
+#include "tests/support/SmallWorld.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -46,11 +47,7 @@ StatBlock Stats(const char* name, int32_t level, int32_t maxHp, int32_t hp, int3
                 int32_t salaryPerLevel, int32_t hiringCostPerLevel);
 
 // The lists of one world.
-struct World {
-    CharacterList characters;
-    CountryList countries;
-    CityList cities;
-
+struct World : support::SmallWorld {
     // Country with controller and tempers; funds, personnel limits as given.
     Country& AddCountry(int32_t id, int32_t controller, int32_t funds, int32_t maxPersonnel,
                         int32_t personnel, int32_t domesticTemper, int32_t attackTemper,

@@ -4,7 +4,7 @@
 
 #include "app/MonthEnd.h"
 #include "scenes/field/FieldScene.h"
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 
 using namespace ui;
 

@@ -110,11 +110,11 @@ TEST_F(EndingTest, OnlyAClickAfterTheLastPictureReturnsToTheTitle) {
 TEST_F(EndingTest, GoldenFirstAndFifthPictures) {
     std::string message;
     Ticks(1);
-    EXPECT_TRUE(golden::MatchesGolden("ending", "picture1_first_tick", message)) << message;
+    EXPECT_TRUE(golden::MatchesGolden("scenes/ending", "picture1_first_tick", message)) << message;
     Ticks(140 + 21 - 1);  // picture 5 at numA 21: the middle cell mirrored
     ASSERT_EQ(Ending().GetState(), 5);
     ASSERT_EQ(Ending().GetNumA(), 21);
-    EXPECT_TRUE(golden::MatchesGolden("ending", "picture5_mirrored", message)) << message;
+    EXPECT_TRUE(golden::MatchesGolden("scenes/ending", "picture5_mirrored", message)) << message;
 }
 
 namespace pc = picture_check;

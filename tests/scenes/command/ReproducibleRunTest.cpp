@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/command/CommandTestWorld.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 
 using namespace cmdtest;

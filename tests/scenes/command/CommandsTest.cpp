@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 
 using namespace ui;
 

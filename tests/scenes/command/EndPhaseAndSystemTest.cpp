@@ -7,7 +7,7 @@
 
 #include "media/MusicPlayer.h"
 #include "platform/Music.h"
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 
 using namespace ui;
 

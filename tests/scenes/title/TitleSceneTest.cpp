@@ -191,7 +191,7 @@ TEST_F(TitleTest, SlotTurnCountNeedsAWholeField) {
 
 void ExpectGolden(const std::string& name) {
     std::string message;
-    EXPECT_TRUE(golden::MatchesGolden("title", name, message)) << message;
+    EXPECT_TRUE(golden::MatchesGolden("scenes/title", name, message)) << message;
 }
 
 TEST_F(TitleTest, GoldenMenuWithTheLoadButtonLit) {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/command/CommandTestWorld.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 
 using namespace cmdtest;
 

@@ -1,4 +1,4 @@
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 
 #include <cstring>
 
@@ -19,52 +19,49 @@ StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,
     return s;
 }
 
-Harness*& Harness::Current() {
-    static Harness* current = nullptr;
-    return current;
-}
-
-int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t lParam) {
-    Harness* h = Current();
+int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam) {
     if (msg == plat::Msg::Paint) {
         plat::PaintInfo info;
         plat::DcHandle hdc = plat::BeginPaint(hwnd, info);
-        if (h && h->ready_) h->scene_->OnPaint(hwnd, hdc, h->font_, h->characters, h->countries,
-                                               h->cities);
+        if (ready_) scene_->OnPaint(hwnd, hdc, font_, characters, countries, cities);
         plat::EndPaint(hwnd, info);
         return 0;
     }
-    if (!h || !h->ready_) return 0;
-    StrategyScene& s = *h->scene_;
+    if (!ready_) return 0;
+    StrategyScene& s = *scene_;
     switch (msg) {
-        case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::Timer: s.Tick(hwnd, 1, h->characters, h->countries, h->cities); break;
+        case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, characters, countries, cities); break;
+        case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, characters, countries, cities); break;
+        case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, characters, countries, cities); break;
+        case plat::Msg::Timer: s.Tick(hwnd, 1, characters, countries, cities); break;
         default: break;
     }
     return 0;
 }
 
 Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategyScene>()) {
-    plat::HeadlessConfig config;
-    config.fixedTime = 1000;
-    plat::UseHeadlessBackend(config);
-    Current() = this;
-    plat::RegisterWindowClass("コマンド画面テスト", &Proc);
-    hwnd_ = plat::CreateMainWindow("コマンド画面テスト", "ZORVANTⅡ", 150, 150, 846, 508);
+    support::HeadlessWindow::Options options;
+    options.config.fixedTime = 1000;
+    options.windowClass = "コマンド画面テスト";
+    options.x = options.y = 150;
+    options.settle = false;
+    window_ = std::make_unique<support::HeadlessWindow>(
+        [this](plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t lParam) {
+            return Proc(hwnd, msg, lParam);
+        },
+        options);
+    hwnd_ = window_->Handle();
     font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
     plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer_; });
     plat::headless::RunUntilIdle();
 
     if (withWorld) {
-        countries.Add("ローハン王国", 1, 1000, 10, 3, 0, 2, 2800, 2800, 2800, 0, 1, 0, 0, 1, 1, 0);
-        countries.Add("レイン王国", 2, 1000, 10, 1, 0, 1, 2800, 2800, 2800, 0, 2, 1, 0, 1, 1, 0);
-        cities.Add("ルーミル", 1, 8000, 0, 40, 35, 45, 1, 0, 90, kRumil.x, kRumil.y, 13, 462, 1);
-        cities.Add("ハミルトン", 2, 7000, 0, 15, 5, 10, 0, 0, 80, kHamilton.x, kHamilton.y, 56,
-                   457, 1);
-        cities.Add("ラムール", 3, 7000, 0, 14, 16, 12, 4, 0, 70, kRamur.x, kRamur.y, 18, 419, 2);
-        cities.Add("サウス", 4, 7000, 0, 12, 12, 14, 0, 0, 60, kSouth.x, kSouth.y, 66, 424, 100);
+        AddPlainCountry(1, 0, 1000, 10, 3, 0, 1, 0, 2);
+        AddPlainCountry(2, 1, 1000, 10, 1, 0, 1, 0);
+        AddStartingCity(1, 1, 90);
+        AddStartingCity(2, 1, 80);
+        AddStartingCity(3, 2, 70);
+        AddStartingCity(4, 100, 60);
         AddCharacter("アシュトン", kRumil, 1, Rank::King, Stats("アシュトン", 5, 10, 0));
         AddCharacter("クリフ", kRumil, 1, Rank::Retainer, Stats("クリフ", 3, 10, 40));
         AddCharacter("クロード", kRumil, 1, Rank::Retainer, Stats("クロード", 2, 10, 40));
@@ -82,7 +79,7 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
 
 Harness::~Harness() {
     ready_ = false;
-    Current() = nullptr;
+    window_.reset();
     plat::DeleteObject(font_);
 }
 
@@ -112,11 +109,8 @@ Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country,
                                  const StatBlock& stats) {
     const char* portrait = country == 11 ? "傭兵" : name;
     const char* sprite = country == 11 ? "傭兵A" : "アシュトンA";
-    characters.Add(name, portrait, sprite, 1, at.x, at.y, country, rank, 1);
-    Character& c = *characters.At(characters.GetCount() - 1);
-    c.SetStats(stats);
-    c.stats.RecomputeCombatPower();
-    return c;
+    return SmallWorld::AddCharacter({name, portrait, sprite, 1, at.x, at.y, country, static_cast<int32_t>(rank)},
+                                    stats);
 }
 
 Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank) {

@@ -1,10 +1,10 @@
 // The command screens as drawn: golden frames of the main screens, and frame
 // comparisons for the list columns and check marks.
 //
-// Golden frames live in tests/command_ui/golden/ as <name>.png, compared pixel
+// Golden frames live in tests/scenes/command/golden/ as <name>.png, compared pixel
 // for pixel with the 840x480 client area. Regenerate them after a deliberate
 // change of the pictures or the painter with
-//   ZORVANT_UPDATE_GOLDEN=1 ./tests/command_ui/command_ui_tests --gtest_filter='UiGolden*'
+//   ZORVANT_UPDATE_GOLDEN=1 ./tests/scenes/command/command_tests --gtest_filter='UiGolden*'
 // run from build/<dir>/game, then look at the PNGs before committing them.
 // A mismatch writes the frame as <name>.actual.png into the game folder.
 // The frames depend on the generated pictures and the text renderer.
@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "tests/command_ui/UiHarness.h"
+#include "tests/scenes/command/UiHarness.h"
 #include "tests/support/GoldenFrame.h"
 
 using namespace ui;
@@ -51,7 +51,7 @@ bool PicturesPresent(Harness& h) {
 void ExpectGolden(Harness& h, const std::string& name) {
     h.Repaint();
     std::string message;
-    EXPECT_TRUE(golden::MatchesGolden("command_ui", name, message)) << message;
+    EXPECT_TRUE(golden::MatchesGolden("scenes/command", name, message)) << message;
 }
 
 // A scene worth looking at: retainers with orders, a riot, a second city.
@@ -158,7 +158,7 @@ TEST(UiListColumns, DestinationNamesOfDifferentLengthsEndAtTheSameColumn) {
     Harness h;
     REQUIRE_PICTURES(h);
     // Two names that end in the same letter, four and two characters long.
-    h.cities.Add("ミル", 30, 7000, 0, 10, 10, 10, 0, 0, 50, 1500, 300, 150, 300, 2);
+    h.AddCity({"ミル", 30, 7000, 0, 10, 10, 10, 0, 0, 50, 1500, 300, 150, 300, 2});
     h.PlayerTurn();
     Character& cliff = *h.Find("クリフ");
     Character& claude = *h.Find("クロード");
@@ -361,8 +361,7 @@ TEST(UiPainter, AtMostFifteenRiotsAreListed) {
                                            "ローハン", "ヴェニス", "べロール", "ラシン",
                                            "クラップ", "ローン", "テニシャ", "ハーランド"};
     for (int i = 0; i < 16; ++i) {
-        h.cities.Add(kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100,
-                     200, 2);
+        h.AddCity({kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100, 200, 2});
     }
     h.PlayerTurn();
     auto riotFrame = [&](int riots) {
