@@ -48,6 +48,34 @@ bool SpriteCanvas::CopyFrom(const Bitmap* source) {
     return true;
 }
 
+bool SpriteCanvas::CopyPartFrom(const Bitmap* source, int x, int y, int w, int h) {
+    if (source == nullptr || source->Header() == nullptr || source->Pixels() == nullptr) {
+        return false;
+    }
+    if (pixels_ || w <= 0 || h <= 0 || x < 0 || y < 0 || int64_t{x} + w > source->Width() ||
+        int64_t{y} + h > source->Height()) {
+        return false;
+    }
+    const int64_t stride = ::Stride(w);
+    const size_t bytes = static_cast<size_t>(stride * h);
+    pixels_.reset(new (std::nothrow) uint8_t[bytes]);
+    if (!pixels_) return false;
+    size_ = bytes;
+    header_ = *source->Header();
+    header_.width = w;
+    header_.height = h;
+    hasHeader_ = true;
+    const int64_t lb = source->LB();
+    const size_t rowBytes = static_cast<size_t>(w) * 3;
+    const uint8_t* from = source->Pixels() + int64_t{y} * lb + int64_t{x} * 3;
+    for (int64_t r = 0; r < h; ++r) {
+        uint8_t* to = pixels_.get() + r * stride;
+        std::memcpy(to, from + r * lb, rowBytes);
+        std::memset(to + rowBytes, 0, static_cast<size_t>(stride) - rowBytes);
+    }
+    return true;
+}
+
 namespace {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }

@@ -26,6 +26,22 @@ Rect ClipOf(const Dc& dc) {
                 std::min(w.clientW, dc.bounds.right), std::min(w.clientH, dc.bounds.bottom)};
 }
 
+// n pixels of a 24-bit BGR row to XRGB, four at a time from three 32-bit words.
+void BgrToXrgb(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4, in += 12) {
+        uint32_t w[3];
+        std::memcpy(w, in, 12);
+        out[i] = w[0] & 0xFFFFFF;
+        out[i + 1] = (w[0] >> 24) | (w[1] & 0xFFFF) << 8;
+        out[i + 2] = (w[1] >> 16) | (w[2] & 0xFF) << 16;
+        out[i + 3] = w[2] >> 8;
+    }
+    for (; i < n; ++i, in += 3) {
+        out[i] = static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[0];
+    }
+}
+
 }  // namespace
 
 GdiHandle CreateFontA(int32_t height, int32_t /*width*/, int32_t /*escapement*/,
@@ -123,6 +139,10 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
         if (oneToOne) {
             const uint8_t* p = row + (static_cast<int64_t>(xSrc) + x0Copy - xDst) * 3;
+            if (dc->clipIsRect) {  // every pixel inside the clip rectangle is painted
+                if (x1Copy > x0Copy) BgrToXrgb(p, out + x0Copy, x1Copy - x0Copy);
+                continue;
+            }
             for (int dx = x0Copy; dx < x1Copy; ++dx, p += 3) {
                 if (mask[dx]) out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
             }

@@ -55,6 +55,7 @@ void WindowSystem::Reset(Backend b, const HeadlessConfig& cfg) {
     regionEmpty = true;
     regionErase = false;
     regionBounds = Rect{0, 0, 0, 0};
+    regionIsRect = false;
     dc = Dc{};
     dc.clip.assign(frame.size(), 0);
     timers.clear();
@@ -91,6 +92,14 @@ void WindowSystem::Invalidate(const Rect* r, bool erase) {
     if (c.left >= c.right || c.top >= c.bottom) return;
     for (int y = c.top; y < c.bottom; ++y) {
         std::memset(&region[static_cast<size_t>(y) * kFrameWidth + c.left], 1, c.right - c.left);
+    }
+    auto contains = [](const Rect& a, const Rect& b) {
+        return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
+    };
+    if (regionEmpty) {
+        regionIsRect = true;
+    } else if (regionIsRect) {
+        regionIsRect = contains(c, regionBounds) || contains(regionBounds, c);
     }
     if (regionEmpty) {
         regionBounds = c;
@@ -190,6 +199,10 @@ void WindowSystem::FillWhite(const std::vector<uint8_t>& mask) {
 
 void WindowSystem::Present() {
     if (backend == Backend::Sdl) SdlBackend::Present();
+}
+
+void WindowSystem::Present(const Rect& damaged) {
+    if (backend == Backend::Sdl) SdlBackend::PresentRect(damaged);
 }
 
 void WindowSystem::QueueInput(Msg msg, int x, int y) {
@@ -383,6 +396,7 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     std::swap(dc.clip, ws.region);
     std::fill(ws.region.begin(), ws.region.end(), 0);
     dc.bounds = ws.regionEmpty ? Rect{0, 0, 0, 0} : ws.regionBounds;
+    dc.clipIsRect = ws.regionIsRect && !ws.regionEmpty;
     bool erase = ws.regionErase && !ws.regionEmpty;
     if (erase) ws.FillWhite(dc.clip);
     ws.regionEmpty = true;
@@ -400,7 +414,7 @@ void EndPaint(WindowHandle h, const PaintInfo& info) {
     if (info.hdc != &ws.dc || !ws.dc.active) return;
     (void)h;
     ws.dc.active = false;
-    ws.Present();
+    ws.Present(ws.dc.bounds);
 }
 
 }  // namespace plat
