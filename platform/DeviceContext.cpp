@@ -1,5 +1,10 @@
 // Drawing into the retained framebuffer during a paint: fonts, text and DIB copies,
 // all clipped to the paint clip and the client area.
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ZORVANT_X86 1
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,7 +32,7 @@ Rect ClipOf(const Dc& dc) {
 }
 
 // n pixels of a 24-bit BGR row to XRGB, four at a time from three 32-bit words.
-void BgrToXrgb(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
+void BgrToXrgbPlain(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
     int i = 0;
     for (; i + 4 <= n; i += 4, in += 12) {
         uint32_t w[3];
@@ -40,6 +45,58 @@ void BgrToXrgb(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
     for (; i < n; ++i, in += 3) {
         out[i] = static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[0];
     }
+}
+
+#ifdef ZORVANT_X86
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+
+// The same with one byte shuffle per four pixels; each load reads 16 of the row's
+// bytes, so the last few pixels go the plain way.
+__attribute__((target("ssse3"))) void BgrToXrgbShuffled(const uint8_t* __restrict in,
+                                                        uint32_t* __restrict out, int n) {
+    const Bytes16 order = {0, 1, 2, 16, 3, 4, 5, 16, 6, 7, 8, 16, 9, 10, 11, 16};
+    const Bytes16 zero = {};
+    int i = 0;
+    for (; i + 6 <= n; i += 4, in += 12) {
+        Bytes16 v;
+        std::memcpy(&v, in, 16);
+        const Bytes16 px = __builtin_shuffle(v, zero, order);
+        std::memcpy(out + i, &px, 16);
+    }
+    BgrToXrgbPlain(in, out + i, n - i);
+}
+
+// Eight pixels per step: two four-pixel groups, one in each half of the register.
+__attribute__((target("avx2"))) void BgrToXrgbWide(const uint8_t* __restrict in,
+                                                   uint32_t* __restrict out, int n) {
+    const __m256i order = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                           0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int i = 0;
+    for (; i + 10 <= n; i += 8, in += 24) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+        const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_shuffle_epi8(v, order));
+    }
+    BgrToXrgbPlain(in, out + i, n - i);
+}
+
+#endif
+
+void BgrToXrgb(const uint8_t* in, uint32_t* out, int n) {
+#ifdef ZORVANT_X86
+    static const bool wide = __builtin_cpu_supports("avx2");
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    if (wide) {
+        BgrToXrgbWide(in, out, n);
+    } else if (shuffle) {
+        BgrToXrgbShuffled(in, out, n);
+    } else {
+        BgrToXrgbPlain(in, out, n);
+    }
+#else
+    BgrToXrgbPlain(in, out, n);
+#endif
 }
 
 }  // namespace
