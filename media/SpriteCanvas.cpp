@@ -93,8 +93,37 @@ struct RowJob {
 };
 
 // One cell row; Step is +3 (plain) or -3 (mirrored) canvas bytes per pixel.
+uint32_t Packed(Rgb c) {
+    return static_cast<uint32_t>(c.b) | static_cast<uint32_t>(c.g) << 8 |
+           static_cast<uint32_t>(c.r) << 16;
+}
+
+// A keyed copy or recolour comparing whole pixels, for rows with a byte to
+// spare after their last pixel.
+template <int Step, bool Recolor>
+void DrawRowPacked(const RowJob& r) {
+    const uint32_t key = Packed(r.key), match = Packed(r.match);
+    const uint8_t* src = r.src + r.srcRow;
+    uint8_t* dst = r.dstRow + r.dstBase;
+    for (int64_t j = r.jLo; j < r.jHi; ++j) {
+        uint32_t s;
+        std::memcpy(&s, src + 3 * j, 4);
+        s &= 0xFFFFFF;
+        uint8_t* p = dst + Step * j;
+        if (Recolor && s == match) {
+            const uint8_t rep[3] = {r.replacement.b, r.replacement.g, r.replacement.r};
+            std::memcpy(p, rep, 3);
+        } else if (s != key) {
+            std::memcpy(p, &s, 3);
+        }
+    }
+}
+
 template <int Step, bool Blend, bool Recolor>
 void DrawRow(const RowJob& r) {
+    if constexpr (!Blend) {
+        if (r.srcRow + 3 * r.jHi + 1 <= r.srcSize) return DrawRowPacked<Step, Recolor>(r);
+    }
     const bool inside = r.srcRow + 3 * r.jHi <= r.srcSize;
     for (int64_t j = r.jLo; j < r.jHi; ++j) {
         uint8_t s[3];

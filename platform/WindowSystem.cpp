@@ -394,7 +394,14 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     }
     Dc& dc = ws.dc;
     std::swap(dc.clip, ws.region);
-    std::fill(ws.region.begin(), ws.region.end(), 0);
+    // The old clip is clear outside its bounds; clear what it covered.
+    const Rect old = dc.bounds;
+    for (int y = std::max(0, old.top); y < std::min(kFrameHeight, old.bottom); ++y) {
+        const int left = std::max(0, old.left), right = std::min(kFrameWidth, old.right);
+        if (left < right) {
+            std::memset(&ws.region[static_cast<size_t>(y) * kFrameWidth + left], 0, right - left);
+        }
+    }
     dc.bounds = ws.regionEmpty ? Rect{0, 0, 0, 0} : ws.regionBounds;
     dc.clipIsRect = ws.regionIsRect && !ws.regionEmpty;
     bool erase = ws.regionErase && !ws.regionEmpty;

@@ -23,9 +23,12 @@ void Text(plat::DcHandle hdc, int x, int y, const char* text) {
     plat::TextOutA(hdc, x, y, text, static_cast<int32_t>(std::strlen(text)));
 }
 
-// How far past the view's edge a unit sprite or an effect cell drawn into it can
-// start; the map copy reaches that far beyond the view on every side.
-constexpr int kReach = 48;
+// The blits clip at the canvas's edges, so a unit or an effect that reaches into
+// the view from outside it shows the same pixels on a canvas cut at the view. Only
+// a mirrored cell whose width is not whole pixels writes across pixel boundaries;
+// one pixel beyond the view on each side (four, to keep whole 4-pixel groups)
+// catches what it writes there.
+constexpr int kReach = 4;
 
 // The part of the map a paint copies: the view widened by the reach, kept inside
 // the map, with a width of whole 4-pixel groups so that its rows carry no padding.
@@ -39,8 +42,8 @@ MapPart PartUnderView(const Bitmap* map, int viewX, int viewY, int viewW, int vi
     const int64_t mapW = map->Width(), mapH = map->Height();
     int64_t x0 = std::max<int64_t>(0, int64_t{viewX} - kReach);
     int64_t x1 = std::min<int64_t>(mapW, int64_t{viewX} + viewW + kReach);
-    const int64_t y0 = std::max<int64_t>(0, int64_t{viewY} - kReach);
-    const int64_t y1 = std::min<int64_t>(mapH, int64_t{viewY} + viewH + kReach);
+    const int64_t y0 = std::max<int64_t>(0, viewY);
+    const int64_t y1 = std::min<int64_t>(mapH, int64_t{viewY} + viewH);
     if (x0 >= x1 || y0 >= y1) return part;
     // Round the width up to a multiple of 4, growing to the right, else to the left.
     const int64_t extra = (4 - (x1 - x0) % 4) % 4;
