@@ -65,6 +65,7 @@ private:
         Painted() = this;
         plat::HeadlessConfig config;
         config.fixedTime = 1;
+        config.rootDir = ZORVANT_GAME_DIR;  // the pictures the painter draws
         plat::UseHeadlessBackend(config);
         font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
         plat::RegisterWindowClass("field-bench", &FieldBench::Proc);
