@@ -4,6 +4,10 @@
 #include <cstring>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Rgb { uint8_t b, g, r; };
@@ -98,6 +102,59 @@ uint32_t Packed(Rgb c) {
            static_cast<uint32_t>(c.r) << 16;
 }
 
+// Finds where runs of keyed and of drawn pixels end, four pixels at a time where
+// sixteen bytes can be read.
+class KeyScan {
+public:
+    KeyScan(Rgb key, int64_t readable) : key_(Packed(key)), readable_(readable) {
+#ifdef __SSE2__
+        uint8_t pattern[16];
+        for (int i = 0; i < 16; ++i) pattern[i] = i % 3 == 0 ? key.b : i % 3 == 1 ? key.g : key.r;
+        std::memcpy(&pattern_, pattern, 16);
+#endif
+    }
+    // The first pixel from j on that is not the key (or end).
+    int64_t SkipKeyed(const uint8_t* src, int64_t j, int64_t end) const {
+#ifdef __SSE2__
+        while (j + 4 <= end && 3 * j + 16 <= readable_ && KeyedOfFour(src + 3 * j) == kAllFour) j += 4;
+#endif
+        for (; j < end; ++j) {
+            if (!IsKey(src + 3 * j)) break;
+        }
+        return j;
+    }
+    // The first pixel from j on that is the key (or end).
+    int64_t SkipDrawn(const uint8_t* src, int64_t j, int64_t end) const {
+#ifdef __SSE2__
+        while (j + 4 <= end && 3 * j + 16 <= readable_ && KeyedOfFour(src + 3 * j) == 0) j += 4;
+#endif
+        for (; j < end; ++j) {
+            if (IsKey(src + 3 * j)) break;
+        }
+        return j;
+    }
+
+private:
+    static constexpr int kAllFour = 0x249;  // bits 0, 3, 6 and 9
+    bool IsKey(const uint8_t* p) const {
+        uint32_t s;
+        std::memcpy(&s, p, 4);
+        return (s & 0xFFFFFF) == key_;
+    }
+#ifdef __SSE2__
+    // Bit 3k is set when pixel k of the four equals the key.
+    int KeyedOfFour(const uint8_t* p) const {
+        __m128i v;
+        std::memcpy(&v, p, 16);
+        const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern_));
+        return m & (m >> 1) & (m >> 2) & kAllFour;
+    }
+    __m128i pattern_;
+#endif
+    uint32_t key_;
+    int64_t readable_;
+};
+
 // A keyed copy or recolour comparing whole pixels, for rows with a byte to
 // spare after their last pixel.
 template <int Step, bool Recolor>
@@ -105,6 +162,19 @@ void DrawRowPacked(const RowJob& r) {
     const uint32_t key = Packed(r.key), match = Packed(r.match);
     const uint8_t* src = r.src + r.srcRow;
     uint8_t* dst = r.dstRow + r.dstBase;
+    if constexpr (Step > 0 && !Recolor) {
+        // Runs of drawn pixels go as one copy each.
+        const KeyScan scan(r.key, r.srcSize - r.srcRow);
+        int64_t j = r.jLo;
+        while (j < r.jHi) {
+            j = scan.SkipKeyed(src, j, r.jHi);
+            if (j >= r.jHi) break;
+            const int64_t from = j;
+            j = scan.SkipDrawn(src, j + 1, r.jHi);
+            std::memcpy(dst + 3 * from, src + 3 * from, static_cast<size_t>(3 * (j - from)));
+        }
+        return;
+    }
     for (int64_t j = r.jLo; j < r.jHi; ++j) {
         uint32_t s;
         std::memcpy(&s, src + 3 * j, 4);

@@ -90,9 +90,7 @@ void WindowSystem::Invalidate(const Rect* r, bool erase) {
         c.bottom = std::min(c.bottom, r->bottom);
     }
     if (c.left >= c.right || c.top >= c.bottom) return;
-    for (int y = c.top; y < c.bottom; ++y) {
-        std::memset(&region[static_cast<size_t>(y) * kFrameWidth + c.left], 1, c.right - c.left);
-    }
+    SetRegionBytes(c, 1);
     auto contains = [](const Rect& a, const Rect& b) {
         return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
     };
@@ -111,6 +109,18 @@ void WindowSystem::Invalidate(const Rect* r, bool erase) {
     }
     regionEmpty = false;
     if (erase) regionErase = true;
+}
+
+void WindowSystem::SetRegionBytes(const Rect& r, uint8_t value) {
+    const int left = std::max(0, r.left), right = std::min(kFrameWidth, r.right);
+    const int top = std::max(0, r.top), bottom = std::min(kFrameHeight, r.bottom);
+    if (left >= right || top >= bottom) return;
+    uint8_t* at = &region[static_cast<size_t>(top) * kFrameWidth];
+    if (left == 0 && right == kFrameWidth) {  // whole rows: one block
+        std::memset(at, value, static_cast<size_t>(bottom - top) * kFrameWidth);
+        return;
+    }
+    for (int y = top; y < bottom; ++y, at += kFrameWidth) std::memset(at + left, value, right - left);
 }
 
 std::optional<int64_t> WindowSystem::NextDue() const {
@@ -395,13 +405,7 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     Dc& dc = ws.dc;
     std::swap(dc.clip, ws.region);
     // The old clip is clear outside its bounds; clear what it covered.
-    const Rect old = dc.bounds;
-    for (int y = std::max(0, old.top); y < std::min(kFrameHeight, old.bottom); ++y) {
-        const int left = std::max(0, old.left), right = std::min(kFrameWidth, old.right);
-        if (left < right) {
-            std::memset(&ws.region[static_cast<size_t>(y) * kFrameWidth + left], 0, right - left);
-        }
-    }
+    ws.SetRegionBytes(dc.bounds, 0);
     dc.bounds = ws.regionEmpty ? Rect{0, 0, 0, 0} : ws.regionBounds;
     dc.clipIsRect = ws.regionIsRect && !ws.regionEmpty;
     bool erase = ws.regionErase && !ws.regionEmpty;

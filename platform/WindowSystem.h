@@ -74,6 +74,7 @@ public:
     void LogEvent(std::string what);
 
     void Invalidate(const Rect* r, bool erase);
+    void SetRegionBytes(const Rect& r, uint8_t value);  // r cut to the framebuffer
     bool HasPaint() const { return window.exists && window.shown && !regionEmpty; }
     std::optional<int64_t> NextDue() const;
     // The next message due now in queue order (input, paint, timer); input waits while a
