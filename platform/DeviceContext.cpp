@@ -48,20 +48,15 @@ void BgrToXrgbPlain(const uint8_t* __restrict in, uint32_t* __restrict out, int 
 }
 
 #ifdef ZORVANT_X86
-typedef uint8_t Bytes16 __attribute__((vector_size(16)));
-
 // The same with one byte shuffle per four pixels; each load reads 16 of the row's
 // bytes, so the last few pixels go the plain way.
 __attribute__((target("ssse3"))) void BgrToXrgbShuffled(const uint8_t* __restrict in,
                                                         uint32_t* __restrict out, int n) {
-    const Bytes16 order = {0, 1, 2, 16, 3, 4, 5, 16, 6, 7, 8, 16, 9, 10, 11, 16};
-    const Bytes16 zero = {};
+    const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     int i = 0;
     for (; i + 6 <= n; i += 4, in += 12) {
-        Bytes16 v;
-        std::memcpy(&v, in, 16);
-        const Bytes16 px = __builtin_shuffle(v, zero, order);
-        std::memcpy(out + i, &px, 16);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi8(v, order));
     }
     BgrToXrgbPlain(in, out + i, n - i);
 }
