@@ -136,13 +136,13 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
     const Bitmap* background = images.Get("フィールドマップⅡ");
     const MapPart part = PartUnderView(background, viewX, viewY, viewWidth, viewHeight);
     SpriteCanvas map;
+    int ox = 0, oy = 0;  // the canvas's lower-left corner on the map
     if (background != nullptr && background->Width() % 4 != 0) {
         map.CopyFrom(background);  // rows with padding: the fade needs the whole picture
-    } else if (part.w > 0) {
-        map.CopyPartFrom(background, part.x, part.y, part.w, part.h);
+    } else if (part.w > 0 && map.CopyPartFrom(background, part.x, part.y, part.w, part.h)) {
+        ox = part.x;
+        oy = part.y;
     }
-    const int ox = map.Width() == part.w && part.w > 0 ? part.x : 0;
-    const int oy = map.Width() == part.w && part.w > 0 ? part.y : 0;
 
     characters.ComputeDrawOrder();
     const int32_t n = characters.GetCount();
