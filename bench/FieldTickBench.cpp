@@ -1,6 +1,9 @@
 // One field tick with its full repaint, on the new world's roster and on a
-// roster of 1000, beside a plain memcpy of the field map's pixels.
+// roster of 1000, beside a plain memcpy of the window's 840x480 XRGB frame made
+// in the same loop; the counter "ratio" is the tick's time over the memcpy's.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cstdint>
 #include <cstring>
@@ -23,6 +26,14 @@
 namespace {
 
 constexpr size_t kMapBytes = size_t{1920} * 3 * 1920;  // LB x height of the field map
+constexpr size_t kFrameBytes = size_t{840} * 480 * 4;   // the window's frame
+
+// <chrono> does not build with the CP932 execution character set.
+double Now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 constexpr int kTicksPerWorld = 100;                      // one field phase, then a fresh world
 
 // The field scene with its own copy of a busy world, painted into a headless window.
@@ -56,6 +67,7 @@ private:
     FieldBench() {
         support::HeadlessWindow::Options options;
         options.config.fixedTime = 1;
+        options.config.rootDir = ZORVANT_GAME_DIR;  // the pictures the painter draws
         options.windowClass = "field-bench";
         options.title = "field";
         options.settle = false;
@@ -123,16 +135,32 @@ private:
 void RunTicks(benchmark::State& state, bool paint) {
     FieldBench& b = FieldBench::Get();
     b.Prepare(static_cast<int>(state.range(0)));
+    std::vector<uint8_t> from(kFrameBytes, 0x5A);
+    std::vector<uint8_t> to(kFrameBytes);
+    double tickSeconds = 0, copySeconds = 0;
     for (auto _ : state) {
         if (b.ticks == kTicksPerWorld) {
             state.PauseTiming();
             b.Prepare(static_cast<int>(state.range(0)));
             state.ResumeTiming();
         }
+        const double t0 = Now();
         b.scene.Tick(paint ? b.hwnd : nullptr, 1, b.characters, b.countries, b.cities);
+        const double t1 = Now();
+        std::memcpy(to.data(), from.data(), kFrameBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        const double t2 = Now();
+        tickSeconds += t1 - t0;
+        copySeconds += t2 - t1;
+        state.SetIterationTime(t1 - t0);
         ++b.ticks;
     }
+    const double n = static_cast<double>(state.iterations());
     state.counters["roster"] = static_cast<double>(b.characters.GetCount());
+    state.counters["tick_us"] = 1e6 * tickSeconds / n;
+    state.counters["memcpy_us"] = 1e6 * copySeconds / n;
+    state.counters["ratio"] = copySeconds > 0 ? tickSeconds / copySeconds : 0;
 }
 
 // One field tick and the full repaint it asks for.
@@ -151,7 +179,7 @@ void BM_FieldPaint(benchmark::State& state) {
     }
 }
 
-// The floor of a full paint: one block copy of the map's pixel rows.
+// A block copy of the whole map's pixel rows, what a paint once copied.
 void BM_MapMemcpy(benchmark::State& state) {
     std::vector<uint8_t> from(kMapBytes, 0x5A);
     std::vector<uint8_t> to(kMapBytes);
@@ -163,8 +191,8 @@ void BM_MapMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kMapBytes);
 }
 
-BENCHMARK(BM_FieldTickAndPaint)->Arg(48)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FieldTickOnly)->Arg(48)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldTickAndPaint)->Arg(48)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldTickOnly)->Arg(48)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldPaint)->Arg(48)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapMemcpy)->Unit(benchmark::kMillisecond);
 

@@ -76,7 +76,7 @@ Bitmap::DecodeResult Bitmap::Decode(const uint8_t* data, size_t size) {
 
     const int64_t lb = RowBytes(width, 24);
     const size_t headerArea = bitCount == 8 ? kInfoHeaderSize + 1024 : kInfoHeaderSize;
-    const size_t pixelArea = static_cast<size_t>(lb * height * 3);
+    const size_t pixelArea = static_cast<size_t>(lb * height);  // the rows alone
     const size_t blockSize = headerArea + pixelArea;
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[blockSize]());
     if (!block) return DecodeResult::OutOfMemory;

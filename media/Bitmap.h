@@ -39,7 +39,7 @@ public:
     int32_t PB() const { return pb_; }              // bytes per pixel, 3
     size_t HeaderAreaSize() const { return headerArea_; }  // 40, or 1064 for 8-bit files
     const uint8_t* Block() const { return block_.get(); }
-    size_t PixelAreaSize() const { return blockSize_ - headerArea_; }  // 3 x LB x height
+    size_t PixelAreaSize() const { return blockSize_ - headerArea_; }  // LB x height
 
     // Bytes per stored row for a picture of the given width.
     static int64_t RowBytes(int64_t width, int64_t bitsPerPixel);

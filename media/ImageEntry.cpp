@@ -1,14 +1,12 @@
 #include "media/ImageEntry.h"
 
-#include <new>
 #include <utility>
+
+#include "media/PictureCache.h"
 
 ImageEntry::ImageEntry() = default;
 
-ImageEntry::ImageEntry(std::string_view name) : name_(name) {
-    bitmap_.reset(new (std::nothrow) Bitmap);
-    if (bitmap_ && !bitmap_->LoadDat(name_.c_str())) bitmap_.reset();
-}
+ImageEntry::ImageEntry(std::string_view name) : bitmap_(PictureCache::Load(name)), name_(name) {}
 
 ImageEntry::ImageEntry(ImageEntry&& other) noexcept
     : bitmap_(std::move(other.bitmap_)), name_(std::move(other.name_)) {}

@@ -1,4 +1,5 @@
-// A named picture of an ImageStore; owns its Bitmap alone (move-only).
+// A named picture of an ImageStore; holds its Bitmap (shared with the other
+// stores that name the same file) and moves it on copy.
 #pragma once
 
 #include <memory>
@@ -18,10 +19,10 @@ public:
     ImageEntry& operator=(const ImageEntry&) = delete;
     ~ImageEntry();
 
-    Bitmap* GetBitmap() const { return bitmap_.get(); }
+    const Bitmap* GetBitmap() const { return bitmap_.get(); }
     const std::string& GetName() const { return name_; }
 
 private:
-    std::unique_ptr<Bitmap> bitmap_;
+    std::shared_ptr<const Bitmap> bitmap_;
     std::string name_;
 };

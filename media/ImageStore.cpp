@@ -14,7 +14,7 @@ bool ImageStore::Load(std::string_view name) {
     return true;
 }
 
-Bitmap* ImageStore::Get(std::string_view name) const {
+const Bitmap* ImageStore::Get(std::string_view name) const {
     auto it = entries_.find(name);
     return it == entries_.end() ? nullptr : it->second.GetBitmap();
 }

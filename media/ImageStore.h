@@ -21,7 +21,7 @@ public:
     // there (the first picture stays). Returns whether the file loaded.
     bool Load(std::string_view name);
     // The picture stored under the name, or null.
-    Bitmap* Get(std::string_view name) const;
+    const Bitmap* Get(std::string_view name) const;
     size_t Count() const { return entries_.size(); }
 
 private:

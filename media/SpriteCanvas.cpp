@@ -4,6 +4,10 @@
 #include <cstring>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Rgb { uint8_t b, g, r; };
@@ -48,6 +52,34 @@ bool SpriteCanvas::CopyFrom(const Bitmap* source) {
     return true;
 }
 
+bool SpriteCanvas::CopyPartFrom(const Bitmap* source, int x, int y, int w, int h) {
+    if (source == nullptr || source->Header() == nullptr || source->Pixels() == nullptr) {
+        return false;
+    }
+    if (pixels_ || w <= 0 || h <= 0 || x < 0 || y < 0 || int64_t{x} + w > source->Width() ||
+        int64_t{y} + h > source->Height()) {
+        return false;
+    }
+    const int64_t stride = ::Stride(w);
+    const size_t bytes = static_cast<size_t>(stride * h);
+    pixels_.reset(new (std::nothrow) uint8_t[bytes]);
+    if (!pixels_) return false;
+    size_ = bytes;
+    header_ = *source->Header();
+    header_.width = w;
+    header_.height = h;
+    hasHeader_ = true;
+    const int64_t lb = source->LB();
+    const size_t rowBytes = static_cast<size_t>(w) * 3;
+    const uint8_t* from = source->Pixels() + int64_t{y} * lb + int64_t{x} * 3;
+    for (int64_t r = 0; r < h; ++r) {
+        uint8_t* to = pixels_.get() + r * stride;
+        std::memcpy(to, from + r * lb, rowBytes);
+        std::memset(to + rowBytes, 0, static_cast<size_t>(stride) - rowBytes);
+    }
+    return true;
+}
+
 namespace {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -65,8 +97,103 @@ struct RowJob {
 };
 
 // One cell row; Step is +3 (plain) or -3 (mirrored) canvas bytes per pixel.
+uint32_t Packed(Rgb c) {
+    return static_cast<uint32_t>(c.b) | static_cast<uint32_t>(c.g) << 8 |
+           static_cast<uint32_t>(c.r) << 16;
+}
+
+// Finds where runs of keyed and of drawn pixels end, four pixels at a time where
+// sixteen bytes can be read.
+class KeyScan {
+public:
+    KeyScan(Rgb key, int64_t readable) : key_(Packed(key)), readable_(readable) {
+#ifdef __SSE2__
+        uint8_t pattern[16];
+        for (int i = 0; i < 16; ++i) pattern[i] = i % 3 == 0 ? key.b : i % 3 == 1 ? key.g : key.r;
+        std::memcpy(&pattern_, pattern, 16);
+#endif
+    }
+    // The first pixel from j on that is not the key (or end).
+    int64_t SkipKeyed(const uint8_t* src, int64_t j, int64_t end) const {
+#ifdef __SSE2__
+        while (j + 4 <= end && 3 * j + 16 <= readable_ && KeyedOfFour(src + 3 * j) == kAllFour) j += 4;
+#endif
+        for (; j < end; ++j) {
+            if (!IsKey(src + 3 * j)) break;
+        }
+        return j;
+    }
+    // The first pixel from j on that is the key (or end).
+    int64_t SkipDrawn(const uint8_t* src, int64_t j, int64_t end) const {
+#ifdef __SSE2__
+        while (j + 4 <= end && 3 * j + 16 <= readable_ && KeyedOfFour(src + 3 * j) == 0) j += 4;
+#endif
+        for (; j < end; ++j) {
+            if (IsKey(src + 3 * j)) break;
+        }
+        return j;
+    }
+
+private:
+    static constexpr int kAllFour = 0x249;  // bits 0, 3, 6 and 9
+    bool IsKey(const uint8_t* p) const {
+        uint32_t s;
+        std::memcpy(&s, p, 4);
+        return (s & 0xFFFFFF) == key_;
+    }
+#ifdef __SSE2__
+    // Bit 3k is set when pixel k of the four equals the key.
+    int KeyedOfFour(const uint8_t* p) const {
+        __m128i v;
+        std::memcpy(&v, p, 16);
+        const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern_));
+        return m & (m >> 1) & (m >> 2) & kAllFour;
+    }
+    __m128i pattern_;
+#endif
+    uint32_t key_;
+    int64_t readable_;
+};
+
+// A keyed copy or recolour comparing whole pixels, for rows with a byte to
+// spare after their last pixel.
+template <int Step, bool Recolor>
+void DrawRowPacked(const RowJob& r) {
+    const uint32_t key = Packed(r.key), match = Packed(r.match);
+    const uint8_t* src = r.src + r.srcRow;
+    uint8_t* dst = r.dstRow + r.dstBase;
+    if constexpr (Step > 0 && !Recolor) {
+        // Runs of drawn pixels go as one copy each.
+        const KeyScan scan(r.key, r.srcSize - r.srcRow);
+        int64_t j = r.jLo;
+        while (j < r.jHi) {
+            j = scan.SkipKeyed(src, j, r.jHi);
+            if (j >= r.jHi) break;
+            const int64_t from = j;
+            j = scan.SkipDrawn(src, j + 1, r.jHi);
+            std::memcpy(dst + 3 * from, src + 3 * from, static_cast<size_t>(3 * (j - from)));
+        }
+        return;
+    }
+    for (int64_t j = r.jLo; j < r.jHi; ++j) {
+        uint32_t s;
+        std::memcpy(&s, src + 3 * j, 4);
+        s &= 0xFFFFFF;
+        uint8_t* p = dst + Step * j;
+        if (Recolor && s == match) {
+            const uint8_t rep[3] = {r.replacement.b, r.replacement.g, r.replacement.r};
+            std::memcpy(p, rep, 3);
+        } else if (s != key) {
+            std::memcpy(p, &s, 3);
+        }
+    }
+}
+
 template <int Step, bool Blend, bool Recolor>
 void DrawRow(const RowJob& r) {
+    if constexpr (!Blend) {
+        if (r.srcRow + 3 * r.jHi + 1 <= r.srcSize) return DrawRowPacked<Step, Recolor>(r);
+    }
     const bool inside = r.srcRow + 3 * r.jHi <= r.srcSize;
     for (int64_t j = r.jLo; j < r.jHi; ++j) {
         uint8_t s[3];

@@ -21,6 +21,9 @@ public:
     // Fills the canvas with the source. The first call sizes the canvas;
     // later calls copy at most the canvas's size.
     bool CopyFrom(const Bitmap* source);
+    // Fills an empty canvas with the w x h part of the source whose lower-left
+    // pixel is (x, y); the part must lie inside the source.
+    bool CopyPartFrom(const Bitmap* source, int x, int y, int w, int h);
 
     bool DrawCell(const Bitmap* source, int x, int y, int col, int row, int cols, int rows,
                   uint32_t key);

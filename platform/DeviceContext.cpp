@@ -1,5 +1,10 @@
 // Drawing into the retained framebuffer during a paint: fonts, text and DIB copies,
 // all clipped to the paint clip and the client area.
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ZORVANT_X86 1
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,6 +29,69 @@ Rect ClipOf(const Dc& dc) {
     const Window& w = WindowSystem::Get().window;
     return Rect{std::max(0, dc.bounds.left), std::max(0, dc.bounds.top),
                 std::min(w.clientW, dc.bounds.right), std::min(w.clientH, dc.bounds.bottom)};
+}
+
+// n pixels of a 24-bit BGR row to XRGB, four at a time from three 32-bit words.
+void BgrToXrgbPlain(const uint8_t* __restrict in, uint32_t* __restrict out, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4, in += 12) {
+        uint32_t w[3];
+        std::memcpy(w, in, 12);
+        out[i] = w[0] & 0xFFFFFF;
+        out[i + 1] = (w[0] >> 24) | (w[1] & 0xFFFF) << 8;
+        out[i + 2] = (w[1] >> 16) | (w[2] & 0xFF) << 16;
+        out[i + 3] = w[2] >> 8;
+    }
+    for (; i < n; ++i, in += 3) {
+        out[i] = static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[0];
+    }
+}
+
+#ifdef ZORVANT_X86
+// The same with one byte shuffle per four pixels; each load reads 16 of the row's
+// bytes, so the last few pixels go the plain way.
+__attribute__((target("ssse3"))) void BgrToXrgbShuffled(const uint8_t* __restrict in,
+                                                        uint32_t* __restrict out, int n) {
+    const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int i = 0;
+    for (; i + 6 <= n; i += 4, in += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi8(v, order));
+    }
+    BgrToXrgbPlain(in, out + i, n - i);
+}
+
+// Eight pixels per step: two four-pixel groups, one in each half of the register.
+__attribute__((target("avx2"))) void BgrToXrgbWide(const uint8_t* __restrict in,
+                                                   uint32_t* __restrict out, int n) {
+    const __m256i order = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                           0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    int i = 0;
+    for (; i + 10 <= n; i += 8, in += 24) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+        const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_shuffle_epi8(v, order));
+    }
+    BgrToXrgbPlain(in, out + i, n - i);
+}
+
+#endif
+
+void BgrToXrgb(const uint8_t* in, uint32_t* out, int n) {
+#ifdef ZORVANT_X86
+    static const bool wide = __builtin_cpu_supports("avx2");
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    if (wide) {
+        BgrToXrgbWide(in, out, n);
+    } else if (shuffle) {
+        BgrToXrgbShuffled(in, out, n);
+    } else {
+        BgrToXrgbPlain(in, out, n);
+    }
+#else
+    BgrToXrgbPlain(in, out, n);
+#endif
 }
 
 }  // namespace
@@ -123,6 +191,10 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
         if (oneToOne) {
             const uint8_t* p = row + (static_cast<int64_t>(xSrc) + x0Copy - xDst) * 3;
+            if (dc->clipIsRect) {  // every pixel inside the clip rectangle is painted
+                if (x1Copy > x0Copy) BgrToXrgb(p, out + x0Copy, x1Copy - x0Copy);
+                continue;
+            }
             for (int dx = x0Copy; dx < x1Copy; ++dx, p += 3) {
                 if (mask[dx]) out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
             }

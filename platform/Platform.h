@@ -94,6 +94,8 @@ int32_t MessageBoxA(WindowHandle ownerOrNull, const char* text, const char* capt
 
 // ---- files ----
 bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);  // false if it does not open
+// Names one version of a regular file (device, inode, size, change times); empty if none.
+std::string FileVersion(const char* cp932Path);
 std::string CurrentDirectory();
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);

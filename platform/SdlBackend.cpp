@@ -25,6 +25,81 @@ void Place() {
     if (gWindow != nullptr && gX != kDefaultPos && gY != kDefaultPos) SDL_SetWindowPosition(gWindow, gX, gY);
 }
 std::vector<uint32_t> gCompose;
+SDL_Renderer* gRenderer = nullptr;  // only where the window has no software surface
+SDL_Texture* gTexture = nullptr;
+bool gWholeFrame = true;  // the next present sends the whole client
+
+// The window's software surface, or a renderer where the display offers none.
+bool OpenPresenter() {
+    if (SDL_GetWindowSurface(gWindow) != nullptr) return true;
+    std::fprintf(stderr, "no window surface (%s); presenting through a renderer\n", SDL_GetError());
+    gRenderer = SDL_CreateRenderer(gWindow, -1, 0);
+    if (gRenderer != nullptr) {
+        gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     kFrameWidth, kFrameHeight);
+    }
+    if (gTexture == nullptr) {
+        std::fprintf(stderr, "cannot present the window: %s\n", SDL_GetError());
+        if (gRenderer != nullptr) SDL_DestroyRenderer(gRenderer);
+        gRenderer = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void ClosePresenter() {
+    if (gTexture != nullptr) SDL_DestroyTexture(gTexture);
+    if (gRenderer != nullptr) SDL_DestroyRenderer(gRenderer);
+    gTexture = nullptr;
+    gRenderer = nullptr;
+}
+
+// Sends the part r of the frame (with the open boxes over it) to the window.
+void PresentPart(SDL_Rect r) {
+    if (gWindow == nullptr) return;
+    WindowSystem& ws = WindowSystem::Get();
+    const int cw = std::min(ws.window.clientW, kFrameWidth);
+    const int ch = std::min(ws.window.clientH, kFrameHeight);
+    const uint32_t* src = ws.frame.data();
+    if (!ws.boxes.empty()) {
+        gCompose = ws.frame;
+        for (const OpenBox* box : ws.boxes) {
+            ModalBox::Draw(gCompose.data(), kFrameWidth, ws.window.clientW, ws.window.clientH, *box);
+        }
+        src = gCompose.data();
+        gWholeFrame = true;  // a box can cover any part
+    }
+    if (gWholeFrame) r = SDL_Rect{0, 0, cw, ch};
+    if (gRenderer != nullptr) {
+        r.w = std::min(r.x + r.w, cw) - r.x;
+        r.h = std::min(r.y + r.h, ch) - r.y;
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return;
+        SDL_UpdateTexture(gTexture, &r, src + static_cast<size_t>(r.y) * kFrameWidth + r.x,
+                          kFrameWidth * 4);
+        SDL_Rect all{0, 0, cw, ch};
+        SDL_RenderClear(gRenderer);
+        SDL_RenderCopy(gRenderer, gTexture, &all, &all);
+        SDL_RenderPresent(gRenderer);
+        gWholeFrame = false;
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(gWindow);
+    if (surface == nullptr) return;
+    r.w = std::min({r.x + r.w, cw, surface->w}) - r.x;
+    r.h = std::min({r.y + r.h, ch, surface->h}) - r.y;
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int bpp = surface->format->BytesPerPixel;
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888,
+                      src + static_cast<size_t>(r.y) * kFrameWidth + r.x, kFrameWidth * 4,
+                      surface->format->format,
+                      static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(r.y) * surface->pitch +
+                          static_cast<ptrdiff_t>(r.x) * bpp,
+                      surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(gWindow, &r, 1);
+    gWholeFrame = false;
+}
 
 void Handle(const SDL_Event& e) {
     WindowSystem& ws = WindowSystem::Get();
@@ -88,6 +163,9 @@ bool SdlBackend::Init() {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A plain framebuffer: no OpenGL context, and no window recreated to get one.
+    // The environment variable of the same name still overrides it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
         return false;
@@ -117,6 +195,12 @@ bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w
         std::fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
         return false;
     }
+    gWholeFrame = true;
+    if (!OpenPresenter()) {
+        SDL_DestroyWindow(gWindow);
+        gWindow = nullptr;
+        return false;
+    }
     return true;
 }
 
@@ -137,37 +221,28 @@ void SdlBackend::SetGeometry(int x, int y, int w, int h, bool sizeChanged) {
     if (gWindow == nullptr) return;
     gX = x;
     gY = y;
-    if (sizeChanged) SDL_SetWindowSize(gWindow, std::max(w, 1), std::max(h, 1));
+    if (sizeChanged) {
+        SDL_SetWindowSize(gWindow, std::max(w, 1), std::max(h, 1));
+        gWholeFrame = true;
+    }
     if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN) Place();
 }
 
 void SdlBackend::DestroyWindow() {
     if (gWindow == nullptr) return;
+    ClosePresenter();
     SDL_DestroyWindow(gWindow);
     gWindow = nullptr;
 }
 
 void SdlBackend::Present() {
-    if (gWindow == nullptr) return;
-    WindowSystem& ws = WindowSystem::Get();
-    SDL_Surface* surface = SDL_GetWindowSurface(gWindow);
-    if (surface == nullptr) return;
-    int w = std::min({ws.window.clientW, surface->w, kFrameWidth});
-    int h = std::min({ws.window.clientH, surface->h, kFrameHeight});
-    if (w <= 0 || h <= 0) return;
-    const uint32_t* src = ws.frame.data();
-    if (!ws.boxes.empty()) {
-        gCompose = ws.frame;
-        for (const OpenBox* box : ws.boxes) {
-            ModalBox::Draw(gCompose.data(), kFrameWidth, ws.window.clientW, ws.window.clientH, *box);
-        }
-        src = gCompose.data();
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, src, kFrameWidth * 4, surface->format->format,
-                      surface->pixels, surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(gWindow);
+    gWholeFrame = true;
+    PresentPart(SDL_Rect{0, 0, kFrameWidth, kFrameHeight});
+}
+
+void SdlBackend::PresentRect(const Rect& damaged) {
+    PresentPart(SDL_Rect{damaged.left, damaged.top, damaged.right - damaged.left,
+                         damaged.bottom - damaged.top});
 }
 
 void SdlBackend::PollEvents() {

@@ -55,6 +55,7 @@ void WindowSystem::Reset(Backend b, const HeadlessConfig& cfg) {
     regionEmpty = true;
     regionErase = false;
     regionBounds = Rect{0, 0, 0, 0};
+    regionIsRect = false;
     dc = Dc{};
     dc.clip.assign(frame.size(), 0);
     timers.clear();
@@ -89,8 +90,14 @@ void WindowSystem::Invalidate(const Rect* r, bool erase) {
         c.bottom = std::min(c.bottom, r->bottom);
     }
     if (c.left >= c.right || c.top >= c.bottom) return;
-    for (int y = c.top; y < c.bottom; ++y) {
-        std::memset(&region[static_cast<size_t>(y) * kFrameWidth + c.left], 1, c.right - c.left);
+    SetRegionBytes(c, 1);
+    auto contains = [](const Rect& a, const Rect& b) {
+        return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
+    };
+    if (regionEmpty) {
+        regionIsRect = true;
+    } else if (regionIsRect) {
+        regionIsRect = contains(c, regionBounds) || contains(regionBounds, c);
     }
     if (regionEmpty) {
         regionBounds = c;
@@ -102,6 +109,18 @@ void WindowSystem::Invalidate(const Rect* r, bool erase) {
     }
     regionEmpty = false;
     if (erase) regionErase = true;
+}
+
+void WindowSystem::SetRegionBytes(const Rect& r, uint8_t value) {
+    const int left = std::max(0, r.left), right = std::min(kFrameWidth, r.right);
+    const int top = std::max(0, r.top), bottom = std::min(kFrameHeight, r.bottom);
+    if (left >= right || top >= bottom) return;
+    uint8_t* at = &region[static_cast<size_t>(top) * kFrameWidth];
+    if (left == 0 && right == kFrameWidth) {  // whole rows: one block
+        std::memset(at, value, static_cast<size_t>(bottom - top) * kFrameWidth);
+        return;
+    }
+    for (int y = top; y < bottom; ++y, at += kFrameWidth) std::memset(at + left, value, right - left);
 }
 
 std::optional<int64_t> WindowSystem::NextDue() const {
@@ -190,6 +209,10 @@ void WindowSystem::FillWhite(const std::vector<uint8_t>& mask) {
 
 void WindowSystem::Present() {
     if (backend == Backend::Sdl) SdlBackend::Present();
+}
+
+void WindowSystem::Present(const Rect& damaged) {
+    if (backend == Backend::Sdl) SdlBackend::PresentRect(damaged);
 }
 
 void WindowSystem::QueueInput(Msg msg, int x, int y) {
@@ -381,8 +404,10 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     }
     Dc& dc = ws.dc;
     std::swap(dc.clip, ws.region);
-    std::fill(ws.region.begin(), ws.region.end(), 0);
+    // The old clip is clear outside its bounds; clear what it covered.
+    ws.SetRegionBytes(dc.bounds, 0);
     dc.bounds = ws.regionEmpty ? Rect{0, 0, 0, 0} : ws.regionBounds;
+    dc.clipIsRect = ws.regionIsRect && !ws.regionEmpty;
     bool erase = ws.regionErase && !ws.regionEmpty;
     if (erase) ws.FillWhite(dc.clip);
     ws.regionEmpty = true;
@@ -400,7 +425,7 @@ void EndPaint(WindowHandle h, const PaintInfo& info) {
     if (info.hdc != &ws.dc || !ws.dc.active) return;
     (void)h;
     ws.dc.active = false;
-    ws.Present();
+    ws.Present(ws.dc.bounds);
 }
 
 }  // namespace plat

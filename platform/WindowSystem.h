@@ -42,6 +42,7 @@ struct Dc {
     bool active = false;
     std::vector<uint8_t> clip;  // one byte per framebuffer pixel: 1 inside the paint clip
     Rect bounds{0, 0, 0, 0};
+    bool clipIsRect = false;  // the clip is exactly bounds
     GdiHandle font = nullptr;
     BkMode bkMode = BkMode::Opaque;
 };
@@ -73,6 +74,7 @@ public:
     void LogEvent(std::string what);
 
     void Invalidate(const Rect* r, bool erase);
+    void SetRegionBytes(const Rect& r, uint8_t value);  // r cut to the framebuffer
     bool HasPaint() const { return window.exists && window.shown && !regionEmpty; }
     std::optional<int64_t> NextDue() const;
     // The next message due now in queue order (input, paint, timer); input waits while a
@@ -83,7 +85,8 @@ public:
     void Show();
     void DestroyMainWindow();
     void FillWhite(const std::vector<uint8_t>& mask);
-    void Present();
+    void Present();                     // the whole client
+    void Present(const Rect& damaged);  // what one paint changed
     void QueueInput(Msg msg, int x, int y);
 
     Backend backend = Backend::None;
@@ -101,6 +104,7 @@ public:
     bool regionEmpty = true;
     bool regionErase = false;
     Rect regionBounds{0, 0, 0, 0};
+    bool regionIsRect = false;  // the region is exactly regionBounds
     Dc dc;
 
     std::vector<Timer> timers;

@@ -1,5 +1,6 @@
 // The field painter: the map view with the units and technique effects, the
 // end fade, the side panel with the minimap, and the unit sheet.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -26,8 +27,42 @@ void Text(plat::DcHandle hdc, int x, int y, const char* text) {
     plat::TextOutA(hdc, x, y, text, static_cast<int32_t>(std::strlen(text)));
 }
 
-// Draws one unit by its state, facing and tint.
-void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u) {
+// The blits clip at the canvas's edges, so a unit or an effect that reaches into
+// the view from outside it shows the same pixels on a canvas cut at the view. Only
+// a mirrored cell whose width is not whole pixels writes across pixel boundaries;
+// one pixel beyond the view on each side (four, to keep whole 4-pixel groups)
+// catches what it writes there.
+constexpr int kReach = 4;
+
+// The part of the map a paint copies: the view widened by the reach, kept inside
+// the map, with a width of whole 4-pixel groups so that its rows carry no padding.
+struct MapPart {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+MapPart PartUnderView(const Bitmap* map, int viewX, int viewY, int viewW, int viewH) {
+    MapPart part;
+    if (map == nullptr || viewW <= 0 || viewH <= 0) return part;
+    const int64_t mapW = map->Width(), mapH = map->Height();
+    int64_t x0 = std::max<int64_t>(0, int64_t{viewX} - kReach);
+    int64_t x1 = std::min<int64_t>(mapW, int64_t{viewX} + viewW + kReach);
+    const int64_t y0 = std::max<int64_t>(0, viewY);
+    const int64_t y1 = std::min<int64_t>(mapH, int64_t{viewY} + viewH);
+    if (x0 >= x1 || y0 >= y1) return part;
+    // Round the width up to a multiple of 4, growing to the right, else to the left.
+    const int64_t extra = (4 - (x1 - x0) % 4) % 4;
+    const int64_t right = std::min(extra, mapW - x1);
+    x1 += right;
+    x0 = std::max<int64_t>(0, x0 - (extra - right));
+    part.x = static_cast<int>(x0);
+    part.y = static_cast<int>(y0);
+    part.w = static_cast<int>(x1 - x0);
+    part.h = static_cast<int>(y1 - y0);
+    return part;
+}
+
+// Draws one unit by its state, facing and tint; (ox, oy) is the canvas's map origin.
+void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u, int ox, int oy) {
     const int32_t state = static_cast<int32_t>(u.GetFieldState());
     const MapPoint pos = u.GetPosition();
     MapPoint facing;
@@ -48,7 +83,7 @@ void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u) {
     const bool mirrored = !(facing.x > pos.x);
     const int col = u.GetAnimFrame();
     if (col < 0 || col >= kSheetCols) return;  // a frame outside the sheet shows nothing
-    const int x = pos.x, y = pos.y;
+    const int x = pos.x - ox, y = pos.y - oy;
     if (state == 3 && (u.IsBuffActive() || u.IsDebuffed())) {
         if (u.IsBuffActive() && u.IsDebuffed()) {
             if (mirrored)
@@ -100,8 +135,18 @@ void FieldScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
 }
 
 void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
+    // Only the part of the map under the view (and what can reach into it) is
+    // copied; units and effects are drawn at their positions relative to it.
+    const Bitmap* background = images.Get("フィールドマップⅡ");
+    const MapPart part = PartUnderView(background, viewX, viewY, viewWidth, viewHeight);
     SpriteCanvas map;
-    map.CopyFrom(images.Get("フィールドマップⅡ"));
+    int ox = 0, oy = 0;  // the canvas's lower-left corner on the map
+    if (background != nullptr && background->Width() % 4 != 0) {
+        map.CopyFrom(background);  // rows with padding: the fade needs the whole picture
+    } else if (part.w > 0 && map.CopyPartFrom(background, part.x, part.y, part.w, part.h)) {
+        ox = part.x;
+        oy = part.y;
+    }
 
     characters.ComputeDrawOrder();
     const int32_t n = characters.GetCount();
@@ -112,7 +157,7 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
         if (state < 1 || state > 5) continue;
         const Bitmap* sheet = images.Get(u->GetSpriteName());
         if (sheet == nullptr) continue;
-        DrawUnit(map, sheet, *u);
+        DrawUnit(map, sheet, *u, ox, oy);
     }
 
     const Bitmap* effects = images.Get("エフェクトA");
@@ -134,16 +179,18 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
         if (frame < 0 || frame >= kEffectCols || row < 0 || row >= kEffectRows) continue;
         const MapPoint at = enemy->GetPosition();
         if (u->GetPosition().x >= u->GetFightTarget().x)
-            map.DrawCellMirrored(effects, at.x, at.y, frame, row, kEffectCols, kEffectRows, kKey);
+            map.DrawCellMirrored(effects, at.x - ox, at.y - oy, frame, row, kEffectCols,
+                                 kEffectRows, kKey);
         else
-            map.DrawCell(effects, at.x, at.y, frame, row, kEffectCols, kEffectRows, kKey);
+            map.DrawCell(effects, at.x - ox, at.y - oy, frame, row, kEffectCols, kEffectRows,
+                         kKey);
     }
 
     if (endFadeCount > 0 && map.Header() != nullptr) {
         BackBufferImage::AdjustBrightness(map.Header(), map.Pixels(), -20 * endFadeCount);
     }
-    BackBufferImage::Draw(hdc, viewX, viewY, viewWidth, viewHeight, 0, 0, 640, 480, map.Header(),
-                          map.Pixels());
+    BackBufferImage::Draw(hdc, viewX - ox, viewY - oy, viewWidth, viewHeight, 0, 0, 640, 480,
+                          map.Header(), map.Pixels());
 }
 
 void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {

@@ -54,13 +54,12 @@ TEST_P(BitmapSizes, RowsConvertedBottomUpWithPaddedStride) {
     EXPECT_EQ(b.Height(), h);
     EXPECT_EQ(b.BitCount(), c.bits);
     EXPECT_EQ(b.Header()->bitCount, 24);
-    EXPECT_EQ(b.PixelAreaSize(), size_t(3 * c.lb * h));
+    // The block holds the rows and nothing more.
+    EXPECT_EQ(b.PixelAreaSize(), size_t(c.lb * h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < c.width; ++x) EXPECT_EQ(PixelAt(b, x, y), Ramp(x, y)) << x << "," << y;
         for (int k = 3 * c.width; k < c.lb; ++k) EXPECT_EQ(b.Pixels()[y * c.lb + k], 0) << k;
     }
-    // The rest of the pixel area stays zero.
-    for (size_t k = size_t(c.lb) * h; k < b.PixelAreaSize(); ++k) ASSERT_EQ(b.Pixels()[k], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, BitmapSizes,
@@ -163,6 +162,37 @@ TEST_F(BitmapLoad, DuplicateNameKeepsTheFirstPicture) {
     EXPECT_EQ(store.Count(), 1u);
 }
 
+TEST_F(BitmapLoad, StoresNamingTheSameFileShareOnePicture) {
+    testfiles::WriteDat("shared", testfiles::Bmp24(2, 2, Ramp));
+    ImageStore a;
+    ImageStore b;
+    ASSERT_TRUE(a.Load("shared"));
+    ASSERT_TRUE(b.Load("shared"));
+    EXPECT_EQ(a.Get("shared"), b.Get("shared"));
+    EXPECT_EQ(b.Count(), 1u);
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(BitmapLoad, ChangedOrMissingFileIsReadAgain) {
+    testfiles::WriteDat("changing", testfiles::Bmp24(2, 2, [](int, int) { return Bgr{1, 1, 1}; }));
+    ImageStore first;
+    ASSERT_TRUE(first.Load("changing"));
+    testfiles::WriteDat("changing", testfiles::Bmp24(3, 3, [](int, int) { return Bgr{9, 9, 9}; }));
+    ImageStore second;
+    ASSERT_TRUE(second.Load("changing"));
+    ASSERT_NE(second.Get("changing"), first.Get("changing"));
+    EXPECT_EQ(second.Get("changing")->Width(), 3);
+    EXPECT_EQ(PixelAt(*second.Get("changing"), 0, 0), (Bgr{9, 9, 9}));
+    EXPECT_EQ(first.Get("changing")->Width(), 2);  // the first store keeps what it loaded
+
+    std::filesystem::remove(std::filesystem::path("BITMAP") / "changing.dat");
+    ImageStore third;
+    EXPECT_FALSE(third.Load("changing"));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, kNoFile);
+    EXPECT_EQ(third.Get("changing"), nullptr);
+}
+
 TEST_F(BitmapLoad, GetOfUnknownNameIsNullAndAddsNothing) {
     testfiles::WriteDat("a", testfiles::Bmp24(1, 1, Ramp));
     ImageStore store;
@@ -177,7 +207,7 @@ TEST_F(BitmapLoad, EntryMovesItsBitmap) {
     testfiles::WriteDat("m", testfiles::Bmp24(1, 1, Ramp));
     ImageEntry a("m");
     ASSERT_NE(a.GetBitmap(), nullptr);
-    Bitmap* b = a.GetBitmap();
+    const Bitmap* b = a.GetBitmap();
     ImageEntry c(std::move(a));
     EXPECT_EQ(c.GetBitmap(), b);
     EXPECT_EQ(a.GetBitmap(), nullptr);

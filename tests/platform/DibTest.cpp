@@ -103,6 +103,40 @@ TEST_F(DibFixture, TheDestinationIsClippedToTheClientAndThePaintClip) {
     EXPECT_EQ(PixelAt(839, 479), 0x0000FFu);
 }
 
+TEST_F(DibFixture, OneToOneRowsKeepEveryPixelAtAnyWidthAndOffset) {
+    // Widths around the copy's 4- and 8-pixel steps, from odd source columns.
+    TestDib d(64, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 64; ++x) d.Set(x, y, static_cast<uint32_t>(0x10203 * (x + 1) + 0x800000 * y));
+    for (int w : {1, 3, 4, 5, 7, 8, 9, 10, 11, 17, 31, 33, 63}) {
+        const int from = 64 - w;
+        Paint(&d, Blit{5, 7, w, 2, from, 0, w, 2});
+        for (int x = 0; x < w; ++x) {
+            ASSERT_EQ(PixelAt(5 + x, 8), 0x10203u * (from + x + 1)) << w << " " << x;
+            ASSERT_EQ(PixelAt(5 + x, 7), 0x10203u * (from + x + 1) + 0x800000u) << w << " " << x;
+        }
+        Rect wipe{0, 0, 840, 484};
+        dib = nullptr;
+        InvalidateRect(hwnd, &wipe, true);
+        UpdateWindow(hwnd);
+        ASSERT_EQ(PixelAt(5, 7), 0xFFFFFFu);
+    }
+}
+
+TEST_F(DibFixture, AnUpdateRegionOfTwoRectanglesPaintsOnlyThem) {
+    TestDib d(40, 40);
+    d.Fill(0x123456);
+    const Rect a{0, 0, 20, 10};
+    const Rect b{10, 5, 30, 30};  // overlaps a: the union is not a rectangle
+    InvalidateRect(hwnd, &a, false);
+    Paint(&d, Blit{0, 0, 40, 40, 0, 0, 40, 40}, &b);
+    EXPECT_EQ(PixelAt(0, 0), 0x123456u);
+    EXPECT_EQ(PixelAt(29, 29), 0x123456u);
+    EXPECT_EQ(PixelAt(25, 2), 0xFFFFFFu);  // inside the bounds, outside both
+    EXPECT_EQ(PixelAt(2, 20), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(30, 29), 0xFFFFFFu);
+}
+
 TEST_F(DibFixture, MissingPixelsOrHeaderDrawNothing) {
     Paint(nullptr, Blit{0, 0, 640, 480, 0, 0, 640, 480});
     EXPECT_EQ(result, 0);

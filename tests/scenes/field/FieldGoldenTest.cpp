@@ -9,6 +9,7 @@
 
 #include "FieldTestWorld.h"
 #include "FieldWindow.h"
+#include "media/SpriteCanvas.h"
 #include "platform/Headless.h"
 #include "tests/support/GoldenFrame.h"
 
@@ -241,3 +242,78 @@ TEST_F(FieldGoldenTest, FullFadeBlacksOutOnlyTheMap) {
 }
 
 }  // namespace
+
+// The view shows what the whole map would, composed with the same cells: units
+// reaching into the view across each of its edges, plain and mirrored, and a
+// technique effect doing the same, at views in the middle and at the corners.
+TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
+    struct View { int clickX, clickY, viewX, viewY; };
+    const View views[] = {{676, 172, 0, 0}, {736, 102, 600, 700}, {804, 28, 1279, 1439}};
+    const Bitmap* map = w.scene.GetImages().Get("フィールドマップⅡ");
+    const Bitmap* effects = w.scene.GetImages().Get("エフェクトA");
+    ASSERT_NE(map, nullptr);
+    for (const View& v : views) {
+        w.characters.Clear();
+        w.scene.OnLeftClick(window_->Handle(), uint32_t(v.clickX) | uint32_t(v.clickY) << 16,
+                            w.characters, w.countries, w.cities);
+        ASSERT_EQ(w.scene.GetViewX(), v.viewX);
+        ASSERT_EQ(w.scene.GetViewY(), v.viewY);
+        SpriteCanvas whole;
+        ASSERT_TRUE(whole.CopyFrom(map));
+        // (offset from the view's lower-left corner, facing up-right?)
+        struct Unit { int dx, dy; bool upRight; };
+        const Unit units[] = {{-30, 200, true}, {-47, 100, false}, {620, 150, true},
+                              {630, 300, false}, {300, -40, true}, {200, -20, false},
+                              {300, 460, true}, {400, 470, false}, {-20, -20, true},
+                              {625, 465, false}};
+        int frame = 0;
+        for (const Unit& u : units) {
+            const int x = v.viewX + u.dx, y = v.viewY + u.dy;
+            if (x < 0 || y < 0 || x + 48 > 1920 || y + 48 > 1920) continue;
+            const MapPoint dest = u.upRight ? MapPoint{x + 100, y + 100} : MapPoint{x - 100, y - 100};
+            Character* c = w.AddWalker(x, y, 1, dest);
+            c->SetAnimFrame(frame % 3);
+            const Bitmap* sheet = w.scene.GetImages().Get(c->GetSpriteName());
+            ASSERT_NE(sheet, nullptr);
+            if (u.upRight)
+                whole.DrawCell(sheet, x, y, frame % 3, 2, 3, 4, 0xFF00FF);
+            else
+                whole.DrawCellMirrored(sheet, x, y, frame % 3, 3, 3, 4, 0xFF00FF);
+            ++frame;
+        }
+        // A fighter inside the view striking an enemy just outside its left edge.
+        if (v.viewX >= 60) {
+            const int ax = v.viewX + 5, ay = v.viewY + 350, ex = v.viewX - 30, ey = v.viewY + 355;
+            Character* a = w.AddCharacter(ax, ay, 1);
+            Character* e = w.AddCharacter(ex, ey, 2);
+            a->skills.Add("技", 10, 4, 20, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 3, 4);
+            a->SetFighting();
+            e->SetFighting();
+            a->SetFightTarget(ex, ey);
+            e->SetFightTarget(ax, ay);
+            a->SetAttacking();
+            a->SetTechniqueAttack();
+            a->SetTechniqueIndex(0);
+            a->SetEffectFrame(1);
+            const Bitmap* sheet = w.scene.GetImages().Get(a->GetSpriteName());
+            // e is higher up, so drawn first; the effect (row 5) goes over both
+            whole.DrawCell(sheet, ex, ey, 0, 1, 3, 4, 0xFF00FF);
+            whole.DrawCellMirrored(sheet, ax, ay, 0, 0, 3, 4, 0xFF00FF);
+            whole.DrawCellMirrored(effects, ex, ey, 1, 5, 4, 26, 0xFF00FF);
+        }
+        Paint();
+        const uint32_t* px = plat::headless::Pixels();
+        const int stride = plat::headless::PixelStride();
+        int differing = 0;
+        for (int wy = 0; wy < kHeight; ++wy) {
+            for (int wx = 0; wx < 640; ++wx) {
+                if (wy < 40 && wx < 200) continue;  // the tick counter
+                const uint8_t* p = whole.Pixels() + int64_t(v.viewY + 479 - wy) * whole.Stride() +
+                                   3 * (v.viewX + wx);
+                const uint32_t want = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+                if ((px[size_t(wy) * stride + wx] & 0xFFFFFF) != want) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "view " << v.viewX << "," << v.viewY;
+    }
+}
