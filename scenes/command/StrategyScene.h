@@ -129,11 +129,7 @@ public:
                     int32_t cityIndex, int32_t own, int32_t ownNeighbours);
 
     // ---- save slots (slot 1 to 4) ----
-    // Slot files are "datafile" + digit + kind ('t', 'k', 'b', 'c') + ".dat" in DATAFILE.
-    // Writes "datafileNK.dat" into out (at least 16 bytes); false for a bad slot or kind.
-    static bool SlotFileName(int32_t slot, char kind, char* out);
-    // All four files of the slot open for reading (nothing is read into the game).
-    static bool IsSlotComplete(int32_t slot);
+    // The slot files themselves are SlotFiles'.
     void CommitRecord();
     bool SaveStateFile(const char* fileName);
     bool LoadStateFile(const char* fileName);

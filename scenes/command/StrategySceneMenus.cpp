@@ -2,6 +2,7 @@
 // the load and save slot lists and the settings screen.
 #include "scenes/command/StrategyScene.h"
 
+#include "scenes/command/SlotFiles.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -77,7 +78,7 @@ void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& char
 void StrategyScene::LoadListClick(int32_t x, int32_t y, CharacterList& characters,
                                   CountryList& countries, CityList& cities) {
     const int32_t slot = SlotAt(x, y);
-    if (slot == 0 || !IsSlotComplete(slot)) return;
+    if (slot == 0 || !SlotFiles::IsSlotComplete(slot)) return;
     if (LoadSlot(characters, countries, cities, slot)) menuState = MenuState::System;
 }
 

@@ -4,6 +4,7 @@
 
 #include "media/SpriteCanvas.h"
 #include "save/SaveFile.h"
+#include "scenes/command/SlotFiles.h"
 #include "scenes/command/StrategyScene.h"
 
 namespace {
@@ -150,7 +151,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::Menu:
         if (kLoadButton.Contains(x, y)) {
             for (int32_t slot = 1; slot <= 4; ++slot) {
-                if (StrategyScene::IsSlotComplete(slot)) {
+                if (SlotFiles::IsSlotComplete(slot)) {
                     state = TitleState::SlotList;
                     plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
                     break;
@@ -193,7 +194,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::SlotList:
         for (int32_t slot = 1; slot <= 4; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
-            if (StrategyScene::IsSlotComplete(slot) &&
+            if (SlotFiles::IsSlotComplete(slot) &&
                 commandScene.LoadSlot(characters, countries, cities, slot)) {
                 loaded = 1;
                 plat::KillTimer(hwnd, 1);
@@ -325,13 +326,13 @@ void TitleScene::PaintSlotSummaries(plat::DcHandle hdc) {
         const int32_t b = 20 + 95 * (slot - 1);
         Text(hdc, 150, b + 20, "%s", kSlotLabels[slot - 1]);
         char name[64];
-        StrategyScene::SlotFileName(slot, 't', name);
+        SlotFiles::SlotFileName(slot, 't', name);
         if (!ReadSlotTurnCount(name)) continue;
-        StrategyScene::SlotFileName(slot, 'k', name);
+        SlotFiles::SlotFileName(slot, 'k', name);
         if (!previewCountries.Load(name)) continue;
-        StrategyScene::SlotFileName(slot, 'b', name);
+        SlotFiles::SlotFileName(slot, 'b', name);
         if (!previewCities.Load(name)) continue;
-        StrategyScene::SlotFileName(slot, 'c', name);
+        SlotFiles::SlotFileName(slot, 'c', name);
         if (!previewCharacters.Load(name)) continue;
         if (previewCountries.CountByController(0) == 1) {
             const Country* player = previewCountries.FindByController(0);

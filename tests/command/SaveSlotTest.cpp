@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "scenes/command/SlotFiles.h"
 #include "tests/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 
@@ -108,8 +109,8 @@ TEST_F(Slots, StateFileLayout) {
     for (size_t i = 40; i < 56; ++i) EXPECT_EQ(t[i], 0) << i;
     for (size_t i = 95; i < 196; ++i) EXPECT_EQ(t[i], 0) << i;
     for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
-    EXPECT_TRUE(StrategyScene::IsSlotComplete(2));
-    EXPECT_FALSE(StrategyScene::IsSlotComplete(3));
+    EXPECT_TRUE(SlotFiles::IsSlotComplete(2));
+    EXPECT_FALSE(SlotFiles::IsSlotComplete(3));
 }
 
 TEST_F(Slots, EveryStateFieldAtItsOffset) {
@@ -267,7 +268,7 @@ TEST_F(Slots, MissingFilesShowOneBoxEach) {
     std::filesystem::remove("DATAFILE/datafile2k.dat");
     std::filesystem::remove("DATAFILE/datafile2c.dat");
     TakeBoxes();
-    EXPECT_FALSE(StrategyScene::IsSlotComplete(2));
+    EXPECT_FALSE(SlotFiles::IsSlotComplete(2));
     EXPECT_FALSE(Load(2));
     EXPECT_EQ(CountErrorBoxes(TakeBoxes()), 2);
     ASSERT_TRUE(Save(4));
@@ -305,7 +306,7 @@ TEST_F(Slots, SaveCutShortKeepsThePreviousSlot) {
 TEST_F(Slots, SaveCreatesTheFolder) {
     std::filesystem::remove_all("DATAFILE");
     EXPECT_TRUE(Save(1));
-    EXPECT_TRUE(StrategyScene::IsSlotComplete(1));
+    EXPECT_TRUE(SlotFiles::IsSlotComplete(1));
 }
 
 TEST_F(Slots, SlotNumbersOutsideOneToFour) {
@@ -348,12 +349,12 @@ TEST_F(Slots, PreviewNeedsTheWholeSlot) {
 
 TEST(SlotNames, Files) {
     char name[16];
-    ASSERT_TRUE(StrategyScene::SlotFileName(1, 't', name));
+    ASSERT_TRUE(SlotFiles::SlotFileName(1, 't', name));
     EXPECT_STREQ(name, "datafile1t.dat");
-    ASSERT_TRUE(StrategyScene::SlotFileName(4, 'c', name));
+    ASSERT_TRUE(SlotFiles::SlotFileName(4, 'c', name));
     EXPECT_STREQ(name, "datafile4c.dat");
-    EXPECT_FALSE(StrategyScene::SlotFileName(5, 't', name));
-    EXPECT_FALSE(StrategyScene::SlotFileName(1, 'x', name));
+    EXPECT_FALSE(SlotFiles::SlotFileName(5, 't', name));
+    EXPECT_FALSE(SlotFiles::SlotFileName(1, 'x', name));
 }
 
 }  // namespace
