@@ -105,7 +105,9 @@ void GameApp::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam) {
 void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
     switch (mode) {
     case GameMode::Title:
-        titleScene.OnLeftClick(hwnd, lParam, characters, countries, cities, commandScene);
+        titleScene.OnLeftClick(hwnd, lParam, characters, countries, cities, [this](int32_t slot) {
+            return commandScene.LoadSlot(characters, countries, cities, slot);
+        });
         if (titleScene.GetState() == 3) {
             mode = GameMode::Command;
             titleScene.SetState(0);
@@ -124,7 +126,7 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
         fieldScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
         break;
     case GameMode::Ending:
-        endingScene.OnLeftClick(hwnd, lParam, characters, countries, cities, commandScene);
+        endingScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
         if (endingScene.GetState() == 13) {
             mode = GameMode::Title;
             NewWorld(hwnd);

@@ -8,6 +8,7 @@
 #include "media/ImageStore.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicTrack.h"
+#include "media/PagerArrows.h"
 #include "platform/Platform.h"
 #include "scenes/command/StateRecord.h"
 #include "world/Character.h"
@@ -30,16 +31,6 @@ constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, 
                   AppointGovernor = 34, AppointAdviser = 35, CharacterInfo = 36,
                   CountryInfo = 37, LoadList = 40, SaveList = 41, Settings = 42;
 }  // namespace MenuState
-
-// Pager buttons over entries shown one at a time.
-namespace ArrowState {
-constexpr int32_t Both = 0, First = 2, Last = 3, Single = 6;
-}  // namespace ArrowState
-
-// Arrows of a scrolling list of up to 15 visible rows.
-namespace ListArrowState {
-constexpr int32_t Single = 0, Last = 1, First = 2, Both = 3;
-}  // namespace ListArrowState
 
 class StrategyScene {
 public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "media/SpriteCanvas.h"
-#include "scenes/command/StrategyScene.h"
 
 namespace {
 
@@ -174,7 +173,7 @@ void EndingScene::OnMouseMove(plat::WindowHandle, uint32_t lParam, CharacterList
 }
 
 void EndingScene::OnLeftClick(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
-                              CityList&, StrategyScene&) {
+                              CityList&) {
     clickX = static_cast<int32_t>(lParam & 0xFFFFu);
     clickY = static_cast<int32_t>(lParam >> 16);
 }

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "media/PagerArrows.h"
 #include "media/SpriteCanvas.h"
 #include "save/SaveFile.h"
 #include "scenes/command/SlotFiles.h"
-#include "scenes/command/StrategyScene.h"
 
 namespace {
 
@@ -142,8 +142,8 @@ void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
 }
 
 void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                             CountryList& countries, CityList& cities,
-                             StrategyScene& commandScene) {
+                             CountryList& countries, CityList& /*cities*/,
+                             const SlotLoader& loadSlot) {
     clickX = LowWord(lParam);
     clickY = HighWord(lParam);
     const int32_t x = clickX, y = clickY;
@@ -195,7 +195,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
         for (int32_t slot = 1; slot <= 4; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
             if (SlotFiles::IsSlotComplete(slot) &&
-                commandScene.LoadSlot(characters, countries, cities, slot)) {
+                loadSlot(slot)) {
                 loaded = 1;
                 plat::KillTimer(hwnd, 1);
                 state = TitleState::Start;
