@@ -10,6 +10,7 @@
 #include "media/MusicTrack.h"
 #include "media/PagerArrows.h"
 #include "platform/Platform.h"
+#include "scenes/command/CommandScreen.h"
 #include "scenes/command/StateRecord.h"
 #include "world/Character.h"
 #include "world/CharacterList.h"
@@ -32,7 +33,9 @@ constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, 
                   CountryInfo = 37, LoadList = 40, SaveList = 41, Settings = 42;
 }  // namespace MenuState
 
-class StrategyScene {
+// The screen state is a base so that the handlers and painters name its
+// fields as they are; GetScreen gives it to readers.
+class StrategyScene : private CommandScreen {
 public:
     StrategyScene();
     ~StrategyScene();
@@ -89,10 +92,8 @@ public:
     int32_t GetTurnCount() const { return turnCount; }
     void SetTurnCount(int32_t v) { turnCount = v; }
     uint8_t IsEndingPending() const { return endingPending; }
-    uint8_t GetEndingPending() const { return endingPending; }
     void SetEndingPending(uint8_t v) { endingPending = v; }
     int32_t GetSurvivorTurns() const { return survivorTurns; }
-    int32_t GetHoverId() const { return hoverId; }
     uint8_t IsAlliancePending(int32_t r, int32_t c) const;
     void ClearAlliancePending(int32_t r, int32_t c);
     uint8_t IsBreakPending(int32_t r, int32_t c) const;
@@ -139,31 +140,8 @@ public:
     // False (preview emptied) when any of the four files fails.
     bool LoadPreviewSlot(int32_t slot);
 
-    // ---- menus, commands and painters ----
-    // State of the command screens.
-    int32_t GetPointerX() const { return pointerX; }
-    int32_t GetPointerY() const { return pointerY; }
-    int32_t GetClickX() const { return clickX; }
-    int32_t GetClickY() const { return clickY; }
-    int32_t GetRightClickX() const { return rightClickX; }
-    int32_t GetRightClickY() const { return rightClickY; }
-    int32_t GetPolicyListOffset() const { return policyListOffset; }
-    int32_t GetPolicyListCount() const { return policyListCount; }
-    int32_t GetChoiceIndex() const { return choiceIndex; }
-    int32_t GetChoiceCount() const { return choiceCount; }
-    int32_t GetCheckListOffset() const { return checkListOffset; }
-    int32_t GetCheckListCount() const { return checkListCount; }
-    int32_t GetInfoIndex() const { return infoIndex; }
-    int32_t GetInfoCount() const { return infoCount; }
-    int32_t GetHireCandidate(int32_t i) const { return i >= 0 && i < 4 ? hireCandidates[i] : -1; }
-    int32_t GetListArrows() const { return listArrows; }
-    int32_t GetChoiceArrows() const { return choiceArrows; }
-    int32_t GetInfoArrows() const { return infoArrows; }
-    int32_t GetShownCityId() const { return shownCityId; }
-    uint8_t IsPointerOverCity() const { return pointerOverCity; }
-    uint8_t GetStepFlag() const { return stepFlag; }
-    uint8_t IsSortieTargetChosen() const { return sortieTargetChosen; }
-    uint8_t IsTransferTargetChosen() const { return transferTargetChosen; }
+    // The state of the command screens, for reading.
+    const CommandScreen& GetScreen() const { return *this; }
     const Character& GetSheetCharacter() const { return sheetCharacter; }
 
 private:
@@ -293,10 +271,6 @@ private:
     void PaintSettingsMarks(class SpriteCanvas& canvas);
     void PaintSettingsTexts(plat::DcHandle hdc);
 
-public:
-    // ---- end ----
-
-private:
     void AiDomestic(CharacterList& characters, Country& country, City& city);
     bool ApplyStateRecord(const StateRecord& record);
 
@@ -315,30 +289,16 @@ private:
     CharacterList previewCharacters;
     CountryList previewCountries;
     CityList previewCities;
-    int32_t pointerX = 0, pointerY = 0, clickX = 0, clickY = 0, rightClickX = 0, rightClickY = 0;
-    int32_t ownCityIndex = 0;
-    int32_t ownCityCount = 0;
-    int32_t policyListOffset = 0, policyListCount = 0, choiceIndex = 0, choiceCount = 0,
-            checkListOffset = 0, checkListCount = 0, infoIndex = 0, infoCount = 0;
-    int32_t hireCandidates[4] = {0, 0, 0, 0};
     int32_t actingIndex = 0;
     int32_t turnIndex = 0;
     int32_t turnTick = 0;
-    int32_t diplomacyTarget = 0;
     int32_t spareState = 0;
-    int32_t menuState = 0;
     int32_t actingCountryId = 0;
-    int32_t ownCityArrows = 0;
-    int32_t listArrows = 0, choiceArrows = 0, infoArrows = 0;
-    int32_t shownCityId = 0;
-    uint8_t pointerOverCity = 0;
     uint8_t playerTurn = 0;
-    uint8_t stepFlag = 0, sortieTargetChosen = 0, transferTargetChosen = 0, diplomacyStep = 0;
     uint8_t pendingAlliance[7][7] = {};
     uint8_t pendingBreak[7][7] = {};
     int32_t speed = 0;
     int32_t musicOff = 0;
-    int32_t hoverId = 0;
     int32_t month = 0;
     int32_t turnCount = 0;
     uint8_t endingPending = 0;
