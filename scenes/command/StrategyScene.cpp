@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "scenes/command/ComputerDecisions.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -177,6 +178,30 @@ void StrategyScene::PayUpkeep(CharacterList& characters, Country& country) {
         }
     }
     country.AddFunds(-int64_t{characters.GetTotalSalary(id)});
+}
+
+void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& countries,
+                                    CityList& cities) {
+    ComputerDecisions(actingIndex, actingCountryId).Run(characters, countries, cities);
+}
+
+bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, CityList& cities,
+                           int32_t cityIndex) {
+    return ComputerDecisions(actingIndex, actingCountryId)
+        .Hire(characters, countries, cities, cityIndex);
+}
+
+void StrategyScene::AiSortie(CharacterList& characters, CountryList& countries, CityList& cities,
+                             int32_t cityIndex, int32_t own, int32_t targetIndex) {
+    ComputerDecisions(actingIndex, actingCountryId)
+        .Sortie(characters, countries, cities, cityIndex, own, targetIndex);
+}
+
+void StrategyScene::AiTransfer(CharacterList& characters, CountryList& countries,
+                               CityList& cities, int32_t cityIndex, int32_t own,
+                               int32_t ownNeighbours) {
+    ComputerDecisions(actingIndex, actingCountryId)
+        .Transfer(characters, countries, cities, cityIndex, own, ownNeighbours);
 }
 
 void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, CharacterList& characters,

@@ -111,7 +111,7 @@ public:
     // first, while the funds are short, then pays the wage bill.
     void PayUpkeep(CharacterList& characters, Country& country);
 
-    // ---- computer countries (the country at actingIndex) ----
+    // ---- computer countries (the country at actingIndex); ComputerDecisions decides ----
     void RunComputerTurn(CharacterList& characters, CountryList& countries, CityList& cities);
     bool AiHire(CharacterList& characters, CountryList& countries, CityList& cities,
                 int32_t cityIndex);
@@ -271,7 +271,6 @@ private:
     void PaintSettingsMarks(class SpriteCanvas& canvas);
     void PaintSettingsTexts(plat::DcHandle hdc);
 
-    void AiDomestic(CharacterList& characters, Country& country, City& city);
     bool ApplyStateRecord(const StateRecord& record);
 
     // Scene-owned lists: constructed and destroyed with the scene, never filled.

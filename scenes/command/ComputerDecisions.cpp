@@ -1,9 +1,16 @@
 // The computer countries' turn: per city hire, sortie, transfer and domestic orders.
+#include "scenes/command/ComputerDecisions.h"
+
 #include <cstdint>
 
 #include "scenes/command/StrategyScene.h"
+#include "world/Character.h"
+#include "world/City.h"
+#include "world/Country.h"
 
 namespace {
+
+int32_t Random(int32_t range, int32_t base) { return StrategyScene::Random(range, base); }
 
 constexpr int32_t kPool = 11;
 constexpr int32_t kNear = 500;
@@ -51,8 +58,7 @@ int32_t Shifted(int32_t value, int64_t delta) { return static_cast<int32_t>(int6
 
 }  // namespace
 
-void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& countries,
-                                    CityList& cities) {
+void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, CityList& cities) {
     Country* country = countries.At(actingIndex);
     if (!country) return;
     const int32_t a = actingCountryId;
@@ -79,7 +85,7 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
             const int32_t temper = country->GetHireTemper();
             if (d >= -300 && temper >= 0 && temper <= 2) {
                 const int32_t chance = HireChance(d, temper);
-                if (Random(100, 0) < chance && AiHire(characters, countries, cities, i)) {
+                if (Random(100, 0) < chance && Hire(characters, countries, cities, i)) {
                     own += 1;
                     free += 1;
                 }
@@ -94,7 +100,7 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
             const int32_t temper = country->GetAttackTemper();
             if (target && diff >= 0 && temper >= 0 && temper <= 2) {
                 if (Random(100, 0) < SortieChance(diff, temper))
-                    AiSortie(characters, countries, cities, i, own, t);
+                    Sortie(characters, countries, cities, i, own, t);
             }
         }
 
@@ -102,19 +108,19 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
         if (free > 0 && ownNeighbours > 0) {
             if (foreignNeighbours > 0) {
                 if (Random(30, 0) == 1)
-                    AiTransfer(characters, countries, cities, i, own, ownNeighbours);
+                    Transfer(characters, countries, cities, i, own, ownNeighbours);
             } else {
-                AiTransfer(characters, countries, cities, i, own, ownNeighbours);
+                Transfer(characters, countries, cities, i, own, ownNeighbours);
             }
         }
 
         // Domestic orders.
-        if (free > 0) AiDomestic(characters, *country, *city);
+        if (free > 0) Domestic(characters, *country, *city);
     }
 }
 
-bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, CityList& cities,
-                           int32_t cityIndex) {
+bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, CityList& cities,
+                             int32_t cityIndex) {
     Country* country = countries.At(actingIndex);
     City* city = cities.NthOfCountry(actingCountryId, cityIndex);
     if (!country || !city) return false;
@@ -143,9 +149,9 @@ bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, Ci
     return false;
 }
 
-void StrategyScene::AiSortie(CharacterList& characters, CountryList& /*countries*/,
-                             CityList& cities, int32_t cityIndex, int32_t own,
-                             int32_t targetIndex) {
+void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countries*/,
+                               CityList& cities, int32_t cityIndex, int32_t own,
+                               int32_t targetIndex) {
     const int32_t a = actingCountryId;
     City* city = cities.NthOfCountry(a, cityIndex);
     if (!city || own < 1) return;
@@ -177,9 +183,9 @@ void StrategyScene::AiSortie(CharacterList& characters, CountryList& /*countries
     }
 }
 
-void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countries*/,
-                               CityList& cities, int32_t cityIndex, int32_t own,
-                               int32_t ownNeighbours) {
+void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*countries*/,
+                                 CityList& cities, int32_t cityIndex, int32_t own,
+                                 int32_t ownNeighbours) {
     const int32_t a = actingCountryId;
     City* city = cities.NthOfCountry(a, cityIndex);
     if (!city || own < 1 || ownNeighbours < 1) return;
@@ -226,7 +232,7 @@ void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countri
     dest->SetStrength(Shifted(dest->GetStrength(), power));
 }
 
-void StrategyScene::AiDomestic(CharacterList& characters, Country& country, City& city) {
+void ComputerDecisions::Domestic(CharacterList& characters, Country& country, City& city) {
     const int32_t a = actingCountryId;
     const int32_t temper = country.GetDomesticTemper();
     if (DomesticOrder(temper, 1) == ActionCode::Away) return;  // no table for this temper
