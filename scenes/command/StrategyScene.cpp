@@ -1,7 +1,9 @@
 #include "scenes/command/StrategyScene.h"
 
+#include <cstdarg>
 #include <cstring>
 
+#include "scenes/command/CommandScreenPainter.h"
 #include "scenes/command/ComputerDecisions.h"
 #include "world/Saturating.h"
 
@@ -25,6 +27,15 @@ static_assert(sizeof(kPictureNames) / sizeof(kPictureNames[0]) == 43);
 
 StrategyScene::StrategyScene() = default;
 StrategyScene::~StrategyScene() = default;
+
+void StrategyScene::PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char* format, ...) {
+    char buffer[1025];
+    va_list args;
+    va_start(args, format);
+    const int32_t n = plat::wvsprintfA(buffer, format, args);
+    va_end(args);
+    if (n > 0) plat::TextOutA(hdc, x, y, buffer, n);
+}
 
 int32_t StrategyScene::Random(int32_t range, int32_t base) { return base + plat::Rand() % range; }
 
@@ -92,6 +103,12 @@ void StrategyScene::Reset() {
     survivorTurns = 0;
     std::memset(pendingAlliance, 0, sizeof pendingAlliance);
     std::memset(pendingBreak, 0, sizeof pendingBreak);
+}
+
+void StrategyScene::OnPaint(plat::WindowHandle /*hwnd*/, plat::DcHandle hdc, plat::GdiHandle font,
+                            CharacterList& characters, CountryList& countries, CityList& cities) {
+    CommandScreenPainter(*this, sheetCharacter, [this](plat::DcHandle dc) { PaintSlotList(dc); })
+        .Paint(hdc, font, characters, countries, cities);
 }
 
 void StrategyScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}

@@ -140,11 +140,18 @@ public:
     // False (preview emptied) when any of the four files fails.
     bool LoadPreviewSlot(int32_t slot);
 
+    // wsprintfA of the arguments drawn with TextOutA at (x, y).
+    static void PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char* format, ...);
+
     // The state of the command screens, for reading.
     const CommandScreen& GetScreen() const { return *this; }
     const Character& GetSheetCharacter() const { return sheetCharacter; }
 
 private:
+    // The painters read the scene's state as it is.
+    friend class CommandScreenPainter;
+    friend class CommandListPainter;
+
     // Hit tests: half-open rectangles of client pixels.
     static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                        int32_t bottom);
@@ -228,48 +235,10 @@ private:
     void SaveListClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                        CityList& cities);
     void SettingsClick(int32_t x, int32_t y);
-    // Painters.
-    static void PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char* format, ...);
-    void PaintBoards(class SpriteCanvas& canvas);
-    void PaintScreenPictures(class SpriteCanvas& canvas, CharacterList& characters,
-                             CountryList& countries, CityList& cities);
-    void PaintOwnerMarks(class SpriteCanvas& panel, CountryList& countries, CityList& cities);
-    void PaintStateTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                         CityList& cities);
-    void PaintMainTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                        CityList& cities);
-    void PaintHelpLines(plat::DcHandle hdc);
-    static void PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c);
-    void PaintPolicyMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                          CountryList& countries, CityList& cities);
-    void PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                          CityList& cities);
-    void PaintDestinationMarks(class SpriteCanvas& canvas, CountryList& countries,
-                               CityList& cities);
-    void PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
-                               CountryList& countries, CityList& cities);
-    void PaintCheckMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                         CountryList& countries, CityList& cities);
-    void PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                         CityList& cities);
-    void PaintRetreatMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
-    void PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
-    // The diplomacy and appointment lists, which no menu row opens.
-    void PaintDormantMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
-    void PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
-    Character* SheetSubject(CharacterList& characters, CountryList& countries, CityList& cities);
-    void PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters,
-                             CountryList& countries, CityList& cities);
-    void PaintPointerCity(plat::DcHandle hdc, CharacterList& characters, CityList& cities);
-    void PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
+    // The slot lists and the settings screen; CommandScreenPainter paints the rest.
     void PaintSlotList(plat::DcHandle hdc);
-    void PaintSettingsMarks(class SpriteCanvas& canvas);
-    void PaintSettingsTexts(plat::DcHandle hdc);
+    void PaintSettingsMarks(class SpriteCanvas& canvas) const;
+    void PaintSettingsTexts(plat::DcHandle hdc) const;
 
     bool ApplyStateRecord(const StateRecord& record);
 
