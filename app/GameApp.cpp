@@ -2,6 +2,7 @@
 
 #include "app/MonthEnd.h"
 #include "app/StartingWorld.h"
+#include "platform/GameTimer.h"
 #include "save/SaveFile.h"
 
 GameApp::GameApp() = default;
@@ -48,7 +49,7 @@ void GameApp::OnCreate(plat::WindowHandle hwnd) {
     commandScene.Init(hwnd, characters, countries, cities);
     endingScene.Init(hwnd, characters, countries, cities);
     font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
-    plat::SetTimer(hwnd, kTimerId, 100);
+    plat::SetTimer(hwnd, plat::kGameTimerId, 100);
     plat::SRand(static_cast<uint32_t>(plat::Time()));
     plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
 }
@@ -130,7 +131,7 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
         if (endingScene.GetState() == 13) {
             mode = GameMode::Title;
             NewWorld(hwnd);
-            plat::SetTimer(hwnd, kTimerId, 100);
+            plat::SetTimer(hwnd, plat::kGameTimerId, 100);
             plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
             if (commandScene.IsMusicOff() == 0) {
                 musicPlayer.StopAll();
@@ -176,7 +177,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
 
 void GameApp::EndFadeTick(plat::WindowHandle hwnd) {
     if (fieldScene.GetEndFadeCount() < kEndFadeTicks) {
-        plat::SetTimer(hwnd, kTimerId, kEndFadePeriod);
+        plat::SetTimer(hwnd, plat::kGameTimerId, kEndFadePeriod);
         fieldScene.SetEndFadeCount(fieldScene.GetEndFadeCount() + 1);
         return;
     }
@@ -202,7 +203,7 @@ void GameApp::OnDestroy(plat::WindowHandle hwnd) {
     musicPlayer.StopAll();
     commandScene.GetMusicPlayer().StopAll();
     plat::DeleteObject(font);
-    plat::KillTimer(hwnd, kTimerId);
+    plat::KillTimer(hwnd, plat::kGameTimerId);
     plat::PostQuitMessage(0);
 }
 

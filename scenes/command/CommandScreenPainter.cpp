@@ -276,7 +276,7 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     };
     auto ownerMark = [&](const City& city) {
         const int32_t owner = city.GetOwner();
-        if (owner == 100) mark(city, 0);
+        if (owner == City::kNeutral) mark(city, 0);
         else if (owner >= 1 && owner <= 6) mark(city, owner);
     };
     auto glow = [&](const City& city) {
@@ -491,10 +491,10 @@ void CommandScreenPainter::PaintPointerCity(plat::DcHandle hdc, CharacterList& c
     if (!city) return;
     const int32_t owner = city->GetOwner();
     PutText(hdc, 650, 240, "都市名：%s", city->GetName());
-    if (owner == 100) PutText(hdc, 650, 255, "所有国：中立都市");
+    if (owner == City::kNeutral) PutText(hdc, 650, 255, "所有国：中立都市");
     else PutText(hdc, 650, 255, "所有国：%s", KingName(characters, owner));
     PutText(hdc, 650, 270, "民心値：　　%3d", city->GetSentiment());
-    if (owner == 100) {
+    if (owner == City::kNeutral) {
         PutText(hdc, 650, 285, "滞在数：　　  0");
     } else {
         const auto [cx, cy] = city->GetMapPosition();

@@ -12,7 +12,6 @@ namespace {
 
 int32_t Random(int32_t range, int32_t base) { return StrategyScene::Random(range, base); }
 
-constexpr int32_t kPool = 11;
 constexpr int32_t kNear = 500;
 
 int32_t HireChance(int64_t d, int32_t temper) {
@@ -124,10 +123,10 @@ bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, 
     Country* country = countries.At(actingIndex);
     City* city = cities.NthOfCountry(actingCountryId, cityIndex);
     if (!country || !city) return false;
-    const int32_t n = characters.CountOfCountry(kPool);
+    const int32_t n = characters.CountOfCountry(Character::kNoCountry);
     if (n == 0) return false;
     const int32_t c = Random(n, 0);
-    Character* candidate = characters.NthOfCountry(kPool, c);
+    Character* candidate = characters.NthOfCountry(Character::kNoCountry, c);
     const int32_t temper = country->GetHireTemper();
     int64_t f;
     if (temper == 0) f = 8;
@@ -135,7 +134,7 @@ bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, 
     else if (temper == 2) f = 12;
     else return false;
     if (!candidate) return false;
-    const int64_t cost = characters.GetHiringCost(kPool, c);
+    const int64_t cost = characters.GetHiringCost(Character::kNoCountry, c);
     const int64_t reserve =
         f * (int64_t(candidate->stats.GetSalaryPerLevel()) * candidate->stats.GetLevel() +
              characters.GetTotalSalary(actingCountryId));

@@ -69,7 +69,7 @@ void CheckSlotValues(const StateRecord& record, const CountryList& countries,
         for (int32_t i = 0; i < characters.GetCount(); ++i) {
             const Character* c = characters.At(i);
             const int32_t country = c->GetCountry();
-            if (country != 11 && !failed[kK] && !countries.FindById(country)) failed[kC] = true;
+            if (country != Character::kNoCountry && !failed[kK] && !countries.FindById(country)) failed[kC] = true;
             if (c->stats.GetMoveStep() < 1) failed[kC] = true;
             if (c->IsAttacking() && c->GetAttackKind() == 1) {
                 const int32_t t = c->GetTechniqueIndex();

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/GameTimer.h"
 #include "scenes/command/CommandScreenPainter.h"
 #include "scenes/command/ComputerDecisions.h"
 #include "world/Saturating.h"
@@ -143,7 +144,7 @@ void StrategyScene::RecomputeStrengths(CharacterList& characters, CountryList& c
                                        CityList& cities) {
     for (int32_t i = 0; i < characters.GetCount(); ++i) {
         Character* c = characters.At(i);
-        if (c->GetCountry() != 11) c->stats.RecomputeCombatPower();
+        if (c->GetCountry() != Character::kNoCountry) c->stats.RecomputeCombatPower();
     }
     for (int32_t i = 0; i < cities.GetCount(); ++i) {
         City* city = cities.At(i);
@@ -233,7 +234,7 @@ void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, Characte
             turnIndex += 1;
             turnTick = 0;
         } else {
-            plat::KillTimer(hwnd, 1);
+            plat::KillTimer(hwnd, plat::kGameTimerId);
             RecomputeStrengths(characters, countries, cities);
             actingIndex = order->GetTurnOrder();
             actingCountryId = acting->GetId();
@@ -247,11 +248,7 @@ void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, Characte
                 acting->AddTurnTaken();
             }
             turnTick = 0;
-            if (computer) {
-                if (speed == 0) plat::SetTimer(hwnd, 1, 100);
-                else if (speed == 1) plat::SetTimer(hwnd, 1, 200);
-                else if (speed == 2) plat::SetTimer(hwnd, 1, 50);
-            }
+            if (computer) RestartTimer(hwnd);
             Redraw(hwnd, 0, 0, 840, 480);
         }
     }

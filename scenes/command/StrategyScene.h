@@ -61,6 +61,9 @@ public:
     // InvalidateRect of the half-open rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
+    // Timer period in ms of a game speed: 0 normal 100, 1 slow 200, 2 fast 50; 0 for none.
+    static uint32_t TimerPeriod(int32_t speed);
+
     // base + rand() % range; range must be positive.
     static int32_t Random(int32_t range, int32_t base);
 
@@ -165,7 +168,7 @@ private:
     static int32_t ListStateFor(int32_t count);
     bool StepList(bool previous, int32_t& offset, int32_t count);
     void StepOwnCityPager(int32_t x, int32_t y);
-    void RestartTimer(plat::WindowHandle hwnd);
+    void RestartTimer(plat::WindowHandle hwnd);  // at the period of the speed
     // Lookups of the player's country and the shown own city.
     static Country* PlayerCountry(CountryList& countries);
     City* ShownOwnCity(CountryList& countries, CityList& cities) const;

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int32_t kPool = 11;
 constexpr int32_t kNear = 500;
-constexpr int32_t kNeutral = 100;
 
 // Action codes that no policy list and no check list may change.
 bool IsBusy(int32_t code) { return code == 14 || code == 17; }
@@ -157,7 +155,7 @@ void StrategyScene::OpenHire(CharacterList& characters, Country& player, City& c
     if (characters.CountAtPlaceOfCountryWithAction(cx, cy, p, ActionCode::Free) <= 0) return;
     if (city.IsHiredThisTurn() != 0) return;
     if (player.GetMaxPersonnel() <= player.GetPersonnel()) return;
-    const int32_t pool = characters.CountOfCountry(kPool);
+    const int32_t pool = characters.CountOfCountry(Character::kNoCountry);
     if (pool <= 0) return;
 
     menuState = MenuState::Hire;
@@ -197,9 +195,9 @@ void StrategyScene::HireClick(int32_t x, int32_t y, CharacterList& characters,
     Country* player = PlayerCountry(countries);
     City* city = ShownOwnCity(countries, cities);
     const int32_t pos = HirePoolPosition();
-    Character* candidate = pos >= 0 ? characters.NthOfCountry(kPool, pos) : nullptr;
+    Character* candidate = pos >= 0 ? characters.NthOfCountry(Character::kNoCountry, pos) : nullptr;
     if (!player || !city || !candidate) return;
-    const int32_t cost = characters.GetHiringCost(kPool, pos);
+    const int32_t cost = characters.GetHiringCost(Character::kNoCountry, pos);
     if (player->GetFunds() < cost) return;  // the screen stays open; the city is not marked
     player->SetFunds(player->GetFunds() - cost);
     player->SetPersonnel(player->GetPersonnel() + 1);
@@ -312,7 +310,7 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
             City* target = cities.NthNear(cx, cy, p, transfer, row, kNear);
             if (!target) return;
             const int32_t owner = target->GetOwner();
-            if (!transfer && owner != kNeutral && player->GetRelation(owner) != 0) return;
+            if (!transfer && owner != City::kNeutral && player->GetRelation(owner) != 0) return;
             choiceIndex = row;
             chosen = 1;
         } else if (OnDecide(x, y) && chosen) {

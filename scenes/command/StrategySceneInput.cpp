@@ -1,5 +1,6 @@
 // Mouse input of the command scene: the menu state machine, the hover id of the
 // help lines, the own-city pager and the end-of-phase confirmation.
+#include "platform/GameTimer.h"
 #include "scenes/command/StrategyScene.h"
 
 #include "world/City.h"
@@ -43,10 +44,17 @@ City* StrategyScene::ShownOwnCity(CountryList& countries, CityList& cities) cons
     return cities.NthOfCountry(player->GetId(), ownCityIndex);
 }
 
+uint32_t StrategyScene::TimerPeriod(int32_t speed) {
+    switch (speed) {
+        case 0: return 100;
+        case 1: return 200;
+        case 2: return 50;
+        default: return 0;
+    }
+}
+
 void StrategyScene::RestartTimer(plat::WindowHandle hwnd) {
-    if (speed == 0) plat::SetTimer(hwnd, 1, 100);
-    else if (speed == 1) plat::SetTimer(hwnd, 1, 200);
-    else if (speed == 2) plat::SetTimer(hwnd, 1, 50);
+    if (const uint32_t period = TimerPeriod(speed)) plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
 int32_t StrategyScene::PagerStateFor(int32_t index, int32_t count) {
@@ -195,7 +203,7 @@ void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
         case MenuState::Main:
             if (row == 2 || row == 4) {
                 menuState = row == 2 ? MenuState::Info : MenuState::System;
-                if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, 1);
+                if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, plat::kGameTimerId);
             } else if (playerBranch) {
                 if (row == 0) menuState = MenuState::Policy;
                 else if (row == 1) menuState = MenuState::Personnel;

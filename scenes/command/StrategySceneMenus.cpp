@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kNeutral = 100;
 
 // Slot row of slot 1 to 4 under the point, 0 for none.
 int32_t SlotAt(int32_t x, int32_t y) {
@@ -65,7 +64,7 @@ void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& char
     }
     if (!cities.IsMiniMapHit(x, y)) return;
     City* city = cities.FindAtMiniMap(x, y);
-    if (!city || city->GetOwner() == kNeutral) return;
+    if (!city || city->GetOwner() == City::kNeutral) return;
     const auto [cx, cy] = city->GetMapPosition();
     const int32_t n = characters.CountAtPlaceOfCountry(cx, cy, city->GetOwner());
     if (n <= 0) return;

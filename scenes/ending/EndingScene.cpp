@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/SpriteCanvas.h"
+#include "platform/GameTimer.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ EndingScene::~EndingScene() = default;
 void EndingScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
     sEnding = EndingState::First;
     plat::MoveWindow(hwnd, 150, 150, 646, 512, true);
-    plat::SetTimer(hwnd, 1, 200);
+    plat::SetTimer(hwnd, plat::kGameTimerId, 200);
     numA = 0;
     holdCounter = 0;
     std::copy(std::begin(kFrames), std::end(kFrames), frames);

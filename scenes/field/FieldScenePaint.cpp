@@ -103,7 +103,7 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
     const int32_t n = characters.GetCount();
     for (int32_t k = 0; k < n; ++k) {
         const Character* u = characters.FindByDrawOrder(k);
-        if (u == nullptr || u->GetCountry() == 11) continue;
+        if (u == nullptr || u->GetCountry() == Character::kNoCountry) continue;
         const int32_t state = static_cast<int32_t>(u->GetFieldState());
         if (state < 1 || state > 5) continue;
         const Bitmap* sheet = images.Get(u->GetSpriteName());
@@ -154,7 +154,7 @@ void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
         const int32_t owner = city->GetOwner();
         int col = -1;
         if (owner >= 1 && owner <= 6) col = owner;
-        else if (owner == 100) col = 0;
+        else if (owner == City::kNeutral) col = 0;
         if (col < 0) continue;
         const MapPoint mini = city->GetMiniMapPosition();
         panel.DrawCell(colours, mini.x, mini.y, col, 0, 12, 1, kKey);

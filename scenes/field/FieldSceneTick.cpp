@@ -67,7 +67,7 @@ void FieldScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList& characte
                       CountryList& countries, CityList& cities) {
     phaseTickCount = SaturatingAdd(phaseTickCount, 1);
     totalTickCount = SaturatingAdd(totalTickCount, 1);
-    pendingElimination = kNoCountry;
+    pendingElimination = kNoElimination;
 
     const int32_t n = characters.GetCount();
     for (int32_t i = 0; i < n; ++i) {

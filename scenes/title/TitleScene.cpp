@@ -4,13 +4,14 @@
 
 #include "media/PagerArrows.h"
 #include "media/SpriteCanvas.h"
+#include "platform/GameTimer.h"
 #include "save/SaveFile.h"
 #include "scenes/command/SlotFiles.h"
+#include "world/City.h"
 
 namespace {
 
 constexpr uint32_t kKey = 0xFF00FF;
-constexpr int32_t kNeutral = 100;
 constexpr int32_t kTurnCountOffset = 200;
 
 constexpr const char* kPictures[] = {
@@ -197,7 +198,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             if (SlotFiles::IsSlotComplete(slot) &&
                 loadSlot(slot)) {
                 loaded = 1;
-                plat::KillTimer(hwnd, 1);
+                plat::KillTimer(hwnd, plat::kGameTimerId);
                 state = TitleState::Start;
             }
             break;
@@ -265,7 +266,7 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
             const City* city = cities.At(i);
             const MapPoint mini = city->GetMiniMapPosition();
             const int32_t owner = city->GetOwner();
-            if (owner == kNeutral) {
+            if (owner == City::kNeutral) {
                 panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, 0, 0, 12, 1, kKey);
             } else if (owner >= 1 && owner <= 6) {
                 panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, owner, 0, 12, 1, kKey);

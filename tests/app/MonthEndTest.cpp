@@ -696,10 +696,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeEndCase{10, 10}));
 
 TEST(MonthEndHelpers, PeriodOfSpeed) {
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(0), 100u);
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(1), 200u);
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(2), 50u);
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(3), 0u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(0), 100u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(1), 200u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(2), 50u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(3), 0u);
 }
 
 }  // namespace
