@@ -2,6 +2,7 @@
 // lists, and the retreat list, with their check marks and row texts.
 #include "scenes/command/CommandListPainter.h"
 
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 constexpr int32_t kNear = 500;
 
 const char* const kHeaderWithOrder = "NAME       HP   SP  AT  DT  HI  DO   ACTION";
@@ -56,7 +56,7 @@ int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
 
 // Cell of the check-mark sheet at window row i.
 void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
-    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kColourKey);
 }
 int32_t TextY(int32_t i) { return 30 + 20 * i; }
 

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 #include "scenes/command/CommandListPainter.h"
 #include "scenes/command/StrategyScene.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 constexpr int32_t kNear = 500;
 
 // Sheet row of a pager picture (1 x 4) for an ArrowState; -1 draws nothing.
@@ -96,12 +96,12 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 
     SpriteCanvas panel;
     panel.CopyFrom(scene.images.Get("情報メイン外枠"));
-    panel.DrawCell(scene.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kKey);
+    panel.DrawCell(scene.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
     PaintOwnerMarks(panel, countries, cities);
-    panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kKey);
+    panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowRow(scene.ownCityArrows);
-    if (ownRow >= 0) panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kKey);
-    panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kKey);
+    if (ownRow >= 0) panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kColourKey);
+    panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
     scene.backBuffer.Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
 
     PaintStateTexts(hdc, characters, countries, cities);
@@ -117,15 +117,15 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 
 void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     auto whole = [&](const char* name, int x, int y) {
-        canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kKey);
+        canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
     };
     // Menu row k of a board of `rows` rows, drawn alone where it stands on the whole
     // board: k * 36 pixels below the top of the view (sheet rows count from the bottom).
     auto lit = [&](const char* board, int rows, int k) {
-        canvas.DrawCell(scene.images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows, kKey);
+        canvas.DrawCell(scene.images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows, kColourKey);
     };
     auto pager = [&](const char* name, int x, int y, int r) {
-        if (r >= 0) canvas.DrawCell(scene.images.Get(name), x, y, 0, r, 1, 4, kKey);
+        if (r >= 0) canvas.DrawCell(scene.images.Get(name), x, y, 0, r, 1, 4, kColourKey);
     };
     // A list or sheet screen and its pager.
     auto screen = [&](const char* name, const char* pagerName, int r) {
@@ -220,7 +220,7 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
 void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
                                         CountryList& countries, CityList& cities) {
     auto portrait = [&](const Character& c) {
-        canvas.DrawCell(scene.images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kKey);
+        canvas.DrawCell(scene.images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
     };
     if (StrategyScene::IsPolicyList(scene.menuState)) {
         lists.PaintPolicyMarks(canvas, characters, countries, cities);
@@ -272,7 +272,7 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     const Bitmap* halo = scene.images.Get("情報国色透過");
     auto mark = [&](const City& city, int32_t cell) {
         const auto [mx, my] = city.GetMiniMapPosition();
-        panel.DrawCell(marks, mx, my, cell, 0, 12, 1, kKey);
+        panel.DrawCell(marks, mx, my, cell, 0, 12, 1, kColourKey);
     };
     auto ownerMark = [&](const City& city) {
         const int32_t owner = city.GetOwner();
@@ -281,7 +281,7 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     };
     auto glow = [&](const City& city) {
         const auto [mx, my] = city.GetMiniMapPosition();
-        panel.BlendCell(halo, mx - 7, my - 7, 0, 0, 1, 1, 20, kKey);
+        panel.BlendCell(halo, mx - 7, my - 7, 0, 0, 1, 1, 20, kColourKey);
     };
 
     Country* acting = countries.FindById(scene.actingCountryId);

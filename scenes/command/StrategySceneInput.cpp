@@ -1,17 +1,15 @@
 // Mouse input of the command scene: the menu state machine, the hover id of the
 // help lines, the own-city pager and the end-of-phase confirmation.
-#include "platform/GameTimer.h"
 #include "scenes/command/StrategyScene.h"
 
+#include "platform/GameTimer.h"
+#include "platform/MousePosition.h"
 #include "world/City.h"
 #include "world/Country.h"
 
 namespace {
 
 constexpr int32_t kNoHover = 99;
-
-int32_t LowWord(uint32_t lParam) { return static_cast<int32_t>(lParam & 0xFFFFu); }
-int32_t HighWord(uint32_t lParam) { return static_cast<int32_t>((lParam >> 16) & 0xFFFFu); }
 
 // Hover ids of the menu rows 0 to 7; -1 leaves the hover id unchanged.
 const int32_t kPolicyHover[8] = {8, 9, 10, 11, 12, 13, -1, kNoHover};
@@ -140,7 +138,7 @@ void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
     if (s != MenuState::Policy && s != MenuState::Personnel && s != MenuState::Info &&
         s != MenuState::System && s != MenuState::CharacterInfo)
         return;
-    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     pointerX = x;
     pointerY = y;
 
@@ -191,7 +189,7 @@ bool StrategyScene::IsPolicyList(int32_t state) {
 void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
                                 CharacterList& characters, CountryList& countries,
                                 CityList& cities) {
-    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     bool playerBranch = false;
     if (!ClickBranch(countries, playerBranch)) return;
     clickX = x;
@@ -311,7 +309,7 @@ void StrategyScene::EndPhase(plat::WindowHandle hwnd, CharacterList& characters,
 void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
                                  CharacterList& characters, CountryList& countries,
                                  CityList& cities) {
-    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     bool playerBranch = false;
     if (!ClickBranch(countries, playerBranch)) return;
     rightClickX = x;

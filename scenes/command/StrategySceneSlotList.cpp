@@ -1,5 +1,6 @@
 // The load and save slot lists with each slot's summary, and the settings
 // screen with the game speed and the music switch.
+#include "media/ColourKey.h"
 #include "scenes/command/StrategyScene.h"
 
 #include "media/SpriteCanvas.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
 void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) const {
     const Bitmap* sheet = images.Get("思考チェック板");
     auto radio = [&](int x, int y, bool on) {
-        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, 7, 1, kKey);
+        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, 7, 1, kColourKey);
     };
     radio(170, 412, speed == 1);
     radio(290, 412, speed == 0);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 #include "platform/GameTimer.h"
+#include "platform/MousePosition.h"
 
 namespace {
 
@@ -58,7 +60,6 @@ int32_t EndingScene::FrameAt(int32_t index) const {
 
 void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
                           CharacterList&, CountryList&, CityList&) {
-    constexpr uint32_t kKey = 0xFF00FF;
     plat::SelectObject(hdc, font);
     plat::SetBkMode(hdc, plat::BkMode::Transparent);
     if (sEnding >= EndingState::First && sEnding <= EndingState::Last) {
@@ -70,27 +71,27 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         case 1:
             canvas.CopyFrom(images.Get("エンディング１０"));
             canvas.DrawCell(images.Get("エンディング１１"), 262, 216, 0,
-                            topCell(FrameAt(numA), 5), 1, 5, kKey);
+                            topCell(FrameAt(numA), 5), 1, 5, kColourKey);
             offset = -30 * fadeCounter;
             break;
         case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
         case 3:
             canvas.CopyFrom(images.Get("エンディング３０"));
             canvas.DrawCell(images.Get("エンディング３１"), 268, 196, 0,
-                            topCell(FrameAt(42 + numA), 3), 1, 3, kKey);
+                            topCell(FrameAt(42 + numA), 3), 1, 3, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
         case 4: canvas.CopyFrom(images.Get("エンディング４０")); break;
         case 5: {
             canvas.CopyFrom(images.Get("エンディング５０"));
-            canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kKey);
-            canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kColourKey);
             const Bitmap* sheet = images.Get("エンディング５３");
             const int32_t v = FrameAt(78 + numA);
             if (v == 3 || v == 4) {  // cells 1 and 2, mirrored
-                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, 3), 1, 3, kKey);
+                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, 3), 1, 3, kColourKey);
             } else {
-                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kKey);
+                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kColourKey);
             }
             offset = -30 * fadeCounter - 30;
             break;
@@ -98,9 +99,9 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         case 6: canvas.CopyFrom(images.Get("エンディング６０")); break;
         case 7:
             canvas.CopyFrom(images.Get("エンディング７０"));
-            canvas.DrawCell(images.Get("エンディング７１"), 272, 120, 0, 0, 1, 1, kKey);
-            canvas.DrawCell(images.Get("エンディング７２"), 446, 280, 0, 0, 1, 1, kKey);
-            canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング７１"), 272, 120, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get("エンディング７２"), 446, 280, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
         case 8: canvas.CopyFrom(images.Get("エンディング８０")); break;
@@ -169,20 +170,23 @@ void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, Countr
 
 void EndingScene::OnMouseMove(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
                               CityList&) {
-    pointerX = static_cast<int32_t>(lParam & 0xFFFFu);
-    pointerY = static_cast<int32_t>(lParam >> 16);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    pointerX = at.x;
+    pointerY = at.y;
 }
 
 void EndingScene::OnLeftClick(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
                               CityList&) {
-    clickX = static_cast<int32_t>(lParam & 0xFFFFu);
-    clickY = static_cast<int32_t>(lParam >> 16);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    clickX = at.x;
+    clickY = at.y;
 }
 
 void EndingScene::OnRightClick(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
                                CityList&) {
-    rightClickX = static_cast<int32_t>(lParam & 0xFFFFu);
-    rightClickY = static_cast<int32_t>(lParam >> 16);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    rightClickX = at.x;
+    rightClickY = at.y;
 }
 
 void EndingScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/MousePosition.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -69,8 +70,7 @@ int32_t FieldScene::Random(int32_t range, int32_t base) {
 
 void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                              CountryList&, CityList&) {
-    const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
-    const int32_t y = static_cast<int32_t>(lParam >> 16);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     pointerX = x + viewX;
     pointerQ = y - viewY;
     if (hover == 0) {
@@ -88,8 +88,7 @@ void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
 
 void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
                              CountryList&, CityList&) {
-    const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
-    const int32_t y = static_cast<int32_t>(lParam >> 16);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     const bool repeated = x == lastClickX && y == lastClickY;
     const bool inView = x < 640 && y < 480;
     if (!repeated && !inView) {

@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "media/ColourKey.h"
 #include "media/PagerArrows.h"
 #include "media/SpriteCanvas.h"
 #include "platform/GameTimer.h"
+#include "platform/MousePosition.h"
 #include "save/SaveFile.h"
 #include "scenes/command/SlotFiles.h"
 #include "world/City.h"
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 constexpr int32_t kTurnCountOffset = 200;
 
 constexpr const char* kPictures[] = {
@@ -45,8 +46,6 @@ constexpr HitRect kWatch{544, 636, 348, 376};
 constexpr HitRect kSlotRows[] = {
     {516, 636, 63, 91}, {516, 636, 158, 186}, {516, 636, 253, 281}, {516, 636, 348, 376}};
 
-int32_t LowWord(uint32_t lParam) { return static_cast<int32_t>(lParam & 0xFFFFu); }
-int32_t HighWord(uint32_t lParam) { return static_cast<int32_t>(lParam >> 16); }
 
 void Text(plat::DcHandle hdc, int x, int y, const char* format, ...) {
     char buffer[1025];
@@ -129,8 +128,9 @@ void TitleScene::MoveShown(int32_t step) {
 
 void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
                              CountryList&, CityList&) {
-    pointerX = LowWord(lParam);
-    pointerY = HighWord(lParam);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    pointerX = at.x;
+    pointerY = at.y;
     if (state != TitleState::Menu) return;
     if (kLoadButton.Contains(pointerX, pointerY)) {
         hoverButton = 2;
@@ -145,8 +145,9 @@ void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
 void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                              CountryList& countries, CityList& /*cities*/,
                              const SlotLoader& loadSlot) {
-    clickX = LowWord(lParam);
-    clickY = HighWord(lParam);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    clickX = at.x;
+    clickY = at.y;
     const int32_t x = clickX, y = clickY;
     switch (state) {
     case TitleState::Menu:
@@ -211,8 +212,9 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
 
 void TitleScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
                               CountryList&, CityList&) {
-    rightClickX = LowWord(lParam);
-    rightClickY = HighWord(lParam);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    rightClickX = at.x;
+    rightClickY = at.y;
     if (state == TitleState::CountryChoice || state == TitleState::SlotList) {
         state = TitleState::Menu;
         plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
@@ -231,24 +233,24 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     case TitleState::Menu:
         mainView.CopyFrom(images.Get("オープニングⅡ"));
         mainView.DrawCell(images.Get("オープニングアイコン"), 262, 0, 0, 2 - hoverButton, 1, 3,
-                          kKey);
+                          kColourKey);
         break;
     case TitleState::CountryChoice: {
         mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kKey);
+        mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
         int32_t row = 3;
         if (arrows == ArrowState::Single) row = 0;
         else if (arrows == ArrowState::First) row = 1;
         else if (arrows == ArrowState::Last) row = 2;
-        mainView.DrawCell(images.Get("決定アイコン２"), 368, 100, 0, row, 1, 4, kKey);
+        mainView.DrawCell(images.Get("決定アイコン２"), 368, 100, 0, row, 1, 4, kColourKey);
         if (const Character* king = characters.NthOfRank(Rank::King, shownIndex)) {
-            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1, kKey);
+            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
         }
         break;
     }
     case TitleState::SlotList:
         mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル読込メニュー"), 140, 100, 0, 0, 1, 1, kKey);
+        mainView.DrawCell(images.Get("タイトル読込メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
         break;
     default: break;
     }
@@ -260,19 +262,19 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         panel.CopyFrom(images.Get("情報メイン外枠"));
     }
     if (state == TitleState::CountryChoice) {
-        panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kKey);
+        panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
         const Country* shown = countries.At(shownIndex);
         for (int i = 0; i < cities.GetCount(); ++i) {
             const City* city = cities.At(i);
             const MapPoint mini = city->GetMiniMapPosition();
             const int32_t owner = city->GetOwner();
             if (owner == City::kNeutral) {
-                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, 0, 0, 12, 1, kKey);
+                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, 0, 0, 12, 1, kColourKey);
             } else if (owner >= 1 && owner <= 6) {
-                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, owner, 0, 12, 1, kKey);
+                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, owner, 0, 12, 1, kColourKey);
                 if (shown != nullptr && owner == shown->GetId()) {
                     panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1,
-                                    1, 20, kKey);
+                                    1, 20, kColourKey);
                 }
             }
         }

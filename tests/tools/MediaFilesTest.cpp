@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "media/ColourKey.h"
 #include "tools/MediaGenerator.h"
 
 namespace fs = std::filesystem;
@@ -244,7 +245,7 @@ TEST_F(MediaFilesTest, BackgroundsHoldNoKeyColour) {
         Picture pic = Decode(ReadAll(PicturePath(e.name)));
         size_t keyed = 0;
         for (int y = 0; y < pic.height; ++y)
-            for (int x = 0; x < pic.width; ++x) keyed += pic.At(x, y) == 0xFF00FF;
+            for (int x = 0; x < pic.width; ++x) keyed += pic.At(x, y) == kColourKey;
         EXPECT_EQ(keyed, 0u);
     }
 }
@@ -261,7 +262,7 @@ TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
                 size_t key = 0, armour = 0;
                 for (int y = band * 48; y < band * 48 + 48; ++y)
                     for (int x = col * 48; x < col * 48 + 48; ++x) {
-                        key += pic.At(x, y) == 0xFF00FF;
+                        key += pic.At(x, y) == kColourKey;
                         armour += pic.At(x, y) == 0x393939;
                     }
                 EXPECT_GT(key, 48u * 48 / 3) << "band " << band << " col " << col;
@@ -282,23 +283,23 @@ TEST_F(MediaFilesTest, SmallMarksLeaveTheirKeyedParts) {
             for (int x = 0; x < 16; ++x) {
                 bool glyph = x >= 4 && y < 12;
                 if (!glyph) {
-                    EXPECT_EQ(checks.At(cell * 16 + x, y), 0xFF00FFu) << cell << " " << x << "," << y;
+                    EXPECT_EQ(checks.At(cell * 16 + x, y), kColourKey) << cell << " " << x << "," << y;
                 }
             }
     // cell 5 (drawn over 0, 3 and 6) keeps a see-through interior
     size_t open = 0;
     for (int y = 1; y < 11; ++y)
-        for (int x = 5; x < 15; ++x) open += checks.At(5 * 16 + x, y) == 0xFF00FF;
+        for (int x = 5; x < 15; ++x) open += checks.At(5 * 16 + x, y) == kColourKey;
     EXPECT_GT(open, 30u);
     // the view frame and the halo are hollow
     Picture frame = Decode(ReadAll(PicturePath(u8"情報マップ枠")));
-    EXPECT_EQ(frame.At(32, 24), 0xFF00FFu);
-    EXPECT_NE(frame.At(0, 0), 0xFF00FFu);
-    EXPECT_NE(frame.At(63, 47), 0xFF00FFu);
+    EXPECT_EQ(frame.At(32, 24), kColourKey);
+    EXPECT_NE(frame.At(0, 0), kColourKey);
+    EXPECT_NE(frame.At(63, 47), kColourKey);
     Picture halo = Decode(ReadAll(PicturePath(u8"情報国色透過")));
     for (int y = 6; y < 14; ++y)
-        for (int x = 6; x < 14; ++x) EXPECT_EQ(halo.At(x, y), 0xFF00FFu);
-    EXPECT_NE(halo.At(10, 1), 0xFF00FFu);
+        for (int x = 6; x < 14; ++x) EXPECT_EQ(halo.At(x, y), kColourKey);
+    EXPECT_NE(halo.At(10, 1), kColourKey);
 }
 
 TEST_F(MediaFilesTest, EndingSpritesStayInsideTheCanvas) {
