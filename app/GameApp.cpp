@@ -2,6 +2,7 @@
 
 #include "app/MonthEnd.h"
 #include "app/StartingWorld.h"
+#include "platform/GameFont.h"
 #include "platform/GameTimer.h"
 #include "save/SaveFile.h"
 
@@ -48,7 +49,7 @@ void GameApp::OnCreate(plat::WindowHandle hwnd) {
     fieldScene.Init(hwnd, characters, countries, cities);
     commandScene.Init(hwnd, characters, countries, cities);
     endingScene.Init(hwnd, characters, countries, cities);
-    font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+    font = plat::CreateGameFont();
     plat::SetTimer(hwnd, plat::kGameTimerId, 100);
     plat::SRand(static_cast<uint32_t>(plat::Time()));
     plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
@@ -109,9 +110,9 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
         titleScene.OnLeftClick(hwnd, lParam, characters, countries, cities, [this](int32_t slot) {
             return commandScene.LoadSlot(characters, countries, cities, slot);
         });
-        if (titleScene.GetState() == 3) {
+        if (titleScene.GetState() == TitleState::Start) {
             mode = GameMode::Command;
-            titleScene.SetState(0);
+            titleScene.SetState(TitleState::Menu);
             if (titleScene.IsSaveLoaded() == 1) commandScene.SetMenuState(MenuState::System);
             if (commandScene.IsMusicOff() == 0) {
                 musicPlayer.StopTrack(titleTrack);
@@ -128,7 +129,7 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
         break;
     case GameMode::Ending:
         endingScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
-        if (endingScene.GetState() == 13) {
+        if (endingScene.GetState() == EndingState::Finished) {
             mode = GameMode::Title;
             NewWorld(hwnd);
             plat::SetTimer(hwnd, plat::kGameTimerId, 100);

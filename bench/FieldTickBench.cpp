@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/GameFont.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/field/FieldScene.h"
@@ -55,7 +56,7 @@ private:
         plat::HeadlessConfig config;
         config.fixedTime = 1;
         plat::UseHeadlessBackend(config);
-        font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+        font = plat::CreateGameFont();
         plat::RegisterWindowClass("field-bench", &FieldBench::Proc);
         hwnd = plat::CreateMainWindow("field-bench", "field", 0, 0, 846, 508);
         scene.Init(hwnd, characters, countries, cities);

@@ -244,7 +244,7 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
     if (!player) return;
     const Bitmap* sheet = scene.images.Get("思考チェック板");
     const int32_t s = scene.menuState;
-    if (s >= MenuState::AllianceRequestList && s <= 23) {
+    if (s >= MenuState::AllianceRequestList && s <= MenuState::DiplomacyRow6) {
         if (scene.diplomacyStep == 0) {
             const int32_t p = player->GetId();
             for (int32_t i = 0; i < countries.GetCount(); ++i) {

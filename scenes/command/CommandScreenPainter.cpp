@@ -41,30 +41,55 @@ int32_t ListArrowRow(int32_t state) {
 }
 
 struct HelpLines {
-    int32_t state, hover;
+    int32_t state, hover;  // the menu, and the screen its hovered row opens
     const char* lines[3];
 };
 
 const HelpLines kHelp[] = {
-    {1, 8, {"※  領土拡大を行います", "※  一定期間が経つと人口が増えます", nullptr}},
-    {1, 9, {"※　農業政策を行います", "※  農業値が増えます", nullptr}},
-    {1, 10, {"※　商業政策を行います", "※  商業値が増えます", nullptr}},
-    {1, 11, {"※　工業政策を行います", "※  工業値が増えます", nullptr}},
-    {1, 12, {"※　巡回を行います", "※  民心値が増えます", nullptr}},
-    {1, 13, {"※　増築を行います", "※  一定値増加させると最大人材数が増えます", nullptr}},
-    {3, 24,
+    {MenuState::Policy,
+     MenuState::TerritoryExpansionList,
+     {"※  領土拡大を行います", "※  一定期間が経つと人口が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::AgricultureList,
+     {"※　農業政策を行います", "※  農業値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::CommerceList,
+     {"※　商業政策を行います", "※  商業値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::IndustryList,
+     {"※　工業政策を行います", "※  工業値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::PatrolList,
+     {"※　巡回を行います", "※  民心値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::ExtensionList,
+     {"※　増築を行います", "※  一定値増加させると最大人材数が増えます", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Hire,
      {"※  雇用を行います", "※  キャラクターを増やします",
       "※  最大人材数以上・都市内の全キャラクターが行動済みだと雇えません"}},
-    {3, 27, {"※　解雇を行います", "※  キャラクターを減らします", nullptr}},
-    {3, 28, {"※　訓練を行います", "※  キャラクターの経験値が増えます", nullptr}},
-    {3, 30, {"※　異動を行います", "※  別の自国に異動します", nullptr}},
-    {3, 31, {"※　出撃を行います", "※  他国(中立国)に攻めます", nullptr}},
-    {3, 32, {"※　退却を行います", "※  異動・出撃中のキャラクターを退却させます", nullptr}},
-    {4, 36, {"※  キャラクター情報を見ます", "※  国王が異動・出撃中だと見れません", nullptr}},
-    {4, 37, {"※　国情報を見ます", nullptr, nullptr}},
-    {6, 40, {"※  セーブデータを読み込みます", nullptr, nullptr}},
-    {6, 41, {"※  セーブデータを保存します", nullptr, nullptr}},
-    {6, 42, {"※　システム設定を行います", nullptr, nullptr}},
+    {MenuState::Personnel,
+     MenuState::Dismiss,
+     {"※　解雇を行います", "※  キャラクターを減らします", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Train,
+     {"※　訓練を行います", "※  キャラクターの経験値が増えます", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Transfer,
+     {"※　異動を行います", "※  別の自国に異動します", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Sortie,
+     {"※　出撃を行います", "※  他国(中立国)に攻めます", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Retreat,
+     {"※　退却を行います", "※  異動・出撃中のキャラクターを退却させます", nullptr}},
+    {MenuState::Info,
+     MenuState::CharacterInfo,
+     {"※  キャラクター情報を見ます", "※  国王が異動・出撃中だと見れません", nullptr}},
+    {MenuState::Info, MenuState::CountryInfo, {"※　国情報を見ます", nullptr, nullptr}},
+    {MenuState::System, MenuState::LoadList, {"※  セーブデータを読み込みます", nullptr, nullptr}},
+    {MenuState::System, MenuState::SaveList, {"※  セーブデータを保存します", nullptr, nullptr}},
+    {MenuState::System, MenuState::Settings, {"※　システム設定を行います", nullptr, nullptr}},
 };
 
 constexpr auto PutText = StrategyScene::PutText;
@@ -100,7 +125,8 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     PaintOwnerMarks(panel, countries, cities);
     panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowRow(scene.ownCityArrows);
-    if (ownRow >= 0) panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kColourKey);
+    if (ownRow >= 0)
+        panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kColourKey);
     panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
     scene.backBuffer.Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
 
@@ -122,7 +148,8 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     // Menu row k of a board of `rows` rows, drawn alone where it stands on the whole
     // board: k * 36 pixels below the top of the view (sheet rows count from the bottom).
     auto lit = [&](const char* board, int rows, int k) {
-        canvas.DrawCell(scene.images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows, kColourKey);
+        canvas.DrawCell(scene.images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows,
+                        kColourKey);
     };
     auto pager = [&](const char* name, int x, int y, int r) {
         if (r >= 0) canvas.DrawCell(scene.images.Get(name), x, y, 0, r, 1, 4, kColourKey);
@@ -201,10 +228,10 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
         case MenuState::BreakAdviceList:
             lit("思考外交メニュー板", 7, s - MenuState::AllianceRequestList);
             [[fallthrough]];
-        case 20:
-        case 21:
-        case 22:
-        case 23:
+        case MenuState::DiplomacyRow3:
+        case MenuState::DiplomacyRow4:
+        case MenuState::DiplomacyRow5:
+        case MenuState::DiplomacyRow6:
             whole("決定アイコン", 508, 100);
             break;
         case MenuState::Appoint: whole(appointBoard, 0, 408); break;
@@ -254,10 +281,10 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
         case MenuState::AllianceRequestList:
         case MenuState::ReinforcementRequestList:
         case MenuState::BreakAdviceList:
-        case 20:
-        case 21:
-        case 22:
-        case 23:
+        case MenuState::DiplomacyRow3:
+        case MenuState::DiplomacyRow4:
+        case MenuState::DiplomacyRow5:
+        case MenuState::DiplomacyRow6:
         case MenuState::AppointGovernor:
         case MenuState::AppointAdviser:
             lists.PaintDormantMarks(canvas, characters, countries, cities);

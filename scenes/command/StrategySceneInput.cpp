@@ -12,10 +12,16 @@ namespace {
 constexpr int32_t kNoHover = 99;
 
 // Hover ids of the menu rows 0 to 7; -1 leaves the hover id unchanged.
-const int32_t kPolicyHover[8] = {8, 9, 10, 11, 12, 13, -1, kNoHover};
-const int32_t kPersonnelHover[8] = {24, 27, 28, -1, 30, 31, 32, kNoHover};
-const int32_t kInfoHover[8] = {36, 37, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
-const int32_t kSystemHover[8] = {40, 41, 42, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
+const int32_t kPolicyHover[8] = {
+    MenuState::TerritoryExpansionList, MenuState::AgricultureList, MenuState::CommerceList,
+    MenuState::IndustryList, MenuState::PatrolList, MenuState::ExtensionList, -1, kNoHover};
+const int32_t kPersonnelHover[8] = {MenuState::Hire, MenuState::Dismiss, MenuState::Train, -1,
+                                    MenuState::Transfer, MenuState::Sortie, MenuState::Retreat,
+                                    kNoHover};
+const int32_t kInfoHover[8] = {MenuState::CharacterInfo, MenuState::CountryInfo, kNoHover, kNoHover,
+                               kNoHover, kNoHover, kNoHover, kNoHover};
+const int32_t kSystemHover[8] = {MenuState::LoadList, MenuState::SaveList, MenuState::Settings,
+                                 kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
 
 }  // namespace
 
@@ -52,7 +58,8 @@ uint32_t StrategyScene::TimerPeriod(int32_t speed) {
 }
 
 void StrategyScene::RestartTimer(plat::WindowHandle hwnd) {
-    if (const uint32_t period = TimerPeriod(speed)) plat::SetTimer(hwnd, plat::kGameTimerId, period);
+    if (const uint32_t period = TimerPeriod(speed))
+        plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
 int32_t StrategyScene::PagerStateFor(int32_t index, int32_t count) {
@@ -353,10 +360,10 @@ void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& charac
         case MenuState::AllianceRequestList:
         case MenuState::ReinforcementRequestList:
         case MenuState::BreakAdviceList:
-        case 20:
-        case 21:
-        case 22:
-        case 23:
+        case MenuState::DiplomacyRow3:
+        case MenuState::DiplomacyRow4:
+        case MenuState::DiplomacyRow5:
+        case MenuState::DiplomacyRow6:
             menuState = MenuState::Diplomacy;
             break;
         case MenuState::Hire:

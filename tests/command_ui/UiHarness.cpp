@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/GameFont.h"
+
 namespace ui {
 
 const char* const kPoolNames[9] = {"オルガン", "ドラム", "ピアノ", "フルート", "ギター",
@@ -53,7 +55,7 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
     Current() = this;
     plat::RegisterWindowClass("コマンド画面テスト", &Proc);
     hwnd_ = plat::CreateMainWindow("コマンド画面テスト", "ZORVANTⅡ", 150, 150, 846, 508);
-    font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+    font_ = plat::CreateGameFont();
     plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer_; });
     plat::headless::RunUntilIdle();
 

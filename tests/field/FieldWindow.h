@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "FieldTestWorld.h"
+#include "platform/GameFont.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 
@@ -17,7 +18,7 @@ public:
         plat::HeadlessConfig config;
         config.fixedTime = 1000;
         plat::UseHeadlessBackend(config);
-        font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+        font_ = plat::CreateGameFont();
         plat::RegisterWindowClass("field-test", &FieldWindow::Proc);
         hwnd_ = plat::CreateMainWindow("field-test", "field", 0, 0, 846, 508);
     }
