@@ -4,6 +4,7 @@
 #include "app/StartingWorld.h"
 #include "platform/GameFont.h"
 #include "platform/GameTimer.h"
+#include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
 
 GameApp::GameApp() = default;
@@ -20,8 +21,9 @@ int32_t MainWindowProc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, 
 
 int GameMain() {
     if (!plat::RegisterWindowClass(GameApp::kWindowClass, MainWindowProc)) return 0;
-    plat::WindowHandle hwnd = plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle,
-                                                     plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+    plat::WindowHandle hwnd =
+        plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle, plat::kDefaultPos,
+                               plat::kDefaultPos, layout::kWideWindowWidth, layout::kWindowHeight);
     if (hwnd == nullptr) return 0;
     plat::Message msg{};
     while (plat::GetMessage(msg)) plat::DispatchMessage(msg);
@@ -52,7 +54,8 @@ void GameApp::OnCreate(plat::WindowHandle hwnd) {
     font = plat::CreateGameFont();
     plat::SetTimer(hwnd, plat::kGameTimerId, 100);
     plat::SRand(static_cast<uint32_t>(plat::Time()));
-    plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kWindowHeight, true);
 }
 
 void GameApp::OnPaint(plat::WindowHandle hwnd) {
@@ -118,7 +121,7 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
                 musicPlayer.StopTrack(titleTrack);
                 commandScene.GetMusicPlayer().Play(commandScene.GetMusicTrack(), 1);
             }
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
         break;
     case GameMode::Command:
@@ -133,7 +136,8 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
             mode = GameMode::Title;
             NewWorld(hwnd);
             plat::SetTimer(hwnd, plat::kGameTimerId, 100);
-            plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+            plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
+                             layout::kNarrowWindowWidth, layout::kWindowHeight, true);
             if (commandScene.IsMusicOff() == 0) {
                 musicPlayer.StopAll();
                 musicPlayer.Play(titleTrack, 1);
@@ -154,7 +158,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
         if (commandScene.GetMenuState() == MenuState::PhaseDone) {
             mode = GameMode::Field;
             fieldScene.SetPhaseDone(0);
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
         break;
     case GameMode::Field:
@@ -165,7 +169,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
             } else {
                 mode = GameMode::Command;
                 MonthEnd(commandScene, fieldScene, characters, countries, cities).Run(hwnd);
-                Redraw(hwnd, 0, 0, 840, 480);
+                Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
             }
         }
         break;
@@ -183,7 +187,7 @@ void GameApp::EndFadeTick(plat::WindowHandle hwnd) {
         return;
     }
     fieldScene.SetPointer(0, 0);
-    fieldScene.Redraw(hwnd, 0, 0, 840, 480);
+    fieldScene.Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
     mode = GameMode::Ending;
     commandScene.SetEndingPending(0);
     fieldScene.SetEndFadeCount(0);

@@ -7,6 +7,7 @@
 
 #include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
+#include "platform/WindowLayout.h"
 #include "scenes/command/CommandListPainter.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
@@ -116,7 +117,8 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     mainCanvas.CopyFrom(scene.images.Get("思考フェーズ外枠"));
     PaintBoards(mainCanvas);
     PaintScreenPictures(mainCanvas, characters, countries, cities);
-    scene.backBuffer.Draw(hdc, 0, 0, 640, 480, 0, 0, 640, 480, mainCanvas.Header(),
+    scene.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                          layout::kViewWidth, layout::kViewHeight, mainCanvas.Header(),
                           mainCanvas.Pixels());
 
     SpriteCanvas panel;
@@ -128,7 +130,9 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     if (ownRow >= 0)
         panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kColourKey);
     panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
-    scene.backBuffer.Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
+    scene.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
 
     PaintStateTexts(hdc, characters, countries, cities);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/GameTimer.h"
+#include "platform/WindowLayout.h"
 #include "scenes/command/CommandScreenPainter.h"
 #include "scenes/command/ComputerDecisions.h"
 #include "world/Saturating.h"
@@ -249,7 +250,7 @@ void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, Characte
             }
             turnTick = 0;
             if (computer) RestartTimer(hwnd);
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
     }
     if (endingPending == 0 && n == 1) {

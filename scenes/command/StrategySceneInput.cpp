@@ -4,6 +4,7 @@
 
 #include "platform/GameTimer.h"
 #include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 #include "world/City.h"
 #include "world/Country.h"
 
@@ -153,10 +154,10 @@ void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
         const bool hit = cities.IsMiniMapHit(x, y);
         if (pointerOverCity == 0 && hit) {
             pointerOverCity = 1;
-            Redraw(hwnd, 640, 0, 840, 480);
+            Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
         } else if (pointerOverCity == 1 && !hit) {
             pointerOverCity = 0;
-            Redraw(hwnd, 640, 0, 840, 480);
+            Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
         }
         return;
     }
@@ -241,7 +242,7 @@ void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
             if (playerBranch) PlayerLeftClick(x, y, row, characters, countries, cities);
             break;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void StrategyScene::PlayerLeftClick(int32_t x, int32_t y, int32_t row, CharacterList& characters,
@@ -347,7 +348,7 @@ void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
             if (playerBranch) PlayerRightClick(x, y, characters, countries, cities);
             break;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& characters,

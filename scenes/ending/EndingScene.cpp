@@ -6,6 +6,7 @@
 #include "media/SpriteCanvas.h"
 #include "platform/GameTimer.h"
 #include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ EndingScene::~EndingScene() = default;
 
 void EndingScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
     sEnding = EndingState::First;
-    plat::MoveWindow(hwnd, 150, 150, 646, 512, true);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kEndingWindowHeight, true);
     plat::SetTimer(hwnd, plat::kGameTimerId, 200);
     numA = 0;
     holdCounter = 0;
@@ -110,7 +112,8 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         if (sEnding % 2 == 1 && canvas.Header() != nullptr) {
             BackBufferImage::AdjustBrightness(canvas.Header(), canvas.Pixels(), offset);
         }
-        BackBufferImage::Draw(hdc, 0, 0, 640, 480, 0, 0, 640, 480, canvas.Header(),
+        BackBufferImage::Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                              layout::kViewWidth, layout::kViewHeight, canvas.Header(),
                               canvas.Pixels());
         if (sEnding == 1) {
             char text[1025];
@@ -165,7 +168,7 @@ void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, Countr
         break;
     default: return;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void EndingScene::OnMouseMove(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,

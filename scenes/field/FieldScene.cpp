@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -45,7 +46,7 @@ void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, Cit
     totalTickCount = 0;
     redrawMode = FieldRedrawMode::All;
     SetMonth(1);
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void FieldScene::Reset() {
@@ -74,15 +75,16 @@ void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
     pointerX = x + viewX;
     pointerQ = y - viewY;
     if (hover == 0) {
-        if (characters.IsAnyAtPoint(pointerX, pointerQ) && x < 640 && y < 480) {
+        if (characters.IsAnyAtPoint(pointerX, pointerQ) && x < layout::kViewWidth &&
+            y < layout::kViewHeight) {
             hover = 1;
             redrawMode = FieldRedrawMode::Panel;
-            Redraw(hwnd, 640, 0, 840, 480);
+            Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
         }
     } else if (!characters.IsAnyAtPoint(pointerX, pointerQ)) {
         hover = 0;
         redrawMode = FieldRedrawMode::Panel;
-        Redraw(hwnd, 640, 0, 840, 480);
+        Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
     }
 }
 
@@ -90,7 +92,7 @@ void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
                              CountryList&, CityList&) {
     const auto [x, y] = plat::MousePositionOf(lParam);
     const bool repeated = x == lastClickX && y == lastClickY;
-    const bool inView = x < 640 && y < 480;
+    const bool inView = x < layout::kViewWidth && y < layout::kViewHeight;
     if (!repeated && !inView) {
         lastClickX = x;
         lastClickY = y;
@@ -104,7 +106,7 @@ void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             viewWidth = 640;
             viewHeight = 480;
             redrawMode = FieldRedrawMode::MapScrolled;
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
     }
     clickX = x + viewX;

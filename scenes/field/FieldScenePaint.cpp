@@ -5,6 +5,7 @@
 
 #include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
+#include "platform/WindowLayout.h"
 #include "scenes/field/FieldScene.h"
 #include "world/Character.h"
 #include "world/City.h"
@@ -161,7 +162,9 @@ void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
     }
     panel.DrawCell(images.Get("情報マップ枠"), frameLeft, frameBottom, 0, 0, 1, 1, kColourKey);
     panel.DrawCell(images.Get("行動フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
-    BackBufferImage::Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
+    BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
 }
 
 void FieldScene::PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "scenes/field/FieldScene.h"
+#include "platform/WindowLayout.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -83,7 +84,7 @@ void FieldScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList& characte
     Eliminate(characters, countries, cities);
 
     redrawMode = FieldRedrawMode::All;
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
     if (phaseTickCount == kPhaseTicks) {
         phaseDone = 1;
         phaseTickCount = 0;

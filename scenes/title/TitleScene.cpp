@@ -7,6 +7,7 @@
 #include "media/SpriteCanvas.h"
 #include "platform/GameTimer.h"
 #include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
 #include "scenes/command/SlotFiles.h"
 #include "world/City.h"
@@ -76,7 +77,8 @@ TitleScene::~TitleScene() = default;
 void TitleScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
     state = TitleState::Menu;
     hoverButton = 0;
-    plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kWindowHeight, true);
     for (const char* name : kPictures) images.Load(name);
 }
 
@@ -139,7 +141,7 @@ void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
     } else {
         hoverButton = 0;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
@@ -155,7 +157,8 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             for (int32_t slot = 1; slot <= 4; ++slot) {
                 if (SlotFiles::IsSlotComplete(slot)) {
                     state = TitleState::SlotList;
-                    plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
+                    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
+                                     layout::kWideWindowWidth, layout::kWindowHeight, true);
                     break;
                 }
             }
@@ -170,7 +173,8 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             } else {
                 state = TitleState::Menu;
             }
-            plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
+            plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
+                             layout::kWideWindowWidth, layout::kWindowHeight, true);
         }
         break;
     case TitleState::CountryChoice:
@@ -207,7 +211,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
         break;
     default: break;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void TitleScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
@@ -217,9 +221,10 @@ void TitleScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, Characte
     rightClickY = at.y;
     if (state == TitleState::CountryChoice || state == TitleState::SlotList) {
         state = TitleState::Menu;
-        plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+        plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                         layout::kWindowHeight, true);
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
@@ -254,7 +259,8 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         break;
     default: break;
     }
-    BackBufferImage::Draw(hdc, 0, 0, 640, 480, 0, 0, 640, 480, mainView.Header(),
+    BackBufferImage::Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                          layout::kViewWidth, layout::kViewHeight, mainView.Header(),
                           mainView.Pixels());
 
     if (state == TitleState::Menu || state == TitleState::CountryChoice ||
@@ -279,7 +285,9 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
             }
         }
     }
-    BackBufferImage::Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
+    BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
 
     if (state == TitleState::CountryChoice) PaintCountrySheet(hdc, characters, countries);
     if (state == TitleState::SlotList) PaintSlotSummaries(hdc);
