@@ -10,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/MonthEnd.h"
+#include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
@@ -381,7 +382,7 @@ TEST_F(MonthEndTest, TheFieldTickThatEndsThePhaseClosesTheMonthAndSavesSlotOne) 
     app.SetMode(GameMode::Field);
     field.SetPhaseDone(1);
     plat::headless::ClearLog();
-    app.OnTimer(hwnd, 1);
+    app.OnTimer(hwnd, plat::kGameTimerId);
     EXPECT_EQ(app.GetMode(), GameMode::Command);
     EXPECT_EQ(command.GetMonth(), 2);
     EXPECT_EQ(command.GetTurnCount(), 2);
@@ -399,7 +400,7 @@ TEST_F(MonthEndTest, AFailingAutosaveComesAfterTheTimerAndBeforeTheRepaint) {
     app.SetMode(GameMode::Field);
     field.SetPhaseDone(1);
     plat::headless::ClearLog();
-    app.OnTimer(hwnd, 1);
+    app.OnTimer(hwnd, plat::kGameTimerId);
     std::vector<std::string> steps;
     for (const plat::headless::Event& e : plat::headless::Log()) {
         for (const char* kind : {"KillTimer", "SetTimer", "MessageBox OK", "Paint"}) {

@@ -377,7 +377,7 @@ TEST_F(NewWorldTest, ResetsTheScenes) {
     app.GetCommandScene().SetEndingPending(1);
     app.GetFieldScene().SetMonth(7);
     app.GetFieldScene().SetPhaseDone(1);
-    app.GetTitleScene().SetState(2);
+    app.GetTitleScene().SetState(TitleState::SlotList);
     app.GetTitleScene().MarkLoaded();
     app.NewWorld(harness.Hwnd());
     EXPECT_EQ(app.GetCommandScene().GetMonth(), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/GameTimer.h"
 #include "tests/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 
@@ -74,7 +75,7 @@ RunResult RunPhases(uint32_t seed, int phases) {
     for (int phase = 0; phase < phases; ++phase) {
         int ticks = 0;
         while (scene->GetMenuState() != MenuState::PhaseDone && ticks < 1000) {
-            scene->Tick(hwnd, 1, w.characters, w.countries, w.cities);
+            scene->Tick(hwnd, plat::kGameTimerId, w.characters, w.countries, w.cities);
             ++ticks;
         }
         EXPECT_EQ(ticks, 10 * w.countries.GetCount()) << "phase " << phase;

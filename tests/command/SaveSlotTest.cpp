@@ -72,7 +72,7 @@ struct Slots : ::testing::Test {
         w.characters.At(0)->stats.SetHp(5);
         scene->SetMonth(9);
         scene->SetTurnCount(3);
-        scene->SetMenuState(0);
+        scene->SetMenuState(MenuState::Main);
         scene->SetTurnIndex(0);
         scene->SetTurnTick(7);
         scene->SetPlayerTurn(0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/GameFont.h"
+#include "platform/GameTimer.h"
 
 namespace ui {
 
@@ -42,7 +43,7 @@ int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t
         case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, h->characters, h->countries, h->cities); break;
         case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
         case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, h->characters, h->countries, h->cities); break;
-        case plat::Msg::Timer: s.Tick(hwnd, 1, h->characters, h->countries, h->cities); break;
+        case plat::Msg::Timer: s.Tick(hwnd, plat::kGameTimerId, h->characters, h->countries, h->cities); break;
         default: break;
     }
     return 0;
