@@ -1,5 +1,7 @@
 // The command phase: menus, the turn rotation, the computer countries, the
-// save slots, and the game-wide calendar, settings and turn state.
+// save slots, and the game-wide calendar, settings and turn state. The painting
+// is CommandScreenPainter's, the computer countries' choices ComputerDecisions',
+// the slot files SlotFiles'.
 #pragma once
 
 #include <cstdint>

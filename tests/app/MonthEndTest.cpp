@@ -14,6 +14,7 @@
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
+#include "world/City.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(MonthEndTest, SentimentOneRiotsInEveryOwnedCityAndTheMarkLastsOneMonth) {
     CloseMonth(1);  // month 2 rolls
     for (int i = 0; i < cities.GetCount(); ++i) {
         const City& city = *cities.At(i);
-        EXPECT_EQ(city.IsRiot(), city.GetOwner() != 100) << city.GetId();
+        EXPECT_EQ(city.IsRiot(), city.GetOwner() != City::kNeutral) << city.GetId();
     }
     EXPECT_EQ(cities.CountRiots(), 6);
     EXPECT_EQ(CountryOf(2).GetAgriculture(), 0);
@@ -518,7 +519,7 @@ public:
             city.ClearRiot();
             if (month == 2 || month == 6 || month == 10) {
                 const int32_t r = 1 + plat::Rand() % city.GetSentiment();
-                if (r == 1 && city.GetOwner() != 100) {
+                if (r == 1 && city.GetOwner() != City::kNeutral) {
                     Country& k = *countries.FindById(city.GetOwner());
                     k.SetAgriculture(std::max(k.GetAgriculture() - Draw(50, 100), 0));
                     k.SetCommerce(std::max(k.GetCommerce() - Draw(50, 100), 0));

@@ -3,6 +3,7 @@
 #include "platform/GameTimer.h"
 #include "tests/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
+#include "world/Character.h"
 
 using namespace cmdtest;
 
@@ -36,7 +37,7 @@ void BuildComputerWorld(World& w) {
 void CloseMonth(StrategyScene& scene, World& w) {
     for (int i = 0; i < w.characters.GetCount(); ++i) {
         Character* c = w.characters.At(i);
-        if (c->GetCountry() == 11) continue;
+        if (c->GetCountry() == Character::kNoCountry) continue;
         if (c->GetActionCode() == ActionCode::Sortie || c->GetActionCode() == ActionCode::Transfer) {
             const MapPoint d = c->GetDestination();
             c->SetPosition(d.x, d.y);
@@ -85,7 +86,7 @@ RunResult RunPhases(uint32_t seed, int phases) {
         }
         CloseMonth(*scene, w);
     }
-    for (int i = 0; i < w.characters.GetCount(); ++i) result.hired += w.characters.At(i)->GetCountry() != 11;
+    for (int i = 0; i < w.characters.GetCount(); ++i) result.hired += w.characters.At(i)->GetCountry() != Character::kNoCountry;
     result.hired -= 5;  // the starting members
     EXPECT_TRUE(scene->SaveSlot(w.characters, w.countries, w.cities, 1));
     for (char kind : {'t', 'k', 'b', 'c'})

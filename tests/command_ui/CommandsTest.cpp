@@ -5,6 +5,8 @@
 #include <set>
 
 #include "tests/command_ui/UiHarness.h"
+#include "world/Character.h"
+#include "world/City.h"
 
 using namespace ui;
 
@@ -119,7 +121,7 @@ TEST_F(UiCommands, AHireCostsItsPriceAndJoinsAtTheShownCity) {
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
     ASSERT_EQ(h.Scene().GetScreen().stepFlag, 1);  // five in the pool: four drawn
     const int32_t pos = h.Scene().GetScreen().hireCandidates[0];
-    Character* candidate = h.characters.NthOfCountry(11, pos);
+    Character* candidate = h.characters.NthOfCountry(Character::kNoCountry, pos);
     ASSERT_NE(candidate, nullptr);
     const int32_t cost = candidate->stats.GetHiringCostPerLevel() * candidate->stats.GetLevel();
     ASSERT_GT(cost, 0);
@@ -157,7 +159,7 @@ TEST_F(UiCommands, FourDrawnCandidatesAreDistinctAndThePagerStopsAtTheFourth) {
     EXPECT_EQ(h.Scene().GetScreen().choiceArrows, ArrowState::Both);
     // The sheet shows the third drawn candidate, and the hire takes that one.
     h.Repaint();
-    Character* shown = h.characters.NthOfCountry(11, h.Scene().GetScreen().hireCandidates[2]);
+    Character* shown = h.characters.NthOfCountry(Character::kNoCountry, h.Scene().GetScreen().hireCandidates[2]);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(h.Scene().GetSheetCharacter().GetName(), shown->GetName());
     h.Click(kDecideX, kButtonY);
@@ -229,7 +231,7 @@ TEST_F(UiCommands, AHireThatCannotBePaidKeepsTheScreenAndDoesNotMarkTheCity) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
     EXPECT_EQ(h.Player().GetFunds(), 10);
     EXPECT_EQ(h.Player().GetPersonnel(), 3);
-    EXPECT_EQ(h.characters.CountOfCountry(11), 5);
+    EXPECT_EQ(h.characters.CountOfCountry(Character::kNoCountry), 5);
     EXPECT_FALSE(h.CityById(1).IsHiredThisTurn());
     h.RightClick(300, 300);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
@@ -336,7 +338,7 @@ TEST_F(UiCommands, BusyCharactersCannotBeCheckedAndRightClicksUndo) {
 }
 
 TEST_F(UiCommands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
-    h.cities.FindById(2)->SetOwner(100);  // ハミルトン neutral: two targets
+    h.cities.FindById(2)->SetOwner(City::kNeutral);  // ハミルトン neutral: two targets
     h.PlayerTurn();
     h.Player().SetAllied(2);
     OpenPersonnel(5);
@@ -357,8 +359,8 @@ TEST_F(UiCommands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
 }
 
 TEST_F(UiCommands, TransferAndSortieNeedADestination) {
-    h.cities.FindById(2)->SetOwner(100);
-    h.cities.FindById(3)->SetOwner(100);
+    h.cities.FindById(2)->SetOwner(City::kNeutral);
+    h.cities.FindById(3)->SetOwner(City::kNeutral);
     h.PlayerTurn();  // ルーミル alone: no own city near
     OpenPersonnel(4);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);

@@ -14,6 +14,7 @@
 
 #include "tests/command_ui/UiHarness.h"
 #include "tests/support/GoldenFrame.h"
+#include "world/Character.h"
 
 using namespace ui;
 
@@ -319,10 +320,10 @@ TEST(UiPainter, ACountryWithoutAKingShowsAnEmptyName) {
         Character& nameless = h.AddCharacter("", kRamur, 2, Rank::King);
         h.Repaint();
         EXPECT_FALSE(Differs(noKing, Frame(), 220, 45, 640, 65));  // right of the portrait
-        nameless.SetCountry(11);
+        nameless.SetCountry(Character::kNoCountry);
     }
     // A slot whose player country has no king.
-    h.Find("アシュトン")->SetCountry(11);
+    h.Find("アシュトン")->SetCountry(Character::kNoCountry);
     h.RightClick(300, 300);
     h.RightClick(300, 300);
     h.ClickRow(4);

@@ -4,6 +4,7 @@
 
 #include "platform/GameFont.h"
 #include "platform/GameTimer.h"
+#include "world/Character.h"
 
 namespace ui {
 
@@ -113,8 +114,8 @@ void Harness::ComputerTurn() {
 
 Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank,
                                  const StatBlock& stats) {
-    const char* portrait = country == 11 ? "傭兵" : name;
-    const char* sprite = country == 11 ? "傭兵A" : "アシュトンA";
+    const char* portrait = country == Character::kNoCountry ? "傭兵" : name;
+    const char* sprite = country == Character::kNoCountry ? "傭兵A" : "アシュトンA";
     characters.Add(name, portrait, sprite, 1, at.x, at.y, country, rank, 1);
     Character& c = *characters.At(characters.GetCount() - 1);
     c.SetStats(stats);
