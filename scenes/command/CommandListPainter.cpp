@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kNear = 500;
-
 const char* const kHeaderWithOrder = "NAME       HP   SP  AT  DT  HI  DO   ACTION";
 const char* const kHeaderRetreat = "NAME       HP   SP  AT  DT  HI  DO";
 const char* const kHeaderCities = "CITYNAME      AGR    COM    IND    POP    NUM";
@@ -118,9 +116,11 @@ void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList
     const Bitmap* sheet = scene.images.Get("思考チェック板");
     const bool transfer = scene.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
-    const int32_t m = cities.CountNear(sx, sy, player->GetId(), transfer, kNear);
+    const int32_t m =
+        cities.CountNear(sx, sy, player->GetId(), transfer, StrategyScene::kNeighbourRange);
     for (int32_t i = 0; i < m; ++i) {
-        City* city = cities.NthNear(sx, sy, player->GetId(), transfer, i, kNear);
+        City* city =
+            cities.NthNear(sx, sy, player->GetId(), transfer, i, StrategyScene::kNeighbourRange);
         if (!city) continue;
         int32_t cell = 0;
         if (i == scene.choiceIndex) cell = 5;
@@ -136,11 +136,13 @@ void CommandListPainter::PaintDestinationTexts(plat::DcHandle hdc, CharacterList
     if (!player || !shown) return;
     const bool transfer = scene.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
-    const int32_t m = cities.CountNear(sx, sy, player->GetId(), transfer, kNear);
+    const int32_t m =
+        cities.CountNear(sx, sy, player->GetId(), transfer, StrategyScene::kNeighbourRange);
     if (m <= 0) return;
     PutText(hdc, 205, 10, "%s", kHeaderCities);
     for (int32_t i = 0; i < m; ++i) {
-        City* city = cities.NthNear(sx, sy, player->GetId(), transfer, i, kNear);
+        City* city =
+            cities.NthNear(sx, sy, player->GetId(), transfer, i, StrategyScene::kNeighbourRange);
         if (!city) continue;
         const int32_t y = TextY(i);
         const auto [cx, cy] = city->GetMapPosition();
@@ -182,7 +184,7 @@ void CommandListPainter::PaintCheckTexts(plat::DcHandle hdc, CharacterList& char
     const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
     const City* chosen = cities.NthNear(at.x, at.y, p, scene.menuState == MenuState::Transfer,
-                                        scene.choiceIndex, kNear);
+                                        scene.choiceIndex, StrategyScene::kNeighbourRange);
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kNear = 500;
-
 // Sheet row of a pager picture (1 x 4) for an ArrowState; -1 draws nothing.
 int32_t ArrowRow(int32_t state) {
     switch (state) {
@@ -327,8 +325,8 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
             mark(*shown, 4);
             if (transfer) glow(*shown);
             const auto [sx, sy] = shown->GetMapPosition();
-            if (City* target =
-                    cities.NthNear(sx, sy, player->GetId(), transfer, scene.choiceIndex, kNear))
+            if (City* target = cities.NthNear(sx, sy, player->GetId(), transfer, scene.choiceIndex,
+                                              StrategyScene::kNeighbourRange))
                 mark(*target, 3);
             return;
         }

@@ -12,7 +12,6 @@ namespace {
 
 int32_t Random(int32_t range, int32_t base) { return StrategyScene::Random(range, base); }
 
-constexpr int32_t kNear = 500;
 
 int32_t HireChance(int64_t d, int32_t temper) {
     static const int32_t table[4][3] = {{15, 10, 5}, {40, 35, 30}, {60, 55, 50}, {80, 80, 80}};
@@ -68,12 +67,14 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
         const auto [x, y] = city->GetMapPosition();
         int32_t own = characters.CountAtPlaceOfCountry(x, y, a);
         int32_t free = characters.CountAtPlaceOfCountryWithAction(x, y, a, ActionCode::Free);
-        const int32_t ownNeighbours = cities.CountNear(x, y, a, true, kNear);
-        const int32_t foreignNeighbours = cities.CountNear(x, y, a, false, kNear);
+        const int32_t ownNeighbours =
+            cities.CountNear(x, y, a, true, StrategyScene::kNeighbourRange);
+        const int32_t foreignNeighbours =
+            cities.CountNear(x, y, a, false, StrategyScene::kNeighbourRange);
         const int32_t p = city->GetStrength();
         int32_t e = 0;
         for (int32_t k = 0; k < foreignNeighbours; ++k) {
-            City* n = cities.NthNear(x, y, a, false, k, kNear);
+            City* n = cities.NthNear(x, y, a, false, k, StrategyScene::kNeighbourRange);
             if (n && n->GetStrength() > e) e = n->GetStrength();
         }
 
@@ -94,7 +95,7 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
         // Sortie.
         if (foreignNeighbours > 0 && free > 0) {
             const int32_t t = Random(foreignNeighbours, 0);
-            City* target = cities.NthNear(x, y, a, false, t, kNear);
+            City* target = cities.NthNear(x, y, a, false, t, StrategyScene::kNeighbourRange);
             const int64_t diff = int64_t(p) - (target ? target->GetStrength() : 0);
             const int32_t temper = country->GetAttackTemper();
             if (target && diff >= 0 && temper >= 0 && temper <= 2) {
@@ -155,7 +156,7 @@ void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countri
     City* city = cities.NthOfCountry(a, cityIndex);
     if (!city || own < 1) return;
     const auto [x, y] = city->GetMapPosition();
-    City* target = cities.NthNear(x, y, a, false, targetIndex, kNear);
+    City* target = cities.NthNear(x, y, a, false, targetIndex, StrategyScene::kNeighbourRange);
     if (!target) return;
     const int32_t d = characters.CountHealthyFreeAtPlace(x, y, a);
     if (d < 1) return;
@@ -192,10 +193,10 @@ void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*count
     if (characters.CountAtPlaceOfCountryWithAction(x, y, a, ActionCode::Free) == 0) return;
 
     auto isFront = [&](int32_t k) {
-        City* n = cities.NthNear(x, y, a, true, k, kNear);
+        City* n = cities.NthNear(x, y, a, true, k, StrategyScene::kNeighbourRange);
         if (!n) return false;
         const auto [nx, ny] = n->GetMapPosition();
-        return cities.CountNear(nx, ny, a, false, kNear) > 0;
+        return cities.CountNear(nx, ny, a, false, StrategyScene::kNeighbourRange) > 0;
     };
     bool anyFront = false;
     for (int32_t k = 0; k < ownNeighbours && !anyFront; ++k) anyFront = isFront(k);
@@ -209,7 +210,7 @@ void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*count
     } else {
         City* weakest = nullptr;
         for (int32_t k = 0; k < ownNeighbours; ++k) {
-            City* n = cities.NthNear(x, y, a, true, k, kNear);
+            City* n = cities.NthNear(x, y, a, true, k, StrategyScene::kNeighbourRange);
             if (n && (!weakest || n->GetStrength() < weakest->GetStrength())) {
                 weakest = n;
                 j = k;
@@ -220,7 +221,7 @@ void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*count
     const int32_t k = Random(own, 0);
     Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
     if (!c || c->GetActionCode() != ActionCode::Free) return;
-    City* dest = cities.NthNear(x, y, a, true, j, kNear);
+    City* dest = cities.NthNear(x, y, a, true, j, StrategyScene::kNeighbourRange);
     if (!dest) return;
     const auto [dx, dy] = dest->GetMapPosition();
     c->SetDestination(dx, dy);

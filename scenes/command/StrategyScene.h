@@ -65,6 +65,10 @@ public:
     // InvalidateRect of the half-open rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
+    // Cities within this map distance of a city are its neighbours, for the
+    // sorties, transfers and their destination lists.
+    static constexpr int32_t kNeighbourRange = 500;
+
     // Timer period in ms of a game speed: 0 normal 100, 1 slow 200, 2 fast 50; 0 for none.
     static uint32_t TimerPeriod(int32_t speed);
 

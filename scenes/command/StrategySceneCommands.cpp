@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kNear = 500;
-
 // Action codes that no policy list and no check list may change.
 bool IsBusy(int32_t code) { return code == 14 || code == 17; }
 bool IsPolicyLocked(int32_t code) { return code == 14 || code == 17 || code == 11 || code == 13; }
@@ -279,7 +277,7 @@ void StrategyScene::OpenMoveScreen(int32_t state, CharacterList& characters, Cou
     const auto [cx, cy] = city.GetMapPosition();
     const int32_t p = player.GetId();
     const bool same = state == MenuState::Transfer;
-    if (cities.CountNear(cx, cy, p, same, kNear) <= 0) return;
+    if (cities.CountNear(cx, cy, p, same, kNeighbourRange) <= 0) return;
     const int32_t n = characters.CountAtPlaceOfCountry(cx, cy, p);
     if (n <= 0) return;
     menuState = state;
@@ -304,10 +302,10 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
     uint8_t& chosen = transfer ? transferTargetChosen : sortieTargetChosen;
 
     if (stepFlag == 0) {
-        const int32_t m = cities.CountNear(cx, cy, p, transfer, kNear);
+        const int32_t m = cities.CountNear(cx, cy, p, transfer, kNeighbourRange);
         const int32_t row = ListRowAt(x, y, m);
         if (row >= 0) {
-            City* target = cities.NthNear(cx, cy, p, transfer, row, kNear);
+            City* target = cities.NthNear(cx, cy, p, transfer, row, kNeighbourRange);
             if (!target) return;
             const int32_t owner = target->GetOwner();
             if (!transfer && owner != City::kNeutral && player->GetRelation(owner) != 0) return;
@@ -328,7 +326,7 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
     }
     if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
     if (!OnDecide(x, y)) return;
-    City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNear);
+    City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNeighbourRange);
     if (target) {
         const auto [tx, ty] = target->GetMapPosition();
         for (int32_t k = 0; k < count; ++k) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kTurnCountOffset = 200;
-
 constexpr const char* kPictures[] = {
     "オープニングⅡ", "オープニングアイコン", "情報メイン外枠", "タイトル外枠",
     "タイトル読込メニュー", "タイトル人物メニュー", "決定アイコン２", "情報マップ",
@@ -106,7 +104,7 @@ bool TitleScene::ReadSlotTurnCount(const char* name) {
     FILE* file = std::fopen(SaveFile::PathOf(name).c_str(), "rb");
     if (file == nullptr) return false;
     uint8_t bytes[4];
-    const bool ok = std::fseek(file, kTurnCountOffset, SEEK_SET) == 0 &&
+    const bool ok = std::fseek(file, StateRecord::kTurnCount, SEEK_SET) == 0 &&
                     std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
     std::fclose(file);
     if (!ok) return false;  // too short to hold a turn count: shown as unreadable
