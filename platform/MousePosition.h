@@ -14,4 +14,9 @@ constexpr MousePosition MousePositionOf(uint32_t lParam) {
     return {static_cast<int32_t>(lParam & 0xFFFFu), static_cast<int32_t>(lParam >> 16)};
 }
 
+// The lParam of a mouse message at (x, y).
+constexpr uint32_t MouseLParam(int32_t x, int32_t y) {
+    return (static_cast<uint32_t>(x) & 0xFFFFu) | (static_cast<uint32_t>(y) & 0xFFFFu) << 16;
+}
+
 }  // namespace plat

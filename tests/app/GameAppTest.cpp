@@ -8,13 +8,14 @@
 #include "app/GameApp.h"
 #include "platform/GameTimer.h"
 #include "platform/Headless.h"
+#include "platform/MousePosition.h"
 #include "platform/Music.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
 
-uint32_t Pack(int x, int y) { return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16; }
+uint32_t Pack(int x, int y) { return plat::MouseLParam(x, y); }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
