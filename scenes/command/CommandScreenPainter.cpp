@@ -100,9 +100,8 @@ const char* KingName(CharacterList& characters, int32_t countryId) {
 
 }  // namespace
 
-CommandScreenPainter::CommandScreenPainter(const StrategyScene& scene, Character& sheetCharacter,
-                                           SlotListPainter slotList)
-    : scene(scene), lists(scene), sheetCharacter(sheetCharacter), slotList(std::move(slotList)) {}
+CommandScreenPainter::CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList)
+    : scene(scene), lists(scene), slotList(std::move(slotList)) {}
 
 void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
                                  CharacterList& characters, CountryList& countries,
@@ -465,8 +464,8 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
                                         CountryList& countries, CityList& cities) {
     Character* subject = SheetSubject(characters, countries, cities);
     if (!subject) return;
-    sheetCharacter = *subject;
-    const StatBlock& s = sheetCharacter.stats;
+    shownSheet = subject;
+    const StatBlock& s = subject->stats;
     const bool info = scene.menuState == MenuState::CharacterInfo;
 
     PutText(hdc, 220, 15, "名前：　%s", s.GetName());
@@ -505,7 +504,7 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
             PutText(hdc, 220, 355, "俸禄費：　%d", s.GetSalaryPerLevel() * s.GetLevel());
             break;
     }
-    const SkillList& skills = sheetCharacter.skills;
+    const SkillList& skills = subject->skills;
     for (int32_t k = 0; k < skills.GetCount(); ++k) {
         if (const Skill* skill = skills.At(k))
             PutText(hdc, 450, 15 + 20 * k, "%s", skill->GetName());

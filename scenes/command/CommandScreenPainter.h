@@ -1,6 +1,6 @@
 // The painter of the command screens: the main view with the menu boards and
 // pagers, the side panel, the state texts and the sheets. Reads the scene and
-// changes nothing; it writes only the copy of the character on the sheet.
+// changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +21,13 @@ using SlotListPainter = std::function<void(plat::DcHandle hdc)>;
 
 class CommandScreenPainter {
 public:
-    CommandScreenPainter(const StrategyScene& scene, Character& sheetCharacter,
-                         SlotListPainter slotList);
+    CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList);
 
     // The whole window in the application font; the stock font is selected back.
     void Paint(plat::DcHandle hdc, plat::GdiHandle font, CharacterList& characters,
                CountryList& countries, CityList& cities);
+    // The character whose sheet the paint showed; none when no sheet was shown.
+    const Character* ShownSheet() const { return shownSheet; }
 
 private:
     void PaintBoards(SpriteCanvas& canvas);
@@ -48,6 +49,6 @@ private:
 
     const StrategyScene& scene;
     CommandListPainter lists;
-    Character& sheetCharacter;
     SlotListPainter slotList;
+    const Character* shownSheet = nullptr;
 };

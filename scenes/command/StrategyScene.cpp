@@ -109,8 +109,10 @@ void StrategyScene::Reset() {
 
 void StrategyScene::OnPaint(plat::WindowHandle /*hwnd*/, plat::DcHandle hdc, plat::GdiHandle font,
                             CharacterList& characters, CountryList& countries, CityList& cities) {
-    CommandScreenPainter(*this, sheetCharacter, [this](plat::DcHandle dc) { PaintSlotList(dc); })
-        .Paint(hdc, font, characters, countries, cities);
+    CommandScreenPainter painter(*this, [this](plat::DcHandle dc) { PaintSlotList(dc); });
+    painter.Paint(hdc, font, characters, countries, cities);
+    // The scene keeps a copy of the character the sheet showed.
+    if (const Character* shown = painter.ShownSheet()) sheetCharacter = *shown;
 }
 
 void StrategyScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}
