@@ -3,6 +3,9 @@
 #include "app/MonthEnd.h"
 #include "app/StartingWorld.h"
 #include "media/MediaManifest.h"
+#include "platform/GameFont.h"
+#include "platform/GameTimer.h"
+#include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
 
 GameApp::GameApp() = default;
@@ -19,8 +22,9 @@ int32_t MainWindowProc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, 
 
 int GameMain() {
     if (!plat::RegisterWindowClass(GameApp::kWindowClass, MainWindowProc)) return 0;
-    plat::WindowHandle hwnd = plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle,
-                                                     plat::kDefaultPos, plat::kDefaultPos, 846, 508);
+    plat::WindowHandle hwnd =
+        plat::CreateMainWindow(GameApp::kWindowClass, GameApp::kWindowTitle, plat::kDefaultPos,
+                               plat::kDefaultPos, layout::kWideWindowWidth, layout::kWindowHeight);
     if (hwnd == nullptr) return 0;
     plat::Message msg{};
     while (plat::GetMessage(msg)) plat::DispatchMessage(msg);
@@ -48,10 +52,11 @@ void GameApp::OnCreate(plat::WindowHandle hwnd) {
     fieldScene.Init(hwnd, characters, countries, cities);
     commandScene.Init(hwnd, characters, countries, cities);
     endingScene.Init(hwnd, characters, countries, cities);
-    font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
-    plat::SetTimer(hwnd, kTimerId, 100);
+    font = plat::CreateGameFont();
+    plat::SetTimer(hwnd, plat::kGameTimerId, 100);
     plat::SRand(static_cast<uint32_t>(plat::Time()));
-    plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kWindowHeight, true);
 }
 
 void GameApp::OnPaint(plat::WindowHandle hwnd) {
@@ -106,16 +111,18 @@ void GameApp::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam) {
 void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
     switch (mode) {
     case GameMode::Title:
-        titleScene.OnLeftClick(hwnd, lParam, characters, countries, cities, commandScene);
-        if (titleScene.GetState() == 3) {
+        titleScene.OnLeftClick(hwnd, lParam, characters, countries, cities, [this](int32_t slot) {
+            return commandScene.LoadSlot(characters, countries, cities, slot);
+        });
+        if (titleScene.GetState() == TitleState::Start) {
             mode = GameMode::Command;
-            titleScene.SetState(0);
+            titleScene.SetState(TitleState::Menu);
             if (titleScene.IsSaveLoaded() == 1) commandScene.SetMenuState(MenuState::System);
             if (commandScene.IsMusicOff() == 0) {
                 musicPlayer.StopTrack(titleTrack);
                 commandScene.GetMusicPlayer().Play(commandScene.GetMusicTrack(), 1);
             }
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
         break;
     case GameMode::Command:
@@ -125,12 +132,13 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
         fieldScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
         break;
     case GameMode::Ending:
-        endingScene.OnLeftClick(hwnd, lParam, characters, countries, cities, commandScene);
-        if (endingScene.GetState() == 13) {
+        endingScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
+        if (endingScene.GetState() == EndingState::Finished) {
             mode = GameMode::Title;
             NewWorld(hwnd);
-            plat::SetTimer(hwnd, kTimerId, 100);
-            plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+            plat::SetTimer(hwnd, plat::kGameTimerId, 100);
+            plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
+                             layout::kNarrowWindowWidth, layout::kWindowHeight, true);
             if (commandScene.IsMusicOff() == 0) {
                 musicPlayer.StopAll();
                 musicPlayer.Play(titleTrack, 1);
@@ -151,7 +159,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
         if (commandScene.GetMenuState() == MenuState::PhaseDone) {
             mode = GameMode::Field;
             fieldScene.SetPhaseDone(0);
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
         break;
     case GameMode::Field:
@@ -162,7 +170,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
             } else {
                 mode = GameMode::Command;
                 MonthEnd(commandScene, fieldScene, characters, countries, cities).Run(hwnd);
-                Redraw(hwnd, 0, 0, 840, 480);
+                Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
             }
         }
         break;
@@ -175,12 +183,12 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
 
 void GameApp::EndFadeTick(plat::WindowHandle hwnd) {
     if (fieldScene.GetEndFadeCount() < kEndFadeTicks) {
-        plat::SetTimer(hwnd, kTimerId, kEndFadePeriod);
+        plat::SetTimer(hwnd, plat::kGameTimerId, kEndFadePeriod);
         fieldScene.SetEndFadeCount(fieldScene.GetEndFadeCount() + 1);
         return;
     }
     fieldScene.SetPointer(0, 0);
-    fieldScene.Redraw(hwnd, 0, 0, 840, 480);
+    fieldScene.Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
     mode = GameMode::Ending;
     commandScene.SetEndingPending(0);
     fieldScene.SetEndFadeCount(0);
@@ -201,7 +209,7 @@ void GameApp::OnDestroy(plat::WindowHandle hwnd) {
     musicPlayer.StopAll();
     commandScene.GetMusicPlayer().StopAll();
     plat::DeleteObject(font);
-    plat::KillTimer(hwnd, kTimerId);
+    plat::KillTimer(hwnd, plat::kGameTimerId);
     plat::PostQuitMessage(0);
 }
 

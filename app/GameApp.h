@@ -29,7 +29,6 @@ class GameApp {
 public:
     static constexpr const char* kWindowClass = "メインウィンドウ";
     static constexpr const char* kWindowTitle = "ZORVANTⅡ";
-    static constexpr uint32_t kTimerId = 1;
     static constexpr int32_t kEndFadeTicks = 15;
     static constexpr uint32_t kEndFadePeriod = 300;
 

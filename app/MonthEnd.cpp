@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "app/GameApp.h"
+#include "platform/GameTimer.h"
+#include "scenes/command/StrategyScene.h"
+#include "world/City.h"
 #include "world/Saturating.h"
 
 namespace {
 
-constexpr int32_t kNeutral = 100;
 constexpr int32_t kPopulationCap = 999999;
 constexpr int32_t kCityValueCap = 1000;
 constexpr int32_t kSentimentCap = 100;
@@ -51,17 +53,8 @@ void MonthEnd::Run(plat::WindowHandle hwnd) {
     Autosave();
 }
 
-uint32_t MonthEnd::PeriodOfSpeed(int32_t speed) {
-    switch (speed) {
-    case 0: return 100;
-    case 1: return 200;
-    case 2: return 50;
-    default: return 0;
-    }
-}
-
 void MonthEnd::StartNextCommandPhase(plat::WindowHandle hwnd) {
-    plat::KillTimer(hwnd, GameApp::kTimerId);
+    plat::KillTimer(hwnd, plat::kGameTimerId);
     commandScene_.SetMenuState(MenuState::Main);
     countries_.ShuffleTurnOrder();
     commandScene_.SetActingCountryIndex(0);
@@ -162,7 +155,7 @@ void MonthEnd::CloseCity(City& city) {
     const MapPoint place = city.GetMapPosition();
     const int32_t ownerId = city.GetOwner();
     // A city whose owner has left the country list keeps only its own part.
-    Country* owner = ownerId == kNeutral ? nullptr : countries_.FindById(ownerId);
+    Country* owner = ownerId == City::kNeutral ? nullptr : countries_.FindById(ownerId);
 
     const int n = characters_.CountAtPlaceOfCountry(place.x, place.y, ownerId);
     for (int k = 0; k < n; ++k) {
@@ -182,7 +175,7 @@ void MonthEnd::CloseCity(City& city) {
     if (month == 2 || month == 6 || month == 10) {
         // The rules keep the sentiment at 1 or more; a lower one riots as 1 does.
         const int32_t r = GameApp::Random(std::max(city.GetSentiment(), 1), 1);
-        if (r == 1 && ownerId != kNeutral) {
+        if (r == 1 && ownerId != City::kNeutral) {
             if (owner != nullptr) {
                 owner->SetAgriculture(LowerToZero(owner->GetAgriculture(), Draw(50, 100)));
                 owner->SetCommerce(LowerToZero(owner->GetCommerce(), Draw(50, 100)));
@@ -256,8 +249,8 @@ void MonthEnd::FreeCharactersAtPost() {
 }
 
 void MonthEnd::RestartTimer(plat::WindowHandle hwnd) {
-    const uint32_t period = PeriodOfSpeed(commandScene_.GetSpeed());
-    if (period != 0) plat::SetTimer(hwnd, GameApp::kTimerId, period);
+    const uint32_t period = StrategyScene::TimerPeriod(commandScene_.GetSpeed());
+    if (period != 0) plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
 void MonthEnd::Autosave() { commandScene_.SaveSlot(characters_, countries_, cities_, 1); }

@@ -45,9 +45,6 @@ public:
     // city whose owner no longer exists), which skips the country's part.
     void ApplyOrder(Character& character, City& city, Country* owner);
 
-    // The timer period of a speed setting; 0 for a value without one.
-    static uint32_t PeriodOfSpeed(int32_t speed);
-
 private:
     StrategyScene& commandScene_;
     FieldScene& fieldScene_;

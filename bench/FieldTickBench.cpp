@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/GameFont.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/field/FieldScene.h"
@@ -74,7 +75,7 @@ private:
         window = std::make_unique<support::HeadlessWindow>(
             [this](plat::WindowHandle h, plat::Msg msg, uint32_t, uint32_t) { return Paint(h, msg); }, options);
         hwnd = window->Handle();
-        font = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+        font = plat::CreateGameFont();
         scene.Init(hwnd, characters, countries, cities);
         GameApp& app = TheGameApp();
         app.NewWorld(hwnd);

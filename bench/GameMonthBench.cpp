@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "tests/support/AppHarness.h"
@@ -74,7 +75,7 @@ public:
         for (int i = 0; i < 2000; ++i) {
             if (App().GetCommandScene().GetTurnCount() != turns) return true;
             if (App().GetMode() == GameMode::Ending) return false;
-            const std::optional<uint32_t> period = hl::TimerPeriod(GameApp::kTimerId);
+            const std::optional<uint32_t> period = hl::TimerPeriod(plat::kGameTimerId);
             if (!period) return false;
             hl::Advance(*period);
         }

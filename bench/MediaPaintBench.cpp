@@ -14,6 +14,7 @@
 
 #include "media/BackBufferImage.h"
 #include "media/Bitmap.h"
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -121,10 +122,10 @@ void BM_UnitCells48(benchmark::State& state) {
         for (int i = 0; i < 48; ++i) {
             const int x = 48 + (i * 397) % 1800, y = 48 + (i * 211) % 1800;
             switch (i % 3) {
-            case 0: canvas.DrawCell(&p.sprites, x, y, i % 4, i % 8, 4, 8, 0xFF00FF); break;
-            case 1: canvas.DrawCellMirrored(&p.sprites, x, y, i % 4, i % 8, 4, 8, 0xFF00FF); break;
+            case 0: canvas.DrawCell(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey); break;
+            case 1: canvas.DrawCellMirrored(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey); break;
             default:
-                canvas.DrawCellRecoloredRed(&p.sprites, x, y, i % 4, i % 8, 4, 8, 0xFF00FF,
+                canvas.DrawCellRecoloredRed(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey,
                                             0x0000FF, 0x0000C0);
             }
         }

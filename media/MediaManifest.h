@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "media/ColourKey.h"
+
 namespace media_manifest {
 
 // The colour a keyed picture leaves see-through (0xRRGGBB).
-constexpr uint32_t kColourKey = 0xFF00FF;
+using ::kColourKey;
 
 // The scenes that load a picture at window creation.
 enum Scene : uint8_t {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/GameRandom.h"
+#include "platform/MousePosition.h"
 #include "platform/SdlBackend.h"
 
 namespace plat {
@@ -217,7 +218,7 @@ void WindowSystem::Present(const Rect& damaged) {
 
 void WindowSystem::QueueInput(Msg msg, int x, int y) {
     if (!window.exists || x < 0 || y < 0 || x >= window.clientW || y >= window.clientH) return;
-    uint32_t lParam = static_cast<uint32_t>(x & 0xFFFF) | static_cast<uint32_t>(y & 0xFFFF) << 16;
+    const uint32_t lParam = MouseLParam(x, y);
     if (msg == Msg::MouseMove && !input.empty() && input.back().msg == Msg::MouseMove) {
         input.back().lParam = lParam;  // consecutive moves coalesce to the last position
         return;

@@ -11,15 +11,17 @@
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "platform/WindowLayout.h"
 
 namespace plat {
 
 enum class Backend { None, Headless, Sdl };
 
-constexpr int kFrameWidth = 840;   // framebuffer size: the largest client area
-constexpr int kFrameHeight = 484;
-constexpr int kFrameBorderW = 6;   // outer size - client size
-constexpr int kFrameBorderH = 28;
+// Framebuffer size: the largest client area (the view with its panel, the ending's height).
+constexpr int kFrameWidth = layout::kClientWidth;
+constexpr int kFrameHeight = layout::kEndingWindowHeight - layout::kBorderHeight;
+constexpr int kFrameBorderW = layout::kBorderWidth;  // outer size - client size
+constexpr int kFrameBorderH = layout::kBorderHeight;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 struct Window {

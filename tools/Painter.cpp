@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "media/ColourKey.h"
+
 
 namespace {
 
@@ -144,7 +146,7 @@ std::vector<uint8_t> Painter::OpaqueRgb() const {
         for (int x = 0; x < width_; ++x) {
             uint32_t p = row[x];
             uint8_t r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
-            if (r == 255 && g == 0 && b == 255) r = b = 254;
+            if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
             *o++ = r;
             *o++ = g;
             *o++ = b;
@@ -164,15 +166,15 @@ std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
             uint32_t a = p >> 24;
             int threshold = dither ? 8 + kBayer[y & 3][x & 3] * 15 : 128;
             if (int(a) < threshold || a == 0) {
-                *o++ = 255;
-                *o++ = 0;
-                *o++ = 255;
+                *o++ = kColourKeyRed;
+                *o++ = kColourKeyGreen;
+                *o++ = kColourKeyBlue;
                 continue;
             }
             uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
             uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
             uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
-            if (r == 255 && g == 0 && b == 255) r = b = 254;
+            if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
             *o++ = uint8_t(r);
             *o++ = uint8_t(g);
             *o++ = uint8_t(b);

@@ -1,12 +1,26 @@
 #include "scenes/command/StrategyScene.h"
 
+#include <cstdarg>
 #include <cstring>
 
 #include "media/MediaManifest.h"
+#include "platform/GameTimer.h"
+#include "platform/WindowLayout.h"
+#include "scenes/command/CommandScreenPainter.h"
+#include "scenes/command/ComputerDecisions.h"
 #include "world/Saturating.h"
 
 StrategyScene::StrategyScene() = default;
 StrategyScene::~StrategyScene() = default;
+
+void StrategyScene::PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char* format, ...) {
+    char buffer[1025];
+    va_list args;
+    va_start(args, format);
+    const int32_t n = plat::wvsprintfA(buffer, format, args);
+    va_end(args);
+    if (n > 0) plat::TextOutA(hdc, x, y, buffer, n);
+}
 
 int32_t StrategyScene::Random(int32_t range, int32_t base) { return base + plat::Rand() % range; }
 
@@ -78,6 +92,14 @@ void StrategyScene::Reset() {
     std::memset(pendingBreak, 0, sizeof pendingBreak);
 }
 
+void StrategyScene::OnPaint(plat::WindowHandle /*hwnd*/, plat::DcHandle hdc, plat::GdiHandle font,
+                            CharacterList& characters, CountryList& countries, CityList& cities) {
+    CommandScreenPainter painter(*this, [this](plat::DcHandle dc) { PaintSlotList(dc); });
+    painter.Paint(hdc, font, characters, countries, cities);
+    // The scene keeps a copy of the character the sheet showed.
+    if (const Character* shown = painter.ShownSheet()) sheetCharacter = *shown;
+}
+
 void StrategyScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}
 
 void StrategyScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom) {
@@ -110,7 +132,7 @@ void StrategyScene::RecomputeStrengths(CharacterList& characters, CountryList& c
                                        CityList& cities) {
     for (int32_t i = 0; i < characters.GetCount(); ++i) {
         Character* c = characters.At(i);
-        if (c->GetCountry() != 11) c->stats.RecomputeCombatPower();
+        if (c->GetCountry() != Character::kNoCountry) c->stats.RecomputeCombatPower();
     }
     for (int32_t i = 0; i < cities.GetCount(); ++i) {
         City* city = cities.At(i);
@@ -164,6 +186,30 @@ void StrategyScene::PayUpkeep(CharacterList& characters, Country& country) {
     country.AddFunds(-int64_t{characters.GetTotalSalary(id)});
 }
 
+void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& countries,
+                                    CityList& cities) {
+    ComputerDecisions(actingIndex, actingCountryId).Run(characters, countries, cities);
+}
+
+bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, CityList& cities,
+                           int32_t cityIndex) {
+    return ComputerDecisions(actingIndex, actingCountryId)
+        .Hire(characters, countries, cities, cityIndex);
+}
+
+void StrategyScene::AiSortie(CharacterList& characters, CountryList& countries, CityList& cities,
+                             int32_t cityIndex, int32_t own, int32_t targetIndex) {
+    ComputerDecisions(actingIndex, actingCountryId)
+        .Sortie(characters, countries, cities, cityIndex, own, targetIndex);
+}
+
+void StrategyScene::AiTransfer(CharacterList& characters, CountryList& countries,
+                               CityList& cities, int32_t cityIndex, int32_t own,
+                               int32_t ownNeighbours) {
+    ComputerDecisions(actingIndex, actingCountryId)
+        .Transfer(characters, countries, cities, cityIndex, own, ownNeighbours);
+}
+
 void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, CharacterList& characters,
                          CountryList& countries, CityList& cities) {
     turnTick = SaturatingAdd(turnTick, 1);
@@ -176,7 +222,7 @@ void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, Characte
             turnIndex += 1;
             turnTick = 0;
         } else {
-            plat::KillTimer(hwnd, 1);
+            plat::KillTimer(hwnd, plat::kGameTimerId);
             RecomputeStrengths(characters, countries, cities);
             actingIndex = order->GetTurnOrder();
             actingCountryId = acting->GetId();
@@ -190,12 +236,8 @@ void StrategyScene::Tick(plat::WindowHandle hwnd, uint32_t /*timerId*/, Characte
                 acting->AddTurnTaken();
             }
             turnTick = 0;
-            if (computer) {
-                if (speed == 0) plat::SetTimer(hwnd, 1, 100);
-                else if (speed == 1) plat::SetTimer(hwnd, 1, 200);
-                else if (speed == 2) plat::SetTimer(hwnd, 1, 50);
-            }
-            Redraw(hwnd, 0, 0, 840, 480);
+            if (computer) RestartTimer(hwnd);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
     }
     if (endingPending == 0 && n == 1) {

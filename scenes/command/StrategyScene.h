@@ -1,5 +1,7 @@
 // The command phase: menus, the turn rotation, the computer countries, the
-// save slots, and the game-wide calendar, settings and turn state.
+// save slots, and the game-wide calendar, settings and turn state. The painting
+// is CommandScreenPainter's, the computer countries' choices ComputerDecisions',
+// the slot files SlotFiles'.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,9 @@
 #include "media/ImageStore.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicTrack.h"
+#include "media/PagerArrows.h"
 #include "platform/Platform.h"
+#include "scenes/command/CommandScreen.h"
 #include "scenes/command/StateRecord.h"
 #include "world/Character.h"
 #include "world/CharacterList.h"
@@ -19,29 +23,23 @@
 class Country;
 class City;
 
-// Menu states of the command scene.
+// Menu states of the command scene. DiplomacyRow3 to DiplomacyRow6 are the
+// screens of the diplomacy menu's rows 3 to 6, which have no click handler.
 namespace MenuState {
 constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, System = 6,
-                  PhaseDone = 7, TerritoryExpansionList = 8, AgricultureList = 9,
-                  CommerceList = 10, IndustryList = 11, PatrolList = 12, ExtensionList = 13,
-                  ResearchList = 14, ProductionList = 15, AllianceRequestList = 17,
-                  ReinforcementRequestList = 18, BreakAdviceList = 19, Hire = 24, Dismiss = 27,
-                  Train = 28, Transfer = 30, Sortie = 31, Retreat = 32, Appoint = 33,
-                  AppointGovernor = 34, AppointAdviser = 35, CharacterInfo = 36,
-                  CountryInfo = 37, LoadList = 40, SaveList = 41, Settings = 42;
+                  PhaseDone = 7, TerritoryExpansionList = 8, AgricultureList = 9, CommerceList = 10,
+                  IndustryList = 11, PatrolList = 12, ExtensionList = 13, ResearchList = 14,
+                  ProductionList = 15, AllianceRequestList = 17, ReinforcementRequestList = 18,
+                  BreakAdviceList = 19, DiplomacyRow3 = 20, DiplomacyRow4 = 21, DiplomacyRow5 = 22,
+                  DiplomacyRow6 = 23, Hire = 24, Dismiss = 27, Train = 28, Transfer = 30,
+                  Sortie = 31, Retreat = 32, Appoint = 33, AppointGovernor = 34,
+                  AppointAdviser = 35, CharacterInfo = 36, CountryInfo = 37, LoadList = 40,
+                  SaveList = 41, Settings = 42;
 }  // namespace MenuState
 
-// Pager buttons over entries shown one at a time.
-namespace ArrowState {
-constexpr int32_t Both = 0, First = 2, Last = 3, Single = 6;
-}  // namespace ArrowState
-
-// Arrows of a scrolling list of up to 15 visible rows.
-namespace ListArrowState {
-constexpr int32_t Single = 0, Last = 1, First = 2, Both = 3;
-}  // namespace ListArrowState
-
-class StrategyScene {
+// The screen state is a base so that the handlers and painters name its
+// fields as they are; GetScreen gives it to readers.
+class StrategyScene : private CommandScreen {
 public:
     StrategyScene();
     ~StrategyScene();
@@ -66,6 +64,13 @@ public:
                    CityList& cities);
     // InvalidateRect of the half-open rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
+
+    // Cities within this map distance of a city are its neighbours, for the
+    // sorties, transfers and their destination lists.
+    static constexpr int32_t kNeighbourRange = 500;
+
+    // Timer period in ms of a game speed: 0 normal 100, 1 slow 200, 2 fast 50; 0 for none.
+    static uint32_t TimerPeriod(int32_t speed);
 
     // base + rand() % range; range must be positive.
     static int32_t Random(int32_t range, int32_t base);
@@ -98,10 +103,8 @@ public:
     int32_t GetTurnCount() const { return turnCount; }
     void SetTurnCount(int32_t v) { turnCount = v; }
     uint8_t IsEndingPending() const { return endingPending; }
-    uint8_t GetEndingPending() const { return endingPending; }
     void SetEndingPending(uint8_t v) { endingPending = v; }
     int32_t GetSurvivorTurns() const { return survivorTurns; }
-    int32_t GetHoverId() const { return hoverId; }
     uint8_t IsAlliancePending(int32_t r, int32_t c) const;
     void ClearAlliancePending(int32_t r, int32_t c);
     uint8_t IsBreakPending(int32_t r, int32_t c) const;
@@ -119,7 +122,7 @@ public:
     // first, while the funds are short, then pays the wage bill.
     void PayUpkeep(CharacterList& characters, Country& country);
 
-    // ---- computer countries (the country at actingIndex) ----
+    // ---- computer countries (the country at actingIndex); ComputerDecisions decides ----
     void RunComputerTurn(CharacterList& characters, CountryList& countries, CityList& cities);
     bool AiHire(CharacterList& characters, CountryList& countries, CityList& cities,
                 int32_t cityIndex);
@@ -129,11 +132,7 @@ public:
                     int32_t cityIndex, int32_t own, int32_t ownNeighbours);
 
     // ---- save slots (slot 1 to 4) ----
-    // Slot files are "datafile" + digit + kind ('t', 'k', 'b', 'c') + ".dat" in DATAFILE.
-    // Writes "datafileNK.dat" into out (at least 16 bytes); false for a bad slot or kind.
-    static bool SlotFileName(int32_t slot, char kind, char* out);
-    // All four files of the slot open for reading (nothing is read into the game).
-    static bool IsSlotComplete(int32_t slot);
+    // The slot files themselves are SlotFiles'.
     void CommitRecord();
     bool SaveStateFile(const char* fileName);
     bool LoadStateFile(const char* fileName);
@@ -152,34 +151,18 @@ public:
     // False (preview emptied) when any of the four files fails.
     bool LoadPreviewSlot(int32_t slot);
 
-    // ---- menus, commands and painters ----
-    // State of the command screens.
-    int32_t GetPointerX() const { return pointerX; }
-    int32_t GetPointerY() const { return pointerY; }
-    int32_t GetClickX() const { return clickX; }
-    int32_t GetClickY() const { return clickY; }
-    int32_t GetRightClickX() const { return rightClickX; }
-    int32_t GetRightClickY() const { return rightClickY; }
-    int32_t GetPolicyListOffset() const { return policyListOffset; }
-    int32_t GetPolicyListCount() const { return policyListCount; }
-    int32_t GetChoiceIndex() const { return choiceIndex; }
-    int32_t GetChoiceCount() const { return choiceCount; }
-    int32_t GetCheckListOffset() const { return checkListOffset; }
-    int32_t GetCheckListCount() const { return checkListCount; }
-    int32_t GetInfoIndex() const { return infoIndex; }
-    int32_t GetInfoCount() const { return infoCount; }
-    int32_t GetHireCandidate(int32_t i) const { return i >= 0 && i < 4 ? hireCandidates[i] : -1; }
-    int32_t GetListArrows() const { return listArrows; }
-    int32_t GetChoiceArrows() const { return choiceArrows; }
-    int32_t GetInfoArrows() const { return infoArrows; }
-    int32_t GetShownCityId() const { return shownCityId; }
-    uint8_t IsPointerOverCity() const { return pointerOverCity; }
-    uint8_t GetStepFlag() const { return stepFlag; }
-    uint8_t IsSortieTargetChosen() const { return sortieTargetChosen; }
-    uint8_t IsTransferTargetChosen() const { return transferTargetChosen; }
+    // wsprintfA of the arguments drawn with TextOutA at (x, y).
+    static void PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char* format, ...);
+
+    // The state of the command screens, for reading.
+    const CommandScreen& GetScreen() const { return *this; }
     const Character& GetSheetCharacter() const { return sheetCharacter; }
 
 private:
+    // The painters read the scene's state as it is.
+    friend class CommandScreenPainter;
+    friend class CommandListPainter;
+
     // Hit tests: half-open rectangles of client pixels.
     static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                        int32_t bottom);
@@ -193,7 +176,7 @@ private:
     static int32_t ListStateFor(int32_t count);
     bool StepList(bool previous, int32_t& offset, int32_t count);
     void StepOwnCityPager(int32_t x, int32_t y);
-    void RestartTimer(plat::WindowHandle hwnd);
+    void RestartTimer(plat::WindowHandle hwnd);  // at the period of the speed
     // Lookups of the player's country and the shown own city.
     static Country* PlayerCountry(CountryList& countries);
     City* ShownOwnCity(CountryList& countries, CityList& cities) const;
@@ -263,54 +246,11 @@ private:
     void SaveListClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                        CityList& cities);
     void SettingsClick(int32_t x, int32_t y);
-    // Painters.
-    static void PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char* format, ...);
-    void PaintBoards(class SpriteCanvas& canvas);
-    void PaintScreenPictures(class SpriteCanvas& canvas, CharacterList& characters,
-                             CountryList& countries, CityList& cities);
-    void PaintOwnerMarks(class SpriteCanvas& panel, CountryList& countries, CityList& cities);
-    void PaintStateTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                         CityList& cities);
-    void PaintMainTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                        CityList& cities);
-    void PaintHelpLines(plat::DcHandle hdc);
-    static void PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c);
-    void PaintPolicyMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                          CountryList& countries, CityList& cities);
-    void PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                          CityList& cities);
-    void PaintDestinationMarks(class SpriteCanvas& canvas, CountryList& countries,
-                               CityList& cities);
-    void PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
-                               CountryList& countries, CityList& cities);
-    void PaintCheckMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                         CountryList& countries, CityList& cities);
-    void PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                         CityList& cities);
-    void PaintRetreatMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
-    void PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
-    // The diplomacy and appointment lists, which no menu row opens.
-    void PaintDormantMarks(class SpriteCanvas& canvas, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
-    void PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
-    Character* SheetSubject(CharacterList& characters, CountryList& countries, CityList& cities);
-    void PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters,
-                             CountryList& countries, CityList& cities);
-    void PaintPointerCity(plat::DcHandle hdc, CharacterList& characters, CityList& cities);
-    void PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
-                           CityList& cities);
+    // The slot lists and the settings screen; CommandScreenPainter paints the rest.
     void PaintSlotList(plat::DcHandle hdc);
-    void PaintSettingsMarks(class SpriteCanvas& canvas);
-    void PaintSettingsTexts(plat::DcHandle hdc);
+    void PaintSettingsMarks(class SpriteCanvas& canvas) const;
+    void PaintSettingsTexts(plat::DcHandle hdc) const;
 
-public:
-    // ---- end ----
-
-private:
-    void AiDomestic(CharacterList& characters, Country& country, City& city);
     bool ApplyStateRecord(const StateRecord& record);
 
     // Scene-owned lists: constructed and destroyed with the scene, never filled.
@@ -328,30 +268,16 @@ private:
     CharacterList previewCharacters;
     CountryList previewCountries;
     CityList previewCities;
-    int32_t pointerX = 0, pointerY = 0, clickX = 0, clickY = 0, rightClickX = 0, rightClickY = 0;
-    int32_t ownCityIndex = 0;
-    int32_t ownCityCount = 0;
-    int32_t policyListOffset = 0, policyListCount = 0, choiceIndex = 0, choiceCount = 0,
-            checkListOffset = 0, checkListCount = 0, infoIndex = 0, infoCount = 0;
-    int32_t hireCandidates[4] = {0, 0, 0, 0};
     int32_t actingIndex = 0;
     int32_t turnIndex = 0;
     int32_t turnTick = 0;
-    int32_t diplomacyTarget = 0;
     int32_t spareState = 0;
-    int32_t menuState = 0;
     int32_t actingCountryId = 0;
-    int32_t ownCityArrows = 0;
-    int32_t listArrows = 0, choiceArrows = 0, infoArrows = 0;
-    int32_t shownCityId = 0;
-    uint8_t pointerOverCity = 0;
     uint8_t playerTurn = 0;
-    uint8_t stepFlag = 0, sortieTargetChosen = 0, transferTargetChosen = 0, diplomacyStep = 0;
     uint8_t pendingAlliance[7][7] = {};
     uint8_t pendingBreak[7][7] = {};
     int32_t speed = 0;
     int32_t musicOff = 0;
-    int32_t hoverId = 0;
     int32_t month = 0;
     int32_t turnCount = 0;
     uint8_t endingPending = 0;

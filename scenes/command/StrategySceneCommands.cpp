@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int32_t kPool = 11;
-constexpr int32_t kNear = 500;
-constexpr int32_t kNeutral = 100;
-
 // Action codes that no policy list and no check list may change.
 bool IsBusy(int32_t code) { return code == 14 || code == 17; }
 bool IsPolicyLocked(int32_t code) { return code == 14 || code == 17 || code == 11 || code == 13; }
@@ -157,7 +153,7 @@ void StrategyScene::OpenHire(CharacterList& characters, Country& player, City& c
     if (characters.CountAtPlaceOfCountryWithAction(cx, cy, p, ActionCode::Free) <= 0) return;
     if (city.IsHiredThisTurn() != 0) return;
     if (player.GetMaxPersonnel() <= player.GetPersonnel()) return;
-    const int32_t pool = characters.CountOfCountry(kPool);
+    const int32_t pool = characters.CountOfCountry(Character::kNoCountry);
     if (pool <= 0) return;
 
     menuState = MenuState::Hire;
@@ -197,9 +193,9 @@ void StrategyScene::HireClick(int32_t x, int32_t y, CharacterList& characters,
     Country* player = PlayerCountry(countries);
     City* city = ShownOwnCity(countries, cities);
     const int32_t pos = HirePoolPosition();
-    Character* candidate = pos >= 0 ? characters.NthOfCountry(kPool, pos) : nullptr;
+    Character* candidate = pos >= 0 ? characters.NthOfCountry(Character::kNoCountry, pos) : nullptr;
     if (!player || !city || !candidate) return;
-    const int32_t cost = characters.GetHiringCost(kPool, pos);
+    const int32_t cost = characters.GetHiringCost(Character::kNoCountry, pos);
     if (player->GetFunds() < cost) return;  // the screen stays open; the city is not marked
     player->SetFunds(player->GetFunds() - cost);
     player->SetPersonnel(player->GetPersonnel() + 1);
@@ -281,7 +277,7 @@ void StrategyScene::OpenMoveScreen(int32_t state, CharacterList& characters, Cou
     const auto [cx, cy] = city.GetMapPosition();
     const int32_t p = player.GetId();
     const bool same = state == MenuState::Transfer;
-    if (cities.CountNear(cx, cy, p, same, kNear) <= 0) return;
+    if (cities.CountNear(cx, cy, p, same, kNeighbourRange) <= 0) return;
     const int32_t n = characters.CountAtPlaceOfCountry(cx, cy, p);
     if (n <= 0) return;
     menuState = state;
@@ -306,13 +302,13 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
     uint8_t& chosen = transfer ? transferTargetChosen : sortieTargetChosen;
 
     if (stepFlag == 0) {
-        const int32_t m = cities.CountNear(cx, cy, p, transfer, kNear);
+        const int32_t m = cities.CountNear(cx, cy, p, transfer, kNeighbourRange);
         const int32_t row = ListRowAt(x, y, m);
         if (row >= 0) {
-            City* target = cities.NthNear(cx, cy, p, transfer, row, kNear);
+            City* target = cities.NthNear(cx, cy, p, transfer, row, kNeighbourRange);
             if (!target) return;
             const int32_t owner = target->GetOwner();
-            if (!transfer && owner != kNeutral && player->GetRelation(owner) != 0) return;
+            if (!transfer && owner != City::kNeutral && player->GetRelation(owner) != 0) return;
             choiceIndex = row;
             chosen = 1;
         } else if (OnDecide(x, y) && chosen) {
@@ -330,7 +326,7 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
     }
     if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
     if (!OnDecide(x, y)) return;
-    City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNear);
+    City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNeighbourRange);
     if (target) {
         const auto [tx, ty] = target->GetMapPosition();
         for (int32_t k = 0; k < count; ++k) {

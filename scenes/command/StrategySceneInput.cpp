@@ -2,6 +2,9 @@
 // help lines, the own-city pager and the end-of-phase confirmation.
 #include "scenes/command/StrategyScene.h"
 
+#include "platform/GameTimer.h"
+#include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 #include "world/City.h"
 #include "world/Country.h"
 
@@ -9,14 +12,17 @@ namespace {
 
 constexpr int32_t kNoHover = 99;
 
-int32_t LowWord(uint32_t lParam) { return static_cast<int32_t>(lParam & 0xFFFFu); }
-int32_t HighWord(uint32_t lParam) { return static_cast<int32_t>((lParam >> 16) & 0xFFFFu); }
-
 // Hover ids of the menu rows 0 to 7; -1 leaves the hover id unchanged.
-const int32_t kPolicyHover[8] = {8, 9, 10, 11, 12, 13, -1, kNoHover};
-const int32_t kPersonnelHover[8] = {24, 27, 28, -1, 30, 31, 32, kNoHover};
-const int32_t kInfoHover[8] = {36, 37, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
-const int32_t kSystemHover[8] = {40, 41, 42, kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
+const int32_t kPolicyHover[8] = {
+    MenuState::TerritoryExpansionList, MenuState::AgricultureList, MenuState::CommerceList,
+    MenuState::IndustryList, MenuState::PatrolList, MenuState::ExtensionList, -1, kNoHover};
+const int32_t kPersonnelHover[8] = {MenuState::Hire, MenuState::Dismiss, MenuState::Train, -1,
+                                    MenuState::Transfer, MenuState::Sortie, MenuState::Retreat,
+                                    kNoHover};
+const int32_t kInfoHover[8] = {MenuState::CharacterInfo, MenuState::CountryInfo, kNoHover, kNoHover,
+                               kNoHover, kNoHover, kNoHover, kNoHover};
+const int32_t kSystemHover[8] = {MenuState::LoadList, MenuState::SaveList, MenuState::Settings,
+                                 kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
 
 }  // namespace
 
@@ -43,10 +49,18 @@ City* StrategyScene::ShownOwnCity(CountryList& countries, CityList& cities) cons
     return cities.NthOfCountry(player->GetId(), ownCityIndex);
 }
 
+uint32_t StrategyScene::TimerPeriod(int32_t speed) {
+    switch (speed) {
+        case 0: return 100;
+        case 1: return 200;
+        case 2: return 50;
+        default: return 0;
+    }
+}
+
 void StrategyScene::RestartTimer(plat::WindowHandle hwnd) {
-    if (speed == 0) plat::SetTimer(hwnd, 1, 100);
-    else if (speed == 1) plat::SetTimer(hwnd, 1, 200);
-    else if (speed == 2) plat::SetTimer(hwnd, 1, 50);
+    if (const uint32_t period = TimerPeriod(speed))
+        plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
 int32_t StrategyScene::PagerStateFor(int32_t index, int32_t count) {
@@ -132,7 +146,7 @@ void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
     if (s != MenuState::Policy && s != MenuState::Personnel && s != MenuState::Info &&
         s != MenuState::System && s != MenuState::CharacterInfo)
         return;
-    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     pointerX = x;
     pointerY = y;
 
@@ -140,10 +154,10 @@ void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
         const bool hit = cities.IsMiniMapHit(x, y);
         if (pointerOverCity == 0 && hit) {
             pointerOverCity = 1;
-            Redraw(hwnd, 640, 0, 840, 480);
+            Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
         } else if (pointerOverCity == 1 && !hit) {
             pointerOverCity = 0;
-            Redraw(hwnd, 640, 0, 840, 480);
+            Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
         }
         return;
     }
@@ -183,7 +197,7 @@ bool StrategyScene::IsPolicyList(int32_t state) {
 void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
                                 CharacterList& characters, CountryList& countries,
                                 CityList& cities) {
-    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     bool playerBranch = false;
     if (!ClickBranch(countries, playerBranch)) return;
     clickX = x;
@@ -195,7 +209,7 @@ void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
         case MenuState::Main:
             if (row == 2 || row == 4) {
                 menuState = row == 2 ? MenuState::Info : MenuState::System;
-                if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, 1);
+                if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, plat::kGameTimerId);
             } else if (playerBranch) {
                 if (row == 0) menuState = MenuState::Policy;
                 else if (row == 1) menuState = MenuState::Personnel;
@@ -228,7 +242,7 @@ void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
             if (playerBranch) PlayerLeftClick(x, y, row, characters, countries, cities);
             break;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void StrategyScene::PlayerLeftClick(int32_t x, int32_t y, int32_t row, CharacterList& characters,
@@ -303,7 +317,7 @@ void StrategyScene::EndPhase(plat::WindowHandle hwnd, CharacterList& characters,
 void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
                                  CharacterList& characters, CountryList& countries,
                                  CityList& cities) {
-    const int32_t x = LowWord(lParam), y = HighWord(lParam);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     bool playerBranch = false;
     if (!ClickBranch(countries, playerBranch)) return;
     rightClickX = x;
@@ -334,7 +348,7 @@ void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
             if (playerBranch) PlayerRightClick(x, y, characters, countries, cities);
             break;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& characters,
@@ -347,10 +361,10 @@ void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& charac
         case MenuState::AllianceRequestList:
         case MenuState::ReinforcementRequestList:
         case MenuState::BreakAdviceList:
-        case 20:
-        case 21:
-        case 22:
-        case 23:
+        case MenuState::DiplomacyRow3:
+        case MenuState::DiplomacyRow4:
+        case MenuState::DiplomacyRow5:
+        case MenuState::DiplomacyRow6:
             menuState = MenuState::Diplomacy;
             break;
         case MenuState::Hire:

@@ -2,13 +2,13 @@
 // the load and save slot lists and the settings screen.
 #include "scenes/command/StrategyScene.h"
 
+#include "scenes/command/SlotFiles.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
 
 namespace {
 
-constexpr int32_t kNeutral = 100;
 
 // Slot row of slot 1 to 4 under the point, 0 for none.
 int32_t SlotAt(int32_t x, int32_t y) {
@@ -64,7 +64,7 @@ void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& char
     }
     if (!cities.IsMiniMapHit(x, y)) return;
     City* city = cities.FindAtMiniMap(x, y);
-    if (!city || city->GetOwner() == kNeutral) return;
+    if (!city || city->GetOwner() == City::kNeutral) return;
     const auto [cx, cy] = city->GetMapPosition();
     const int32_t n = characters.CountAtPlaceOfCountry(cx, cy, city->GetOwner());
     if (n <= 0) return;
@@ -77,7 +77,7 @@ void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& char
 void StrategyScene::LoadListClick(int32_t x, int32_t y, CharacterList& characters,
                                   CountryList& countries, CityList& cities) {
     const int32_t slot = SlotAt(x, y);
-    if (slot == 0 || !IsSlotComplete(slot)) return;
+    if (slot == 0 || !SlotFiles::IsSlotComplete(slot)) return;
     if (LoadSlot(characters, countries, cities, slot)) menuState = MenuState::System;
 }
 

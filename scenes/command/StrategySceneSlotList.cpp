@@ -1,5 +1,6 @@
 // The load and save slot lists with each slot's summary, and the settings
 // screen with the game speed and the music switch.
+#include "media/ColourKey.h"
 #include "scenes/command/StrategyScene.h"
 
 #include "media/SpriteCanvas.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 
 }  // namespace
 
@@ -35,10 +35,10 @@ void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
     PutText(hdc, 150, 390, "※　ファイル１はオートセーブ用です");
 }
 
-void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) {
+void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) const {
     const Bitmap* sheet = images.Get("思考チェック板");
     auto radio = [&](int x, int y, bool on) {
-        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, 7, 1, kKey);
+        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, 7, 1, kColourKey);
     };
     radio(170, 412, speed == 1);
     radio(290, 412, speed == 0);
@@ -47,7 +47,7 @@ void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) {
     radio(410, 332, musicOff == 1);
 }
 
-void StrategyScene::PaintSettingsTexts(plat::DcHandle hdc) {
+void StrategyScene::PaintSettingsTexts(plat::DcHandle hdc) const {
     PutText(hdc, 150, 10, "　◎　ゲーム速度　◎");
     PutText(hdc, 150, 50, "　　　低速　　　　　普通　　　　　高速");
     PutText(hdc, 150, 90, "　◎　ＢＧＭ　◎");

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "media/MediaManifest.h"
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
-#include "scenes/command/StrategyScene.h"
+#include "platform/GameTimer.h"
+#include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 
 namespace {
 
@@ -30,8 +33,9 @@ EndingScene::~EndingScene() = default;
 
 void EndingScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
     sEnding = EndingState::First;
-    plat::MoveWindow(hwnd, 150, 150, 646, 512, true);
-    plat::SetTimer(hwnd, 1, 200);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kEndingWindowHeight, true);
+    plat::SetTimer(hwnd, plat::kGameTimerId, 200);
     numA = 0;
     holdCounter = 0;
     std::copy(std::begin(kFrames), std::end(kFrames), frames);
@@ -53,7 +57,6 @@ int32_t EndingScene::FrameAt(int32_t index) const {
 
 void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
                           CharacterList&, CountryList&, CityList&) {
-    constexpr uint32_t kKey = 0xFF00FF;
     plat::SelectObject(hdc, font);
     plat::SetBkMode(hdc, plat::BkMode::Transparent);
     if (sEnding >= EndingState::First && sEnding <= EndingState::Last) {
@@ -65,27 +68,27 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         case 1:
             canvas.CopyFrom(images.Get("エンディング１０"));
             canvas.DrawCell(images.Get("エンディング１１"), 262, 216, 0,
-                            topCell(FrameAt(numA), 5), 1, 5, kKey);
+                            topCell(FrameAt(numA), 5), 1, 5, kColourKey);
             offset = -30 * fadeCounter;
             break;
         case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
         case 3:
             canvas.CopyFrom(images.Get("エンディング３０"));
             canvas.DrawCell(images.Get("エンディング３１"), 268, 196, 0,
-                            topCell(FrameAt(42 + numA), 3), 1, 3, kKey);
+                            topCell(FrameAt(42 + numA), 3), 1, 3, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
         case 4: canvas.CopyFrom(images.Get("エンディング４０")); break;
         case 5: {
             canvas.CopyFrom(images.Get("エンディング５０"));
-            canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kKey);
-            canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kColourKey);
             const Bitmap* sheet = images.Get("エンディング５３");
             const int32_t v = FrameAt(78 + numA);
             if (v == 3 || v == 4) {  // cells 1 and 2, mirrored
-                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, 3), 1, 3, kKey);
+                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, 3), 1, 3, kColourKey);
             } else {
-                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kKey);
+                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kColourKey);
             }
             offset = -30 * fadeCounter - 30;
             break;
@@ -93,9 +96,9 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         case 6: canvas.CopyFrom(images.Get("エンディング６０")); break;
         case 7:
             canvas.CopyFrom(images.Get("エンディング７０"));
-            canvas.DrawCell(images.Get("エンディング７１"), 272, 120, 0, 0, 1, 1, kKey);
-            canvas.DrawCell(images.Get("エンディング７２"), 446, 280, 0, 0, 1, 1, kKey);
-            canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kKey);
+            canvas.DrawCell(images.Get("エンディング７１"), 272, 120, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get("エンディング７２"), 446, 280, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
         case 8: canvas.CopyFrom(images.Get("エンディング８０")); break;
@@ -104,7 +107,8 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         if (sEnding % 2 == 1 && canvas.Header() != nullptr) {
             BackBufferImage::AdjustBrightness(canvas.Header(), canvas.Pixels(), offset);
         }
-        BackBufferImage::Draw(hdc, 0, 0, 640, 480, 0, 0, 640, 480, canvas.Header(),
+        BackBufferImage::Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                              layout::kViewWidth, layout::kViewHeight, canvas.Header(),
                               canvas.Pixels());
         if (sEnding == 1) {
             char text[1025];
@@ -159,25 +163,28 @@ void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, Countr
         break;
     default: return;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void EndingScene::OnMouseMove(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
                               CityList&) {
-    pointerX = static_cast<int32_t>(lParam & 0xFFFFu);
-    pointerY = static_cast<int32_t>(lParam >> 16);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    pointerX = at.x;
+    pointerY = at.y;
 }
 
 void EndingScene::OnLeftClick(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
-                              CityList&, StrategyScene&) {
-    clickX = static_cast<int32_t>(lParam & 0xFFFFu);
-    clickY = static_cast<int32_t>(lParam >> 16);
+                              CityList&) {
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    clickX = at.x;
+    clickY = at.y;
 }
 
 void EndingScene::OnRightClick(plat::WindowHandle, uint32_t lParam, CharacterList&, CountryList&,
                                CityList&) {
-    rightClickX = static_cast<int32_t>(lParam & 0xFFFFu);
-    rightClickY = static_cast<int32_t>(lParam >> 16);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    rightClickX = at.x;
+    rightClickY = at.y;
 }
 
 void EndingScene::OnDestroy(plat::WindowHandle, CharacterList&, CountryList&, CityList&) {}

@@ -11,7 +11,6 @@
 #include "world/CityList.h"
 #include "world/CountryList.h"
 
-class StrategyScene;
 
 // States of the ending: 1 to 8 show picture 1 to 8.
 namespace EndingState {
@@ -38,7 +37,7 @@ public:
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                      CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities, StrategyScene& commandScene);
+                     CountryList& countries, CityList& cities);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                       CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "media/MediaManifest.h"
+#include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -38,7 +40,7 @@ void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, Cit
     totalTickCount = 0;
     redrawMode = FieldRedrawMode::All;
     SetMonth(1);
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void FieldScene::Reset() {
@@ -63,29 +65,28 @@ int32_t FieldScene::Random(int32_t range, int32_t base) {
 
 void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                              CountryList&, CityList&) {
-    const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
-    const int32_t y = static_cast<int32_t>(lParam >> 16);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     pointerX = x + viewX;
     pointerQ = y - viewY;
     if (hover == 0) {
-        if (characters.IsAnyAtPoint(pointerX, pointerQ) && x < 640 && y < 480) {
+        if (characters.IsAnyAtPoint(pointerX, pointerQ) && x < layout::kViewWidth &&
+            y < layout::kViewHeight) {
             hover = 1;
             redrawMode = FieldRedrawMode::Panel;
-            Redraw(hwnd, 640, 0, 840, 480);
+            Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
         }
     } else if (!characters.IsAnyAtPoint(pointerX, pointerQ)) {
         hover = 0;
         redrawMode = FieldRedrawMode::Panel;
-        Redraw(hwnd, 640, 0, 840, 480);
+        Redraw(hwnd, layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight);
     }
 }
 
 void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
                              CountryList&, CityList&) {
-    const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
-    const int32_t y = static_cast<int32_t>(lParam >> 16);
+    const auto [x, y] = plat::MousePositionOf(lParam);
     const bool repeated = x == lastClickX && y == lastClickY;
-    const bool inView = x < 640 && y < 480;
+    const bool inView = x < layout::kViewWidth && y < layout::kViewHeight;
     if (!repeated && !inView) {
         lastClickX = x;
         lastClickY = y;
@@ -99,7 +100,7 @@ void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             viewWidth = 640;
             viewHeight = 480;
             redrawMode = FieldRedrawMode::MapScrolled;
-            Redraw(hwnd, 0, 0, 840, 480);
+            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
     }
     clickX = x + viewX;

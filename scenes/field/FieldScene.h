@@ -25,8 +25,7 @@ constexpr int32_t Panel = 1, MapScrolled = 2, All = 4;
 class FieldScene {
 public:
     static constexpr int32_t kPhaseTicks = 100;
-    static constexpr int32_t kEndFadeSteps = 15;
-    static constexpr int32_t kNoCountry = -1;  // no pending elimination
+    static constexpr int32_t kNoElimination = -1;
 
     FieldScene();
     ~FieldScene();
@@ -144,5 +143,5 @@ private:
     int32_t redrawMode = 0;
     int32_t month = 0;
     // Kept for the duration of one tick only.
-    int32_t pendingElimination = kNoCountry;
+    int32_t pendingElimination = kNoElimination;
 };

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kNeutral = 100;
 
 // Personnel and city counts of a country that may not be in the list.
 void AddPersonnel(CountryList& countries, int32_t id, int32_t delta) {
@@ -70,7 +69,7 @@ void FieldScene::Capture(Character& c, City& city, CharacterList& characters,
         }
     }
     AddCityCount(countries, c.GetCountry(), 1);
-    if (owner != kNeutral) AddCityCount(countries, owner, -1);
+    if (owner != City::kNeutral) AddCityCount(countries, owner, -1);
     city.SetOwner(c.GetCountry());
 }
 
@@ -136,9 +135,9 @@ void FieldScene::HandleDefeated(CharacterList& characters, CountryList& countrie
 }
 
 void FieldScene::Eliminate(CharacterList& characters, CountryList& countries, CityList& cities) {
-    if (pendingElimination == kNoCountry) return;
+    if (pendingElimination == kNoElimination) return;
     const int32_t x = pendingElimination;
-    pendingElimination = kNoCountry;
+    pendingElimination = kNoElimination;
     // A country that took a city again later in the tick lives on.
     if (cities.CountOfCountry(x) > 0) return;
 

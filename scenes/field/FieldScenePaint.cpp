@@ -5,14 +5,15 @@
 #include <cstring>
 
 #include "media/MediaManifest.h"
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
+#include "platform/WindowLayout.h"
 #include "scenes/field/FieldScene.h"
 #include "world/Character.h"
 #include "world/City.h"
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 constexpr uint32_t kTintMatch = 0x393939;       // RGB(57, 57, 57)
 constexpr uint32_t kTintRed = 0x393996;         // RGB(150, 57, 57)
 constexpr uint32_t kTintBlue = 0x963939;        // RGB(57, 57, 150)
@@ -88,31 +89,31 @@ void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u, int
         if (u.IsBuffActive() && u.IsDebuffed()) {
             if (mirrored)
                 canvas.DrawCellRecoloredMirroredPurple(sheet, x, y, col, row, kSheetCols,
-                                                       kSheetRows, kKey, kTintMatch, kTintPurple);
+                                                       kSheetRows, kColourKey, kTintMatch, kTintPurple);
             else
                 canvas.DrawCellRecoloredPurple(sheet, x, y, col, row, kSheetCols, kSheetRows,
-                                               kKey, kTintMatch, kTintPurple);
+                                               kColourKey, kTintMatch, kTintPurple);
         } else if (u.IsBuffActive()) {
             if (mirrored)
                 canvas.DrawCellRecoloredMirroredRed(sheet, x, y, col, row, kSheetCols,
-                                                    kSheetRows, kKey, kTintMatch, kTintRed);
+                                                    kSheetRows, kColourKey, kTintMatch, kTintRed);
             else
-                canvas.DrawCellRecoloredRed(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey,
+                canvas.DrawCellRecoloredRed(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey,
                                             kTintMatch, kTintRed);
         } else {
             if (mirrored)
                 canvas.DrawCellRecoloredMirroredBlue(sheet, x, y, col, row, kSheetCols,
-                                                     kSheetRows, kKey, kTintMatch, kTintBlue);
+                                                     kSheetRows, kColourKey, kTintMatch, kTintBlue);
             else
-                canvas.DrawCellRecoloredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey,
+                canvas.DrawCellRecoloredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey,
                                              kTintMatch, kTintBlue);
         }
         return;
     }
     if (mirrored)
-        canvas.DrawCellMirrored(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey);
+        canvas.DrawCellMirrored(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
     else
-        canvas.DrawCell(sheet, x, y, col, row, kSheetCols, kSheetRows, kKey);
+        canvas.DrawCell(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
     const int32_t n = characters.GetCount();
     for (int32_t k = 0; k < n; ++k) {
         const Character* u = characters.FindByDrawOrder(k);
-        if (u == nullptr || u->GetCountry() == 11) continue;
+        if (u == nullptr || u->GetCountry() == Character::kNoCountry) continue;
         const int32_t state = static_cast<int32_t>(u->GetFieldState());
         if (state < 1 || state > 5) continue;
         const Bitmap* sheet = images.Get(u->GetSpriteName());
@@ -180,10 +181,10 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
         const MapPoint at = enemy->GetPosition();
         if (u->GetPosition().x >= u->GetFightTarget().x)
             map.DrawCellMirrored(effects, at.x - ox, at.y - oy, frame, row, kEffectCols,
-                                 kEffectRows, kKey);
+                                 kEffectRows, kColourKey);
         else
             map.DrawCell(effects, at.x - ox, at.y - oy, frame, row, kEffectCols, kEffectRows,
-                         kKey);
+                         kColourKey);
     }
 
     if (endFadeCount > 0 && map.Header() != nullptr) {
@@ -196,7 +197,7 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
 void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
     SpriteCanvas panel;
     panel.CopyFrom(images.Get("情報メイン外枠"));
-    panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kKey);
+    panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
     const Bitmap* colours = images.Get("情報国色");
     const int32_t count = cities.GetCount();
     for (int32_t i = 0; i < count; ++i) {
@@ -205,14 +206,16 @@ void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
         const int32_t owner = city->GetOwner();
         int col = -1;
         if (owner >= 1 && owner <= 6) col = owner;
-        else if (owner == 100) col = 0;
+        else if (owner == City::kNeutral) col = 0;
         if (col < 0) continue;
         const MapPoint mini = city->GetMiniMapPosition();
-        panel.DrawCell(colours, mini.x, mini.y, col, 0, 12, 1, kKey);
+        panel.DrawCell(colours, mini.x, mini.y, col, 0, 12, 1, kColourKey);
     }
-    panel.DrawCell(images.Get("情報マップ枠"), frameLeft, frameBottom, 0, 0, 1, 1, kKey);
-    panel.DrawCell(images.Get("行動フェーズ板"), 0, 0, 0, 0, 1, 1, kKey);
-    BackBufferImage::Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
+    panel.DrawCell(images.Get("情報マップ枠"), frameLeft, frameBottom, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(images.Get("行動フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
+    BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
 }
 
 void FieldScene::PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "scenes/field/FieldScene.h"
+#include "platform/WindowLayout.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -67,7 +68,7 @@ void FieldScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList& characte
                       CountryList& countries, CityList& cities) {
     phaseTickCount = SaturatingAdd(phaseTickCount, 1);
     totalTickCount = SaturatingAdd(totalTickCount, 1);
-    pendingElimination = kNoCountry;
+    pendingElimination = kNoElimination;
 
     const int32_t n = characters.GetCount();
     for (int32_t i = 0; i < n; ++i) {
@@ -83,7 +84,7 @@ void FieldScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList& characte
     Eliminate(characters, countries, cities);
 
     redrawMode = FieldRedrawMode::All;
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
     if (phaseTickCount == kPhaseTicks) {
         phaseDone = 1;
         phaseTickCount = 0;

@@ -3,15 +3,18 @@
 #include <cstdio>
 
 #include "media/MediaManifest.h"
+#include "media/ColourKey.h"
+#include "media/PagerArrows.h"
 #include "media/SpriteCanvas.h"
+#include "platform/GameTimer.h"
+#include "platform/MousePosition.h"
+#include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
-#include "scenes/command/StrategyScene.h"
+#include "scenes/command/SlotFiles.h"
+#include "world/City.h"
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
-constexpr int32_t kNeutral = 100;
-constexpr int32_t kTurnCountOffset = 200;
 
 constexpr const char* kSlotLabels[] = {"ファイル１：", "ファイル２：", "ファイル３：",
                                        "ファイル４："};
@@ -35,8 +38,6 @@ constexpr HitRect kWatch{544, 636, 348, 376};
 constexpr HitRect kSlotRows[] = {
     {516, 636, 63, 91}, {516, 636, 158, 186}, {516, 636, 253, 281}, {516, 636, 348, 376}};
 
-int32_t LowWord(uint32_t lParam) { return static_cast<int32_t>(lParam & 0xFFFFu); }
-int32_t HighWord(uint32_t lParam) { return static_cast<int32_t>(lParam >> 16); }
 
 void Text(plat::DcHandle hdc, int x, int y, const char* format, ...) {
     char buffer[1025];
@@ -67,7 +68,8 @@ TitleScene::~TitleScene() = default;
 void TitleScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
     state = TitleState::Menu;
     hoverButton = 0;
-    plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kWindowHeight, true);
     for (const media_manifest::Picture& picture : media_manifest::kPictures) {
         if (picture.scenes & media_manifest::kTitle) images.Load(picture.name);
     }
@@ -97,7 +99,7 @@ bool TitleScene::ReadSlotTurnCount(const char* name) {
     FILE* file = std::fopen(SaveFile::PathOf(name).c_str(), "rb");
     if (file == nullptr) return false;
     uint8_t bytes[4];
-    const bool ok = std::fseek(file, kTurnCountOffset, SEEK_SET) == 0 &&
+    const bool ok = std::fseek(file, StateRecord::kTurnCount, SEEK_SET) == 0 &&
                     std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
     std::fclose(file);
     if (!ok) return false;  // too short to hold a turn count: shown as unreadable
@@ -121,8 +123,9 @@ void TitleScene::MoveShown(int32_t step) {
 
 void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
                              CountryList&, CityList&) {
-    pointerX = LowWord(lParam);
-    pointerY = HighWord(lParam);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    pointerX = at.x;
+    pointerY = at.y;
     if (state != TitleState::Menu) return;
     if (kLoadButton.Contains(pointerX, pointerY)) {
         hoverButton = 2;
@@ -131,22 +134,24 @@ void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
     } else {
         hoverButton = 0;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                             CountryList& countries, CityList& cities,
-                             StrategyScene& commandScene) {
-    clickX = LowWord(lParam);
-    clickY = HighWord(lParam);
+                             CountryList& countries, CityList& /*cities*/,
+                             const SlotLoader& loadSlot) {
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    clickX = at.x;
+    clickY = at.y;
     const int32_t x = clickX, y = clickY;
     switch (state) {
     case TitleState::Menu:
         if (kLoadButton.Contains(x, y)) {
             for (int32_t slot = 1; slot <= 4; ++slot) {
-                if (StrategyScene::IsSlotComplete(slot)) {
+                if (SlotFiles::IsSlotComplete(slot)) {
                     state = TitleState::SlotList;
-                    plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
+                    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
+                                     layout::kWideWindowWidth, layout::kWindowHeight, true);
                     break;
                 }
             }
@@ -161,7 +166,8 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             } else {
                 state = TitleState::Menu;
             }
-            plat::MoveWindow(hwnd, 150, 150, 846, 508, true);
+            plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
+                             layout::kWideWindowWidth, layout::kWindowHeight, true);
         }
         break;
     case TitleState::CountryChoice:
@@ -187,10 +193,10 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::SlotList:
         for (int32_t slot = 1; slot <= 4; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
-            if (StrategyScene::IsSlotComplete(slot) &&
-                commandScene.LoadSlot(characters, countries, cities, slot)) {
+            if (SlotFiles::IsSlotComplete(slot) &&
+                loadSlot(slot)) {
                 loaded = 1;
-                plat::KillTimer(hwnd, 1);
+                plat::KillTimer(hwnd, plat::kGameTimerId);
                 state = TitleState::Start;
             }
             break;
@@ -198,18 +204,20 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
         break;
     default: break;
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void TitleScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
                               CountryList&, CityList&) {
-    rightClickX = LowWord(lParam);
-    rightClickY = HighWord(lParam);
+    const plat::MousePosition at = plat::MousePositionOf(lParam);
+    rightClickX = at.x;
+    rightClickY = at.y;
     if (state == TitleState::CountryChoice || state == TitleState::SlotList) {
         state = TitleState::Menu;
-        plat::MoveWindow(hwnd, 150, 150, 646, 508, true);
+        plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                         layout::kWindowHeight, true);
     }
-    Redraw(hwnd, 0, 0, 840, 480);
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
 
 void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
@@ -223,28 +231,29 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     case TitleState::Menu:
         mainView.CopyFrom(images.Get("オープニングⅡ"));
         mainView.DrawCell(images.Get("オープニングアイコン"), 262, 0, 0, 2 - hoverButton, 1, 3,
-                          kKey);
+                          kColourKey);
         break;
     case TitleState::CountryChoice: {
         mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kKey);
+        mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
         int32_t row = 3;
         if (arrows == ArrowState::Single) row = 0;
         else if (arrows == ArrowState::First) row = 1;
         else if (arrows == ArrowState::Last) row = 2;
-        mainView.DrawCell(images.Get("決定アイコン２"), 368, 100, 0, row, 1, 4, kKey);
+        mainView.DrawCell(images.Get("決定アイコン２"), 368, 100, 0, row, 1, 4, kColourKey);
         if (const Character* king = characters.NthOfRank(Rank::King, shownIndex)) {
-            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1, kKey);
+            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
         }
         break;
     }
     case TitleState::SlotList:
         mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル読込メニュー"), 140, 100, 0, 0, 1, 1, kKey);
+        mainView.DrawCell(images.Get("タイトル読込メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
         break;
     default: break;
     }
-    BackBufferImage::Draw(hdc, 0, 0, 640, 480, 0, 0, 640, 480, mainView.Header(),
+    BackBufferImage::Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                          layout::kViewWidth, layout::kViewHeight, mainView.Header(),
                           mainView.Pixels());
 
     if (state == TitleState::Menu || state == TitleState::CountryChoice ||
@@ -252,24 +261,26 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         panel.CopyFrom(images.Get("情報メイン外枠"));
     }
     if (state == TitleState::CountryChoice) {
-        panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kKey);
+        panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
         const Country* shown = countries.At(shownIndex);
         for (int i = 0; i < cities.GetCount(); ++i) {
             const City* city = cities.At(i);
             const MapPoint mini = city->GetMiniMapPosition();
             const int32_t owner = city->GetOwner();
-            if (owner == kNeutral) {
-                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, 0, 0, 12, 1, kKey);
+            if (owner == City::kNeutral) {
+                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, 0, 0, 12, 1, kColourKey);
             } else if (owner >= 1 && owner <= 6) {
-                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, owner, 0, 12, 1, kKey);
+                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, owner, 0, 12, 1, kColourKey);
                 if (shown != nullptr && owner == shown->GetId()) {
                     panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1,
-                                    1, 20, kKey);
+                                    1, 20, kColourKey);
                 }
             }
         }
     }
-    BackBufferImage::Draw(hdc, 0, 0, 200, 480, 640, 0, 200, 480, panel.Header(), panel.Pixels());
+    BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
 
     if (state == TitleState::CountryChoice) PaintCountrySheet(hdc, characters, countries);
     if (state == TitleState::SlotList) PaintSlotSummaries(hdc);
@@ -319,13 +330,13 @@ void TitleScene::PaintSlotSummaries(plat::DcHandle hdc) {
         const int32_t b = 20 + 95 * (slot - 1);
         Text(hdc, 150, b + 20, "%s", kSlotLabels[slot - 1]);
         char name[64];
-        StrategyScene::SlotFileName(slot, 't', name);
+        SlotFiles::SlotFileName(slot, 't', name);
         if (!ReadSlotTurnCount(name)) continue;
-        StrategyScene::SlotFileName(slot, 'k', name);
+        SlotFiles::SlotFileName(slot, 'k', name);
         if (!previewCountries.Load(name)) continue;
-        StrategyScene::SlotFileName(slot, 'b', name);
+        SlotFiles::SlotFileName(slot, 'b', name);
         if (!previewCities.Load(name)) continue;
-        StrategyScene::SlotFileName(slot, 'c', name);
+        SlotFiles::SlotFileName(slot, 'c', name);
         if (!previewCharacters.Load(name)) continue;
         if (previewCountries.CountByController(0) == 1) {
             const Country* player = previewCountries.FindByController(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
@@ -11,12 +12,13 @@
 #include "world/CityList.h"
 #include "world/CountryList.h"
 
-class StrategyScene;
-
 // States of the title screen.
 namespace TitleState {
 constexpr int32_t Menu = 0, CountryChoice = 1, SlotList = 2, Start = 3;
 }  // namespace TitleState
+
+// Loads a slot into the game (the command scene's load); true when loaded.
+using SlotLoader = std::function<bool(int32_t slot)>;
 
 class TitleScene {
 public:
@@ -36,7 +38,7 @@ public:
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                      CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities, StrategyScene& commandScene);
+                     CountryList& countries, CityList& cities, const SlotLoader& loadSlot);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                       CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/GameTimer.h"
 #include "platform/Headless.h"
+#include "platform/MousePosition.h"
 #include "platform/Music.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/HeadlessWindow.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-uint32_t Pack(int x, int y) { return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16; }
+uint32_t Pack(int x, int y) { return plat::MouseLParam(x, y); }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -81,7 +83,7 @@ TEST_P(OtherModeTest, HandlersDoNothing) {
     const int32_t menuState = command.GetMenuState();
     const int32_t fieldTicks = field.GetTotalTickCount();
     const int32_t ending = app.GetEndingScene().GetState();
-    for (int i = 0; i < 30; ++i) app.OnTimer(hwnd, 1);
+    for (int i = 0; i < 30; ++i) app.OnTimer(hwnd, plat::kGameTimerId);
     app.OnMouseMove(hwnd, Pack(100, 100));
     app.OnLeftClick(hwnd, Pack(740, 100));
     app.OnLeftClick(hwnd, Pack(300, 430));
@@ -119,7 +121,7 @@ TEST_F(GameAppTest, ATitleClickShortOfStartChangesNothing) {
 }
 
 TEST_F(GameAppTest, ATitleStartSwitchesToCommandAndRepaintsTheWholeClient) {
-    app.GetTitleScene().SetState(3);
+    app.GetTitleScene().SetState(TitleState::Start);
     plat::headless::ClearLog();
     app.OnLeftClick(hwnd, Pack(10, 10));
     EXPECT_EQ(app.GetMode(), GameMode::Command);
@@ -131,7 +133,7 @@ TEST_F(GameAppTest, ATitleStartSwitchesToCommandAndRepaintsTheWholeClient) {
 }
 
 TEST_F(GameAppTest, ATitleLoadOpensTheSystemMenu) {
-    app.GetTitleScene().SetState(3);
+    app.GetTitleScene().SetState(TitleState::Start);
     app.GetTitleScene().MarkLoaded();
     app.OnLeftClick(hwnd, Pack(10, 10));
     EXPECT_EQ(app.GetMode(), GameMode::Command);
@@ -157,7 +159,7 @@ TEST_F(GameAppTest, TheCommandPhaseDoneStartsTheFieldPhase) {
     app.GetCommandScene().SetMenuState(MenuState::PhaseDone);
     app.GetCommandScene().SetTurnIndex(app.GetCountries().GetCount());
     app.GetCommandScene().SetTurnTick(0);
-    app.OnTimer(hwnd, 1);
+    app.OnTimer(hwnd, plat::kGameTimerId);
     EXPECT_EQ(app.GetMode(), GameMode::Field);
     EXPECT_EQ(app.GetFieldScene().IsPhaseDone(), 0);
 }
@@ -200,16 +202,16 @@ TEST_F(GameAppTest, TheEndFadeRunsFifteenFieldTicksAt300MsThenTheEnding) {
 
 // Runs the ending to its last state on the application's ticks.
 void RunEnding(GameApp& app, plat::WindowHandle hwnd) {
-    for (int i = 0; i < 340 && app.GetEndingScene().GetState() != 13; ++i) app.OnTimer(hwnd, 1);
+    for (int i = 0; i < 340 && app.GetEndingScene().GetState() != EndingState::Finished; ++i) app.OnTimer(hwnd, plat::kGameTimerId);
 }
 
 TEST_F(GameAppTest, AClickBeforeTheEndingHasFinishedChangesNothing) {
     app.SetMode(GameMode::Ending);
-    for (int i = 0; i < 339; ++i) app.OnTimer(hwnd, 1);
+    for (int i = 0; i < 339; ++i) app.OnTimer(hwnd, plat::kGameTimerId);
     ASSERT_EQ(app.GetEndingScene().GetState(), 8);
     app.OnLeftClick(hwnd, Pack(300, 300));
     EXPECT_EQ(app.GetMode(), GameMode::Ending);
-    app.OnTimer(hwnd, 1);
+    app.OnTimer(hwnd, plat::kGameTimerId);
     ASSERT_EQ(app.GetEndingScene().GetState(), 13);
 }
 
@@ -237,14 +239,14 @@ TEST_F(GameAppTest, WithTheMusicOffNoModeChangeStartsOrStopsMusic) {
     app.GetCommandScene().SetMusicOff(1);
     plat::music::ClearHistory();
 
-    app.GetTitleScene().SetState(3);
+    app.GetTitleScene().SetState(TitleState::Start);
     app.OnLeftClick(hwnd, Pack(10, 10));
     ASSERT_EQ(app.GetMode(), GameMode::Command);
 
     app.SetMode(GameMode::Field);
     app.GetCommandScene().SetEndingPending(1);
     app.GetFieldScene().SetPhaseDone(1);
-    for (int i = 0; i < 16; ++i) app.OnTimer(hwnd, 1);
+    for (int i = 0; i < 16; ++i) app.OnTimer(hwnd, plat::kGameTimerId);
     ASSERT_EQ(app.GetMode(), GameMode::Ending);
     RunEnding(app, hwnd);
     app.OnLeftClick(hwnd, Pack(10, 10));
@@ -258,12 +260,12 @@ TEST_F(GameAppTest, WithTheMusicOffNoModeChangeStartsOrStopsMusic) {
 
 TEST_F(GameAppTest, WithTheMusicOnTheModeChangesSwitchThePieces) {
     plat::music::ClearHistory();
-    app.GetTitleScene().SetState(3);
+    app.GetTitleScene().SetState(TitleState::Start);
     app.OnLeftClick(hwnd, Pack(10, 10));
     app.SetMode(GameMode::Field);
     app.GetCommandScene().SetEndingPending(1);
     app.GetFieldScene().SetPhaseDone(1);
-    for (int i = 0; i < 16; ++i) app.OnTimer(hwnd, 1);
+    for (int i = 0; i < 16; ++i) app.OnTimer(hwnd, plat::kGameTimerId);
     ASSERT_EQ(app.GetMode(), GameMode::Ending);
 
     const int appPlayer = plat::music::PerformanceNumber(app.GetMusicPlayer().GetPerformance());

@@ -10,9 +10,11 @@
 
 #include "app/GameApp.h"
 #include "app/MonthEnd.h"
+#include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
+#include "world/City.h"
 
 namespace {
 
@@ -148,7 +150,7 @@ TEST_F(MonthEndTest, SentimentOneRiotsInEveryOwnedCityAndTheMarkLastsOneMonth) {
     CloseMonth(1);  // month 2 rolls
     for (int i = 0; i < cities.GetCount(); ++i) {
         const City& city = *cities.At(i);
-        EXPECT_EQ(city.IsRiot(), city.GetOwner() != 100) << city.GetId();
+        EXPECT_EQ(city.IsRiot(), city.GetOwner() != City::kNeutral) << city.GetId();
     }
     EXPECT_EQ(cities.CountRiots(), 6);
     EXPECT_EQ(CountryOf(2).GetAgriculture(), 0);
@@ -381,7 +383,7 @@ TEST_F(MonthEndTest, TheFieldTickThatEndsThePhaseClosesTheMonthAndSavesSlotOne) 
     app.SetMode(GameMode::Field);
     field.SetPhaseDone(1);
     plat::headless::ClearLog();
-    app.OnTimer(hwnd, 1);
+    app.OnTimer(hwnd, plat::kGameTimerId);
     EXPECT_EQ(app.GetMode(), GameMode::Command);
     EXPECT_EQ(command.GetMonth(), 2);
     EXPECT_EQ(command.GetTurnCount(), 2);
@@ -399,7 +401,7 @@ TEST_F(MonthEndTest, AFailingAutosaveComesAfterTheTimerAndBeforeTheRepaint) {
     app.SetMode(GameMode::Field);
     field.SetPhaseDone(1);
     plat::headless::ClearLog();
-    app.OnTimer(hwnd, 1);
+    app.OnTimer(hwnd, plat::kGameTimerId);
     std::vector<std::string> steps;
     for (const plat::headless::Event& e : plat::headless::Log()) {
         for (const char* kind : {"KillTimer", "SetTimer", "MessageBox OK", "Paint"}) {
@@ -517,7 +519,7 @@ public:
             city.ClearRiot();
             if (month == 2 || month == 6 || month == 10) {
                 const int32_t r = 1 + plat::Rand() % city.GetSentiment();
-                if (r == 1 && city.GetOwner() != 100) {
+                if (r == 1 && city.GetOwner() != City::kNeutral) {
                     Country& k = *countries.FindById(city.GetOwner());
                     k.SetAgriculture(std::max(k.GetAgriculture() - Draw(50, 100), 0));
                     k.SetCommerce(std::max(k.GetCommerce() - Draw(50, 100), 0));
@@ -696,10 +698,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeEndCase{10, 10}));
 
 TEST(MonthEndHelpers, PeriodOfSpeed) {
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(0), 100u);
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(1), 200u);
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(2), 50u);
-    EXPECT_EQ(MonthEnd::PeriodOfSpeed(3), 0u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(0), 100u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(1), 200u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(2), 50u);
+    EXPECT_EQ(StrategyScene::TimerPeriod(3), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/StartingWorld.h"
 #include "tests/support/AppHarness.h"
+#include "world/City.h"
 #include "world/NameTable.h"
 
 namespace {
@@ -292,7 +293,7 @@ TEST_F(NewWorldTest, TheSixCapitalsAreOwnedAndTheRestNeutral) {
         EXPECT_FALSE(city.IsHiredThisTurn());
         EXPECT_FALSE(city.IsRiot());
         EXPECT_EQ(city.GetPendingGrowth(), 0);
-        if (city.GetOwner() == 100) ++neutral;
+        if (city.GetOwner() == City::kNeutral) ++neutral;
     }
     EXPECT_EQ(neutral, 17);
     int personnel = 0;
@@ -377,7 +378,7 @@ TEST_F(NewWorldTest, ResetsTheScenes) {
     app.GetCommandScene().SetEndingPending(1);
     app.GetFieldScene().SetMonth(7);
     app.GetFieldScene().SetPhaseDone(1);
-    app.GetTitleScene().SetState(2);
+    app.GetTitleScene().SetState(TitleState::SlotList);
     app.GetTitleScene().MarkLoaded();
     app.NewWorld(harness.Hwnd());
     EXPECT_EQ(app.GetCommandScene().GetMonth(), 1);

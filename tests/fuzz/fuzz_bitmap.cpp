@@ -7,6 +7,7 @@
 
 #include "media/BackBufferImage.h"
 #include "media/Bitmap.h"
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 
 namespace {
@@ -78,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int row = Take(p, n, rows + 2, -1);
     const int x = Take(p, n, 40, -20);
     const int y = Take(p, n, 40, -20);
-    canvas.DrawCell(&b, x, y, col, row, cols, rows, 0xFF00FF);
-    canvas.DrawCellMirrored(&b, x, y, col, row, cols, rows, 0xFF00FF);
-    canvas.BlendCell(&b, x, y, col, row, cols, rows, 20, 0xFF00FF);
-    canvas.DrawCellRecoloredMirroredRed(&b, x, y, col, row, cols, rows, 0xFF00FF, 0x0000FF,
+    canvas.DrawCell(&b, x, y, col, row, cols, rows, kColourKey);
+    canvas.DrawCellMirrored(&b, x, y, col, row, cols, rows, kColourKey);
+    canvas.BlendCell(&b, x, y, col, row, cols, rows, 20, kColourKey);
+    canvas.DrawCellRecoloredMirroredRed(&b, x, y, col, row, cols, rows, kColourKey, 0x0000FF,
                                         0xFF0000);
     BackBufferImage::AdjustBrightness(canvas.Header(), canvas.Pixels(), -20);
     BackBufferImage::Draw(nullptr, x, y, 640, 480, 0, 0, 640, 480, b.Header(), b.Pixels());

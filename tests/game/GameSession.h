@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "platform/Music.h"
 #include "platform/Platform.h"
@@ -83,7 +84,7 @@ public:
 
     // One tick of timer 1 at its current period; false when the timer is stopped.
     bool Tick() {
-        const std::optional<uint32_t> period = hl::TimerPeriod(GameApp::kTimerId);
+        const std::optional<uint32_t> period = hl::TimerPeriod(plat::kGameTimerId);
         if (!period || *period == 0) return false;
         hl::Advance(*period);
         return true;

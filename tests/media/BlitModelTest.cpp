@@ -8,6 +8,7 @@
 
 #include "media/BackBufferImage.h"
 #include "media/Bitmap.h"
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 #include "tests/media/TestFiles.h"
 
@@ -60,7 +61,7 @@ void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind
 
 TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
     uint32_t seed = 12345;
-    const uint32_t key = 0xFF00FF, match = 0x203040, repl = 0x0A0B0C;
+    const uint32_t key = kColourKey, match = 0x203040, repl = 0x0A0B0C;
     for (int round = 0; round < 400; ++round) {
         const int w = 1 + Next(seed) % 40, h = 1 + Next(seed) % 12;
         uint32_t pixSeed = Next(seed);

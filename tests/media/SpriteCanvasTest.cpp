@@ -5,6 +5,7 @@
 
 #include "media/BackBufferImage.h"
 #include "media/Bitmap.h"
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
 #include "tests/media/TestFiles.h"
 
@@ -12,7 +13,6 @@ using testfiles::Bgr;
 
 namespace {
 
-constexpr uint32_t kKey = 0xFF00FF;
 constexpr Bgr kMagenta{0xFF, 0x00, 0xFF};
 
 Bitmap Make(int w, int h, const std::function<Bgr(int, int)>& pixel) {
@@ -71,31 +71,31 @@ TEST(SpriteCanvas, CopyFromTakesSizeAndPixelsOfTheFirstSource) {
 TEST(SpriteCanvas, BlitsWithoutSourceOrCanvasDrawNothing) {
     Bitmap sheet = Make(4, 4, Coded);
     SpriteCanvas empty;
-    EXPECT_FALSE(empty.DrawCell(&sheet, 0, 0, 0, 0, 1, 1, kKey));
+    EXPECT_FALSE(empty.DrawCell(&sheet, 0, 0, 0, 0, 1, 1, kColourKey));
     Canvas c(8, 8);
-    EXPECT_FALSE(c.canvas.DrawCell(nullptr, 0, 0, 0, 0, 1, 1, kKey));
-    EXPECT_FALSE(c.canvas.BlendCell(nullptr, 0, 0, 0, 0, 1, 1, 20, kKey));
+    EXPECT_FALSE(c.canvas.DrawCell(nullptr, 0, 0, 0, 0, 1, 1, kColourKey));
+    EXPECT_FALSE(c.canvas.BlendCell(nullptr, 0, 0, 0, 0, 1, 1, 20, kColourKey));
     Bitmap unloaded;
-    EXPECT_FALSE(c.canvas.DrawCellMirrored(&unloaded, 0, 0, 0, 0, 1, 1, kKey));
+    EXPECT_FALSE(c.canvas.DrawCellMirrored(&unloaded, 0, 0, 0, 0, 1, 1, kColourKey));
     for (int y = 0; y < 8; ++y) EXPECT_EQ(c.ChangedInRow(y), 0);
 }
 
 TEST(SpriteCanvas, CellOutsideTheSheetDrawsNothing) {
     Bitmap sheet = Make(8, 8, Coded);
     Canvas c(16, 16);
-    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, 2, 0, 2, 2, kKey));
-    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, 0, 2, 2, 2, kKey));
-    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, -1, 0, 2, 2, kKey));
-    EXPECT_FALSE(c.canvas.DrawCellMirrored(&sheet, 0, 0, 0, -1, 2, 2, kKey));
-    EXPECT_FALSE(c.canvas.DrawCellRecoloredRed(&sheet, 0, 0, 5, 0, 2, 2, kKey, 0, 0));
-    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, 0, 0, 0, 2, kKey));
+    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, 2, 0, 2, 2, kColourKey));
+    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, 0, 2, 2, 2, kColourKey));
+    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, -1, 0, 2, 2, kColourKey));
+    EXPECT_FALSE(c.canvas.DrawCellMirrored(&sheet, 0, 0, 0, -1, 2, 2, kColourKey));
+    EXPECT_FALSE(c.canvas.DrawCellRecoloredRed(&sheet, 0, 0, 5, 0, 2, 2, kColourKey, 0, 0));
+    EXPECT_FALSE(c.canvas.DrawCell(&sheet, 0, 0, 0, 0, 0, 2, kColourKey));
     for (int y = 0; y < 16; ++y) EXPECT_EQ(c.ChangedInRow(y), 0);
 }
 
 TEST(SpriteCanvas, NinetySixPixelSheetOfTwoColumnsDrawsTheCellWidth) {
     Bitmap sheet = Make(96, 4, Coded);
     Canvas c(120, 8);
-    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 10, 2, 1, 1, 2, 2, kKey));
+    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 10, 2, 1, 1, 2, 2, kColourKey));
     // cb = 144, P = 48: columns 10..57 show sheet columns 48..95, rows 2..3 sheet rows 2..3.
     EXPECT_EQ(c.ChangedInRow(2), 48);
     EXPECT_EQ(c.ChangedInRow(3), 48);
@@ -109,7 +109,7 @@ TEST(SpriteCanvas, NinetySixPixelSheetOfTwoColumnsDrawsTheCellWidth) {
 TEST(SpriteCanvas, OneHundredFiftyPixelSheetDrawsAnExtraPixel) {
     Bitmap sheet = Make(150, 2, Coded);  // LB 452, not a multiple of 3: P = 51
     Canvas c(200, 4, Bgr{50, 50, 50});
-    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 20, 0, 0, 0, 3, 1, kKey));
+    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 20, 0, 0, 0, 3, 1, kColourKey));
     EXPECT_EQ(c.ChangedInRow(0, {50, 50, 50}), 51);
     EXPECT_EQ(c.At(20, 0), Coded(0, 0));
     EXPECT_EQ(c.At(69, 1), Coded(49, 1));
@@ -117,7 +117,7 @@ TEST(SpriteCanvas, OneHundredFiftyPixelSheetDrawsAnExtraPixel) {
     EXPECT_EQ(c.At(71, 1), (Bgr{50, 50, 50}));
 
     // The last column's extra pixel comes from the row padding: black.
-    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 100, 2, 2, 0, 3, 1, kKey));
+    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 100, 2, 2, 0, 3, 1, kColourKey));
     EXPECT_EQ(c.At(100, 2), Coded(100, 0));
     EXPECT_EQ(c.At(149, 3), Coded(149, 1));
     EXPECT_EQ(c.At(150, 3), (Bgr{0, 0, 0}));
@@ -127,7 +127,7 @@ TEST(SpriteCanvas, OneHundredFiftyPixelSheetDrawsAnExtraPixel) {
 TEST(SpriteCanvas, MirroredExtraPixelLandsLeftOfX) {
     Bitmap sheet = Make(150, 1, Coded);
     Canvas c(200, 1, Bgr{50, 50, 50});
-    ASSERT_TRUE(c.canvas.DrawCellMirrored(&sheet, 20, 0, 1, 0, 3, 1, kKey));
+    ASSERT_TRUE(c.canvas.DrawCellMirrored(&sheet, 20, 0, 1, 0, 3, 1, kColourKey));
     EXPECT_EQ(c.ChangedInRow(0, {50, 50, 50}), 51);
     EXPECT_EQ(c.At(20 + 49, 0), Coded(50, 0));  // source pixel 0 at x + width - 1
     EXPECT_EQ(c.At(20, 0), Coded(99, 0));
@@ -139,7 +139,7 @@ TEST(SpriteCanvas, MirroredExtraPixelLandsLeftOfX) {
 TEST(SpriteCanvas, FiftyOnePixelCellOnAFourAlignedSheetDrawsFiftyTwo) {
     Bitmap sheet = Make(204, 1, Coded);  // cb = 153, LB 612: P = 52
     Canvas c(260, 1, Bgr{50, 50, 50});
-    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 0, 0, 1, 0, 4, 1, kKey));
+    ASSERT_TRUE(c.canvas.DrawCell(&sheet, 0, 0, 1, 0, 4, 1, kColourKey));
     EXPECT_EQ(c.ChangedInRow(0, {50, 50, 50}), 52);
     EXPECT_EQ(c.At(51, 0), Coded(102, 0));
 }
@@ -147,7 +147,7 @@ TEST(SpriteCanvas, FiftyOnePixelCellOnAFourAlignedSheetDrawsFiftyTwo) {
 TEST(SpriteCanvas, BlendCellDrawsTheCellWidthAndMixes) {
     Bitmap sheet = Make(150, 1, [](int, int) { return Bgr{200, 255, 0}; });
     Canvas c(200, 1, Bgr{100, 255, 0});
-    ASSERT_TRUE(c.canvas.BlendCell(&sheet, 10, 0, 2, 0, 3, 1, 20, kKey));
+    ASSERT_TRUE(c.canvas.BlendCell(&sheet, 10, 0, 2, 0, 3, 1, 20, kColourKey));
     EXPECT_EQ(c.ChangedInRow(0, {100, 255, 0}), 50);
     // 100*20/100 + 200*80/100 = 180; 255 and 255 give 51 + 204 = 255.
     EXPECT_EQ(c.At(10, 0), (Bgr{180, 255, 0}));
@@ -159,15 +159,15 @@ TEST(SpriteCanvas, KeyPixelsLeaveTheCanvasInEveryMember) {
     Bitmap sheet = Make(8, 2, [](int x, int) { return x % 2 ? kMagenta : Bgr{9, 8, 7}; });
     using Blit = std::function<bool(SpriteCanvas&)>;
     const std::vector<Blit> members = {
-        [&](SpriteCanvas& s) { return s.DrawCell(&sheet, 0, 0, 0, 0, 1, 1, kKey); },
-        [&](SpriteCanvas& s) { return s.DrawCellMirrored(&sheet, 0, 0, 0, 0, 1, 1, kKey); },
-        [&](SpriteCanvas& s) { return s.BlendCell(&sheet, 0, 0, 0, 0, 1, 1, 20, kKey); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredPurple(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredRed(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredBlue(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) { return s.DrawCell(&sheet, 0, 0, 0, 0, 1, 1, kColourKey); },
+        [&](SpriteCanvas& s) { return s.DrawCellMirrored(&sheet, 0, 0, 0, 0, 1, 1, kColourKey); },
+        [&](SpriteCanvas& s) { return s.BlendCell(&sheet, 0, 0, 0, 0, 1, 1, 20, kColourKey); },
+        [&](SpriteCanvas& s) { return s.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) { return s.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) { return s.DrawCellRecoloredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
     };
     for (size_t m = 0; m < members.size(); ++m) {
         Canvas c(8, 2);
@@ -190,20 +190,20 @@ TEST(SpriteCanvas, RecolouringReplacesMatchPixelsEvenWhereKeyed) {
         return x == 0 ? Bgr{0, 0, 255} : x == 1 ? Bgr{5, 5, 5} : kMagenta;
     });
     Canvas c(4, 1);
-    ASSERT_TRUE(c.canvas.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x0000FF, 0xFF0000));
+    ASSERT_TRUE(c.canvas.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x0000FF, 0xFF0000));
     EXPECT_EQ(c.At(0, 0), (Bgr{255, 0, 0}));
     EXPECT_EQ(c.At(1, 0), (Bgr{5, 5, 5}));
     EXPECT_EQ(c.At(2, 0), (Bgr{1, 2, 3}));
 
     Canvas m(4, 1);
-    ASSERT_TRUE(m.canvas.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kKey, 0x0000FF, 0x123456));
+    ASSERT_TRUE(m.canvas.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x0000FF, 0x123456));
     EXPECT_EQ(m.At(2, 0), (Bgr{0x12, 0x34, 0x56}));
     EXPECT_EQ(m.At(1, 0), (Bgr{5, 5, 5}));
     EXPECT_EQ(m.At(0, 0), (Bgr{1, 2, 3}));
 
     // Match equal to the key: the keyed pixel still gets the replacement.
     Canvas k(4, 1);
-    ASSERT_TRUE(k.canvas.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kKey, kKey, 0x00FF00));
+    ASSERT_TRUE(k.canvas.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, kColourKey, 0x00FF00));
     EXPECT_EQ(k.At(2, 0), (Bgr{0, 255, 0}));
 }
 
@@ -218,8 +218,8 @@ TEST(SpriteCanvas, CellsCrossingAnEdgeAreCutNotWrapped) {
     for (const Place& p : places) {
         for (int mirrored = 0; mirrored < 2; ++mirrored) {
             Canvas c(10, 6);
-            ASSERT_TRUE(mirrored ? c.canvas.DrawCellMirrored(&sheet, p.x, p.y, 0, 0, 1, 1, kKey)
-                                 : c.canvas.DrawCell(&sheet, p.x, p.y, 0, 0, 1, 1, kKey));
+            ASSERT_TRUE(mirrored ? c.canvas.DrawCellMirrored(&sheet, p.x, p.y, 0, 0, 1, 1, kColourKey)
+                                 : c.canvas.DrawCell(&sheet, p.x, p.y, 0, 0, 1, 1, kColourKey));
             // Inside the canvas the cut cell shows exactly the right sheet pixels.
             for (int y = 0; y < 6; ++y) {
                 for (int x = 0; x < 10; ++x) {
@@ -237,7 +237,7 @@ TEST(SpriteCanvas, CellsCrossingAnEdgeAreCutNotWrapped) {
 TEST(SpriteCanvas, MirroredExtraPixelAtTheLeftEdgeIsDropped) {
     Bitmap sheet = Make(150, 1, Coded);
     Canvas c(60, 2, Bgr{50, 50, 50});
-    ASSERT_TRUE(c.canvas.DrawCellMirrored(&sheet, 0, 1, 0, 0, 3, 1, kKey));
+    ASSERT_TRUE(c.canvas.DrawCellMirrored(&sheet, 0, 1, 0, 0, 3, 1, kColourKey));
     EXPECT_EQ(c.ChangedInRow(1, {50, 50, 50}), 50);
     EXPECT_EQ(c.ChangedInRow(0, {50, 50, 50}), 0);  // nothing before the row
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "WindowFixture.h"
+#include "platform/GameFont.h"
 #include "platform/TextRenderer.h"
 
 using namespace plat;
@@ -59,7 +60,7 @@ protected:
 
     void SetUp() override {
         WindowFixture::SetUp();
-        font = CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+        font = CreateGameFont();
         ASSERT_NE(font, nullptr);
         paintFont = font;
         invalid = Rect{0, 0, 840, 480};

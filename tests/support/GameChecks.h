@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "world/Character.h"
+#include "world/City.h"
 
 namespace support {
 
@@ -59,7 +61,7 @@ inline bool WorldHolds(GameApp& app, const std::string& label) {
     for (int i = 0; i < cities.GetCount(); ++i) {
         const City& b = *cities.At(i);
         const int32_t owner = b.GetOwner();
-        const bool live = owner == 100 || countries.FindById(owner) != nullptr;
+        const bool live = owner == City::kNeutral || countries.FindById(owner) != nullptr;
         EXPECT_TRUE(live) << label << ": city " << b.GetId() << " owner " << owner;
         const bool sentimentOk = b.GetSentiment() >= 1 && b.GetSentiment() <= 100;
         EXPECT_TRUE(sentimentOk) << label << ": city " << b.GetId() << " sentiment "

@@ -15,6 +15,7 @@
 
 #include "media/MediaManifest.h"
 #include "platform/Platform.h"
+#include "media/ColourKey.h"
 #include "tools/MediaGenerator.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +77,6 @@ Decoded Decode(const std::vector<uint8_t>& b) {
 }
 
 using media_manifest::Picture;
-constexpr uint32_t kKey = media_manifest::kColourKey;
 
 // The file the game opens for a picture named in the manifest (CP932 here).
 std::string FileName(const char* name) { return plat::Cp932ToUtf8(name) + ".dat"; }
@@ -161,7 +161,7 @@ TEST_F(MediaFilesTest, BackgroundsHoldNoKeyColour) {
         Decoded pic = Decode(ReadAll(PicturePath(e.name)));
         size_t keyed = 0;
         for (int y = 0; y < pic.height; ++y)
-            for (int x = 0; x < pic.width; ++x) keyed += pic.At(x, y) == kKey;
+            for (int x = 0; x < pic.width; ++x) keyed += pic.At(x, y) == kColourKey;
         EXPECT_EQ(keyed, 0u);
     }
 }
@@ -181,7 +181,7 @@ TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
                 size_t key = 0, armour = 0;
                 for (int y = band * ch; y < band * ch + ch; ++y)
                     for (int x = col * cw; x < col * cw + cw; ++x) {
-                        key += pic.At(x, y) == kKey;
+                        key += pic.At(x, y) == kColourKey;
                         armour += pic.At(x, y) == 0x393939;
                     }
                 EXPECT_GT(key, cell / 3) << "band " << band << " col " << col;
@@ -205,24 +205,24 @@ TEST_F(MediaFilesTest, SmallMarksLeaveTheirKeyedParts) {
             for (int x = 0; x < side; ++x) {
                 bool glyph = x >= side - glyphSide && y < glyphSide;
                 if (!glyph) {
-                    EXPECT_EQ(checks.At(cell * side + x, y), kKey) << cell << " " << x << "," << y;
+                    EXPECT_EQ(checks.At(cell * side + x, y), kColourKey) << cell << " " << x << "," << y;
                 }
             }
     // cell 5 (drawn over 0, 3 and 6) keeps a see-through interior
     size_t open = 0;
     for (int y = 1; y < 11; ++y)
-        for (int x = 5; x < 15; ++x) open += checks.At(5 * side + x, y) == kKey;
+        for (int x = 5; x < 15; ++x) open += checks.At(5 * side + x, y) == kColourKey;
     EXPECT_GT(open, 30u);
     // the view frame and the halo are hollow
     const Picture& frameSize = Manifest("情報マップ枠");
     Decoded frame = Decode(ReadAll(PicturePath(frameSize.name)));
-    EXPECT_EQ(frame.At(frameSize.width / 2, frameSize.height / 2), kKey);
-    EXPECT_NE(frame.At(0, 0), kKey);
-    EXPECT_NE(frame.At(frameSize.width - 1, frameSize.height - 1), kKey);
+    EXPECT_EQ(frame.At(frameSize.width / 2, frameSize.height / 2), kColourKey);
+    EXPECT_NE(frame.At(0, 0), kColourKey);
+    EXPECT_NE(frame.At(frameSize.width - 1, frameSize.height - 1), kColourKey);
     Decoded halo = Decode(ReadAll(PicturePath("情報国色透過")));
     for (int y = 6; y < 14; ++y)
-        for (int x = 6; x < 14; ++x) EXPECT_EQ(halo.At(x, y), kKey);
-    EXPECT_NE(halo.At(10, 1), kKey);
+        for (int x = 6; x < 14; ++x) EXPECT_EQ(halo.At(x, y), kColourKey);
+    EXPECT_NE(halo.At(10, 1), kColourKey);
 }
 
 TEST_F(MediaFilesTest, EndingSpritesStayInsideTheCanvas) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "tests/scenes/command/UiHarness.h"
+#include "world/Character.h"
+#include "world/City.h"
 
 using namespace ui;
 
@@ -84,19 +86,19 @@ TEST_F(UiCommands, APolicyListOfTwentyScrollsByOneRow) {
     for (int i = 0; i < 17; ++i) h.AddCharacter(kExtraNames[i], kRumil, 1, Rank::Retainer);
     h.ClickRow(0);
     h.ClickRow(1);
-    EXPECT_EQ(h.Scene().GetPolicyListCount(), 20);
-    EXPECT_EQ(h.Scene().GetListArrows(), ListArrowState::First);
+    EXPECT_EQ(h.Scene().GetScreen().policyListCount, 20);
+    EXPECT_EQ(h.Scene().GetScreen().listArrows, ListArrowState::First);
     h.Click(kListPrevX, kButtonY);  // previous does not work at the first rows
-    EXPECT_EQ(h.Scene().GetPolicyListOffset(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().policyListOffset, 0);
     for (int k = 0; k < 5; ++k) h.Click(kListNextX, kButtonY);
-    EXPECT_EQ(h.Scene().GetPolicyListOffset(), 5);
-    EXPECT_EQ(h.Scene().GetListArrows(), ListArrowState::Last);
+    EXPECT_EQ(h.Scene().GetScreen().policyListOffset, 5);
+    EXPECT_EQ(h.Scene().GetScreen().listArrows, ListArrowState::Last);
     h.Click(kListNextX, kButtonY);
-    EXPECT_EQ(h.Scene().GetPolicyListOffset(), 5);
+    EXPECT_EQ(h.Scene().GetScreen().policyListOffset, 5);
     h.Click(kBoxX, BoxY(14));  // entry 19: the last added
     EXPECT_EQ(Code(*h.Find(kExtraNames[16])), 4);
     h.Click(kListPrevX, kButtonY);
-    EXPECT_EQ(h.Scene().GetListArrows(), ListArrowState::Both);
+    EXPECT_EQ(h.Scene().GetScreen().listArrows, ListArrowState::Both);
 }
 
 TEST_F(UiCommands, PatrolAndExtensionRowsFollowTheirConditions) {
@@ -117,9 +119,9 @@ TEST_F(UiCommands, AHireCostsItsPriceAndJoinsAtTheShownCity) {
     h.AddCharacter("ロザン", kHamilton, 1, Rank::Retainer);
     OpenPersonnel(0);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
-    ASSERT_EQ(h.Scene().GetStepFlag(), 1);  // five in the pool: four drawn
-    const int32_t pos = h.Scene().GetHireCandidate(0);
-    Character* candidate = h.characters.NthOfCountry(11, pos);
+    ASSERT_EQ(h.Scene().GetScreen().stepFlag, 1);  // five in the pool: four drawn
+    const int32_t pos = h.Scene().GetScreen().hireCandidates[0];
+    Character* candidate = h.characters.NthOfCountry(Character::kNoCountry, pos);
     ASSERT_NE(candidate, nullptr);
     const int32_t cost = candidate->stats.GetHiringCostPerLevel() * candidate->stats.GetLevel();
     ASSERT_GT(cost, 0);
@@ -144,20 +146,20 @@ TEST_F(UiCommands, AHireCostsItsPriceAndJoinsAtTheShownCity) {
 TEST_F(UiCommands, FourDrawnCandidatesAreDistinctAndThePagerStopsAtTheFourth) {
     OpenPersonnel(0);
     std::set<int32_t> drawn;
-    for (int i = 0; i < 4; ++i) drawn.insert(h.Scene().GetHireCandidate(i));
+    for (int i = 0; i < 4; ++i) drawn.insert(h.Scene().GetScreen().hireCandidates[i]);
     EXPECT_EQ(drawn.size(), 4u);
     for (int32_t p : drawn) EXPECT_TRUE(p >= 0 && p < 5);
-    EXPECT_EQ(h.Scene().GetChoiceCount(), 5);
-    EXPECT_EQ(h.Scene().GetChoiceArrows(), ArrowState::First);
+    EXPECT_EQ(h.Scene().GetScreen().choiceCount, 5);
+    EXPECT_EQ(h.Scene().GetScreen().choiceArrows, ArrowState::First);
     for (int k = 0; k < 6; ++k) h.Click(kPagerNextX, kButtonY);
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), 3);
-    EXPECT_EQ(h.Scene().GetChoiceArrows(), ArrowState::Last);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, 3);
+    EXPECT_EQ(h.Scene().GetScreen().choiceArrows, ArrowState::Last);
     h.Click(kPagerPrevX, kButtonY);
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), 2);
-    EXPECT_EQ(h.Scene().GetChoiceArrows(), ArrowState::Both);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, 2);
+    EXPECT_EQ(h.Scene().GetScreen().choiceArrows, ArrowState::Both);
     // The sheet shows the third drawn candidate, and the hire takes that one.
     h.Repaint();
-    Character* shown = h.characters.NthOfCountry(11, h.Scene().GetHireCandidate(2));
+    Character* shown = h.characters.NthOfCountry(Character::kNoCountry, h.Scene().GetScreen().hireCandidates[2]);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(h.Scene().GetSheetCharacter().GetName(), shown->GetName());
     h.Click(kDecideX, kButtonY);
@@ -183,10 +185,10 @@ TEST(UiHire, APoolOfFourIsListedInPoolOrder) {
     h.PlayerTurn();
     h.ClickRow(1);
     h.ClickRow(0);
-    EXPECT_EQ(h.Scene().GetStepFlag(), 0);
-    EXPECT_EQ(h.Scene().GetChoiceCount(), 4);
+    EXPECT_EQ(h.Scene().GetScreen().stepFlag, 0);
+    EXPECT_EQ(h.Scene().GetScreen().choiceCount, 4);
     for (int k = 0; k < 5; ++k) h.Click(kPagerNextX, kButtonY);
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), 3);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, 3);
     h.Click(kDecideX, kButtonY);
     EXPECT_EQ(h.Find(kPoolNames[3])->GetCountry(), 1);
 }
@@ -198,7 +200,7 @@ TEST(UiHire, APoolOfOneIsSingleAndAnEmptyPoolDoesNotOpen) {
         h.ClickRow(1);
         h.ClickRow(0);
         EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
-        EXPECT_EQ(h.Scene().GetChoiceArrows(), ArrowState::Single);
+        EXPECT_EQ(h.Scene().GetScreen().choiceArrows, ArrowState::Single);
     }
     {
         Harness h(true, 0);
@@ -229,7 +231,7 @@ TEST_F(UiCommands, AHireThatCannotBePaidKeepsTheScreenAndDoesNotMarkTheCity) {
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Hire);
     EXPECT_EQ(h.Player().GetFunds(), 10);
     EXPECT_EQ(h.Player().GetPersonnel(), 3);
-    EXPECT_EQ(h.characters.CountOfCountry(11), 5);
+    EXPECT_EQ(h.characters.CountOfCountry(Character::kNoCountry), 5);
     EXPECT_FALSE(h.CityById(1).IsHiredThisTurn());
     h.RightClick(300, 300);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
@@ -243,7 +245,7 @@ TEST_F(UiCommands, AHireThatCannotBePaidKeepsTheScreenAndDoesNotMarkTheCity) {
 TEST_F(UiCommands, ADismissalSendsTheCharacterToThePoolAndNeverListsTheKing) {
     OpenPersonnel(1);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Dismiss);
-    EXPECT_EQ(h.Scene().GetChoiceCount(), 2);  // クリフ and クロード
+    EXPECT_EQ(h.Scene().GetScreen().choiceCount, 2);  // クリフ and クロード
     h.Click(kPagerNextX, kButtonY);
     h.Click(kDecideX, kButtonY);
     Character& claude = *h.Find("クロード");
@@ -264,7 +266,7 @@ TEST_F(UiCommands, TrainingSkipsTheBusyAndOrdersTheShownCharacter) {
     h.Find("クリフ")->SetRecuperating();
     OpenPersonnel(2);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Train);
-    EXPECT_EQ(h.Scene().GetChoiceCount(), 2);
+    EXPECT_EQ(h.Scene().GetScreen().choiceCount, 2);
     h.Click(kPagerNextX, kButtonY);  // the second available: クロード
     h.Repaint();
     EXPECT_STREQ(h.Scene().GetSheetCharacter().GetName(), h.Find("クロード")->GetName());
@@ -281,16 +283,16 @@ TEST_F(UiCommands, TrainingSkipsTheBusyAndOrdersTheShownCharacter) {
 TEST_F(UiCommands, ATransferSendsTheCheckedCharactersToTheChosenCity) {
     OpenPersonnel(4);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Transfer);
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), -1);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, -1);
     h.Click(kDecideX, kButtonY);  // nothing chosen yet
-    EXPECT_EQ(h.Scene().GetStepFlag(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().stepFlag, 0);
     h.Click(kBoxX, BoxY(1));  // only one destination
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), -1);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, -1);
     h.Click(kBoxX, BoxY(0));
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), 0);
-    EXPECT_EQ(h.Scene().IsTransferTargetChosen(), 1);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, 0);
+    EXPECT_EQ(h.Scene().GetScreen().transferTargetChosen, 1);
     h.Click(kDecideX, kButtonY);
-    EXPECT_EQ(h.Scene().GetStepFlag(), 1);
+    EXPECT_EQ(h.Scene().GetScreen().stepFlag, 1);
     h.Click(kBoxX, BoxY(0));
     h.Click(kBoxX, BoxY(2));
     h.Click(kBoxX, BoxY(2));  // a second click leaves it checked
@@ -322,11 +324,11 @@ TEST_F(UiCommands, BusyCharactersCannotBeCheckedAndRightClicksUndo) {
     EXPECT_FALSE(h.Find("アシュトン")->IsChecked());
     EXPECT_TRUE(h.Find("クロード")->IsChecked());
     h.RightClick(300, 300);  // back to the destination step, checks cleared
-    EXPECT_EQ(h.Scene().GetStepFlag(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().stepFlag, 0);
     EXPECT_FALSE(h.Find("クロード")->IsChecked());
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, 0);
     h.Click(kDecideX, kButtonY);  // the destination is still chosen
-    EXPECT_EQ(h.Scene().GetStepFlag(), 1);
+    EXPECT_EQ(h.Scene().GetScreen().stepFlag, 1);
     h.Click(kDecideX, kButtonY);  // nothing checked: only the state changes
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
     for (const char* n : {"アシュトン", "クロード"}) EXPECT_EQ(Code(*h.Find(n)), 2) << n;
@@ -336,17 +338,17 @@ TEST_F(UiCommands, BusyCharactersCannotBeCheckedAndRightClicksUndo) {
 }
 
 TEST_F(UiCommands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
-    h.cities.FindById(2)->SetOwner(100);  // ハミルトン neutral: two targets
+    h.cities.FindById(2)->SetOwner(City::kNeutral);  // ハミルトン neutral: two targets
     h.PlayerTurn();
     h.Player().SetAllied(2);
     OpenPersonnel(5);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Sortie);
     // Targets in list order: ハミルトン (neutral), ラムール (allied country 2).
     h.Click(kBoxX, BoxY(1));
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), -1);
-    EXPECT_EQ(h.Scene().IsSortieTargetChosen(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, -1);
+    EXPECT_EQ(h.Scene().GetScreen().sortieTargetChosen, 0);
     h.Click(kBoxX, BoxY(0));
-    EXPECT_EQ(h.Scene().GetChoiceIndex(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().choiceIndex, 0);
     h.Click(kDecideX, kButtonY);
     h.Click(kBoxX, BoxY(1));
     h.Click(kDecideX, kButtonY);
@@ -357,8 +359,8 @@ TEST_F(UiCommands, ASortieTakesAForeignOrNeutralCityButNoAlly) {
 }
 
 TEST_F(UiCommands, TransferAndSortieNeedADestination) {
-    h.cities.FindById(2)->SetOwner(100);
-    h.cities.FindById(3)->SetOwner(100);
+    h.cities.FindById(2)->SetOwner(City::kNeutral);
+    h.cities.FindById(3)->SetOwner(City::kNeutral);
     h.PlayerTurn();  // ルーミル alone: no own city near
     OpenPersonnel(4);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
@@ -382,7 +384,7 @@ TEST_F(UiCommands, ARetreatSendsTheCheckedHomeAndKeepsTheirOrders) {
     }
     OpenPersonnel(6);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Retreat);
-    EXPECT_EQ(h.Scene().GetCheckListCount(), 2);
+    EXPECT_EQ(h.Scene().GetScreen().checkListCount, 2);
     h.Click(kBoxX, BoxY(1));
     h.Click(kBoxX, BoxY(0));
     h.RightClick(kBoxX, BoxY(0));
@@ -427,8 +429,8 @@ TEST_F(UiCommands, APlayerWithoutACityOpensNothingAndDoesNotCrash) {
         h.ClickRow(row);
         EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Policy) << row;
     }
-    EXPECT_EQ(h.Scene().GetPolicyListCount(), 0);
-    EXPECT_EQ(h.Scene().GetListArrows(), ListArrowState::Single);
+    EXPECT_EQ(h.Scene().GetScreen().policyListCount, 0);
+    EXPECT_EQ(h.Scene().GetScreen().listArrows, ListArrowState::Single);
     h.RightClick(300, 300);
     h.ClickRow(1);
     for (int row = 0; row < 8; ++row) {

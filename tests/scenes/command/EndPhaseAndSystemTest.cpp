@@ -105,22 +105,22 @@ TEST(UiInformation, TheCharacterScreenOpensAtTheActingKingsCity) {
     h.ClickRow(2);
     h.ClickRow(0);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::CharacterInfo);
-    EXPECT_EQ(h.Scene().GetShownCityId(), 3);
-    EXPECT_EQ(h.Scene().GetInfoCount(), 2);
-    EXPECT_EQ(h.Scene().GetInfoArrows(), ArrowState::First);
+    EXPECT_EQ(h.Scene().GetScreen().shownCityId, 3);
+    EXPECT_EQ(h.Scene().GetScreen().infoCount, 2);
+    EXPECT_EQ(h.Scene().GetScreen().infoArrows, ArrowState::First);
     h.Click(kPagerNextX, kButtonY);
-    EXPECT_EQ(h.Scene().GetInfoIndex(), 1);
-    EXPECT_EQ(h.Scene().GetInfoArrows(), ArrowState::Last);
+    EXPECT_EQ(h.Scene().GetScreen().infoIndex, 1);
+    EXPECT_EQ(h.Scene().GetScreen().infoArrows, ArrowState::Last);
     h.Repaint();
     EXPECT_EQ(h.Scene().GetSheetCharacter().GetName(), h.Find("ロザン")->GetName());
     // A click on ルーミル's dot (mini-map (13, 462): window x 653..658, y 13..18).
     h.Click(655, 15);
-    EXPECT_EQ(h.Scene().GetShownCityId(), 1);
-    EXPECT_EQ(h.Scene().GetInfoIndex(), 0);
-    EXPECT_EQ(h.Scene().GetInfoCount(), 3);
+    EXPECT_EQ(h.Scene().GetScreen().shownCityId, 1);
+    EXPECT_EQ(h.Scene().GetScreen().infoIndex, 0);
+    EXPECT_EQ(h.Scene().GetScreen().infoCount, 3);
     // サウス is neutral: no change.
     h.Click(640 + 66 + 2, 480 - 424 - 2);
-    EXPECT_EQ(h.Scene().GetShownCityId(), 1);
+    EXPECT_EQ(h.Scene().GetScreen().shownCityId, 1);
 }
 
 TEST(UiInformation, NoKingInACityKeepsTheMenu) {
@@ -139,10 +139,10 @@ TEST(UiInformation, ThePointerOverACityDotRedrawsThePanel) {
     h.ClickRow(0);
     plat::headless::ClearLog();
     h.Move(655, 15);
-    EXPECT_EQ(h.Scene().IsPointerOverCity(), 1);
+    EXPECT_EQ(h.Scene().GetScreen().pointerOverCity, 1);
     h.Move(656, 16);
     h.Move(600, 300);
-    EXPECT_EQ(h.Scene().IsPointerOverCity(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().pointerOverCity, 0);
     EXPECT_EQ(Harness::LogLines("Paint"),
               (std::vector<std::string>{"Paint 640 0 840 480", "Paint 640 0 840 480"}));
 }
@@ -153,15 +153,15 @@ TEST(UiInformation, TheCountryScreenPagesOverEveryCountry) {
     h.ClickRow(2);
     h.ClickRow(1);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::CountryInfo);
-    EXPECT_EQ(h.Scene().GetInfoCount(), 2);
-    EXPECT_EQ(h.Scene().GetInfoArrows(), ArrowState::First);
+    EXPECT_EQ(h.Scene().GetScreen().infoCount, 2);
+    EXPECT_EQ(h.Scene().GetScreen().infoArrows, ArrowState::First);
     h.Click(kPagerNextX, kButtonY);
     h.Click(kPagerNextX, kButtonY);
-    EXPECT_EQ(h.Scene().GetInfoIndex(), 1);
-    EXPECT_EQ(h.Scene().GetInfoArrows(), ArrowState::Last);
+    EXPECT_EQ(h.Scene().GetScreen().infoIndex, 1);
+    EXPECT_EQ(h.Scene().GetScreen().infoArrows, ArrowState::Last);
     h.RightClick(300, 300);
     h.ClickRow(0);  // the character screen starts at its first character again
-    EXPECT_EQ(h.Scene().GetInfoIndex(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().infoIndex, 0);
 }
 
 // ---- slots ----

@@ -145,7 +145,7 @@ TEST(UiMenuStateMachine, NoActingCountryIgnoresClicksWithoutRedraw) {
     h.RightClick(300, 300);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Main);
     EXPECT_TRUE(Harness::LogLines("Paint").empty());
-    EXPECT_EQ(h.Scene().GetClickX(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().clickX, 0);
 }
 
 TEST(UiMenuStateMachine, EveryHandledClickRedrawsTheWholeWindow) {
@@ -153,13 +153,13 @@ TEST(UiMenuStateMachine, EveryHandledClickRedrawsTheWholeWindow) {
     h.PlayerTurn();
     h.Click(300, 300);  // on nothing
     EXPECT_EQ(Harness::LogLines("Paint"), std::vector<std::string>{"Paint 0 0 840 480"});
-    EXPECT_EQ(h.Scene().GetClickX(), 300);
-    EXPECT_EQ(h.Scene().GetClickY(), 300);
+    EXPECT_EQ(h.Scene().GetScreen().clickX, 300);
+    EXPECT_EQ(h.Scene().GetScreen().clickY, 300);
     plat::headless::ClearLog();
     h.RightClick(301, 302);
     EXPECT_EQ(Harness::LogLines("Paint"), std::vector<std::string>{"Paint 0 0 840 480"});
-    EXPECT_EQ(h.Scene().GetRightClickX(), 301);
-    EXPECT_EQ(h.Scene().GetRightClickY(), 302);
+    EXPECT_EQ(h.Scene().GetScreen().rightClickX, 301);
+    EXPECT_EQ(h.Scene().GetScreen().rightClickY, 302);
 }
 
 TEST(UiHoverId, FollowsTheRowsOfEachMenu) {
@@ -175,8 +175,8 @@ TEST(UiHoverId, FollowsTheRowsOfEachMenu) {
         h.PlayerTurn();
         h.Scene().SetMenuState(c.state);
         h.Move(kRowX, RowY(c.row));
-        EXPECT_EQ(h.Scene().GetHoverId(), c.hover);
-        EXPECT_EQ(h.Scene().GetPointerY(), RowY(c.row));
+        EXPECT_EQ(h.Scene().GetScreen().hoverId, c.hover);
+        EXPECT_EQ(h.Scene().GetScreen().pointerY, RowY(c.row));
     }
 }
 
@@ -185,16 +185,16 @@ TEST(UiHoverId, InertRowsKeepTheLastValue) {
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::Policy);
     h.Move(kRowX, RowY(5));
-    EXPECT_EQ(h.Scene().GetHoverId(), 13);
+    EXPECT_EQ(h.Scene().GetScreen().hoverId, 13);
     h.Move(kRowX, RowY(6));
-    EXPECT_EQ(h.Scene().GetHoverId(), 13);
+    EXPECT_EQ(h.Scene().GetScreen().hoverId, 13);
     h.Move(kRowX, RowY(7));
-    EXPECT_EQ(h.Scene().GetHoverId(), 99);
+    EXPECT_EQ(h.Scene().GetScreen().hoverId, 99);
 
     h.Scene().SetMenuState(MenuState::Personnel);
     h.Move(kRowX, RowY(4));
     h.Move(kRowX, RowY(3));
-    EXPECT_EQ(h.Scene().GetHoverId(), 30);
+    EXPECT_EQ(h.Scene().GetScreen().hoverId, 30);
 }
 
 TEST(UiHoverId, RedrawsTheHelpAreaOnlyWhenItChanges) {
@@ -210,12 +210,12 @@ TEST(UiHoverId, TheMainMenuTracksNothing) {
     Harness h;
     h.PlayerTurn();
     h.Move(kRowX, RowY(1));
-    EXPECT_EQ(h.Scene().GetPointerX(), 0);
-    EXPECT_EQ(h.Scene().GetPointerY(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().pointerX, 0);
+    EXPECT_EQ(h.Scene().GetScreen().pointerY, 0);
     EXPECT_TRUE(Harness::LogLines("Paint").empty());
     h.Scene().SetMenuState(MenuState::Hire);
     h.Move(kRowX, RowY(1));
-    EXPECT_EQ(h.Scene().GetPointerY(), 0);
+    EXPECT_EQ(h.Scene().GetScreen().pointerY, 0);
 }
 
 TEST(UiTimer, InformationAndSystemMenusStopItOutsideThePlayersTurn) {
@@ -289,7 +289,7 @@ TEST(UiOwnCityPager, WorksInThePolicyAndPersonnelMenusAndPreparesTheList) {
     h.Scene().SetMenuState(MenuState::Policy);
     h.Click(820, 400);
     EXPECT_EQ(h.Scene().GetOwnCityIndex(), 1);
-    EXPECT_EQ(h.Scene().GetPolicyListCount(), 1);  // ハミルトン holds one character
+    EXPECT_EQ(h.Scene().GetScreen().policyListCount, 1);  // ハミルトン holds one character
     h.Scene().SetMenuState(MenuState::Personnel);
     h.Click(650, 400);
     EXPECT_EQ(h.Scene().GetOwnCityIndex(), 0);
@@ -317,7 +317,7 @@ TEST(UiButtons, ScreenButtonsAreHalfOpen) {
         h.ClickRow(1);
         ASSERT_EQ(h.Scene().GetMenuState(), MenuState::Dismiss);
         h.Click(c.x, c.y);
-        EXPECT_EQ(h.Scene().GetChoiceIndex(), c.index);
+        EXPECT_EQ(h.Scene().GetScreen().choiceIndex, c.index);
         EXPECT_EQ(h.Scene().GetMenuState(), c.state);
     }
     // In a policy list of 20 rows, scrolled to offset 1: the two arrows.
@@ -335,9 +335,9 @@ TEST(UiButtons, ScreenButtonsAreHalfOpen) {
         h.ClickRow(0);
         h.ClickRow(1);
         h.Click(kListNextX, kButtonY);
-        ASSERT_EQ(h.Scene().GetPolicyListOffset(), 1);
+        ASSERT_EQ(h.Scene().GetScreen().policyListOffset, 1);
         h.Click(c.x, c.y);
-        EXPECT_EQ(h.Scene().GetPolicyListOffset(), c.index);
+        EXPECT_EQ(h.Scene().GetScreen().policyListOffset, c.index);
         EXPECT_EQ(h.Scene().GetMenuState(), c.state);
     }
 }

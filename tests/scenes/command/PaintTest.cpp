@@ -14,6 +14,7 @@
 
 #include "tests/scenes/command/UiHarness.h"
 #include "tests/support/GoldenFrame.h"
+#include "world/Character.h"
 
 using namespace ui;
 
@@ -170,7 +171,7 @@ TEST(UiListColumns, DestinationNamesOfDifferentLengthsEndAtTheSameColumn) {
     h.ClickRow(4);
     h.Click(kBoxX, BoxY(0));
     h.Click(kDecideX, kButtonY);
-    ASSERT_EQ(h.Scene().GetStepFlag(), 1);
+    ASSERT_EQ(h.Scene().GetScreen().stepFlag, 1);
     h.Repaint();
     const std::vector<uint32_t> withLabels = Frame();
     cliff.SetIdle();  // idle shows no label
@@ -204,7 +205,7 @@ TEST(UiListColumns, CheckMarksFollowTheChecksOfTheShownRows) {
     EXPECT_FALSE(Differs(before, checked, 160, 72, 176, 88));
     // After one row of scrolling the mark moves up with its character.
     h.Click(kPagerNextX, kButtonY);
-    ASSERT_EQ(h.Scene().GetCheckListOffset(), 1);
+    ASSERT_EQ(h.Scene().GetScreen().checkListOffset, 1);
     h.Repaint();
     const std::vector<uint32_t> scrolled = Frame();
     h.Click(kBoxX, BoxY(0));  // already checked: no change
@@ -305,24 +306,24 @@ TEST(UiPainter, ACountryWithoutAKingShowsAnEmptyName) {
     h.ClickRow(0);
     ASSERT_EQ(h.Scene().GetMenuState(), MenuState::CharacterInfo);
     h.Move(640 + 18 + 2, 480 - 419 - 2);  // ラムール's dot
-    ASSERT_EQ(h.Scene().IsPointerOverCity(), 1);
+    ASSERT_EQ(h.Scene().GetScreen().pointerOverCity, 1);
     h.Repaint();
     // The country sheet of country 2, with no portrait: its king line reads as
     // for a king whose name is empty.
     h.RightClick(300, 300);
     h.ClickRow(1);
     h.Click(kPagerNextX, kButtonY);
-    ASSERT_EQ(h.Scene().GetInfoIndex(), 1);
+    ASSERT_EQ(h.Scene().GetScreen().infoIndex, 1);
     h.Repaint();
     if (PicturesPresent(h)) {
         const std::vector<uint32_t> noKing = Frame();
         Character& nameless = h.AddCharacter("", kRamur, 2, Rank::King);
         h.Repaint();
         EXPECT_FALSE(Differs(noKing, Frame(), 220, 45, 640, 65));  // right of the portrait
-        nameless.SetCountry(11);
+        nameless.SetCountry(Character::kNoCountry);
     }
     // A slot whose player country has no king.
-    h.Find("アシュトン")->SetCountry(11);
+    h.Find("アシュトン")->SetCountry(Character::kNoCountry);
     h.RightClick(300, 300);
     h.RightClick(300, 300);
     h.ClickRow(4);

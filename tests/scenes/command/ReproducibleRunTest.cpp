@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenes/command/CommandTestWorld.h"
+#include "platform/GameTimer.h"
 #include "tests/support/TempGameDir.h"
+#include "world/Character.h"
 
 using namespace cmdtest;
 
@@ -35,7 +37,7 @@ void BuildComputerWorld(World& w) {
 void CloseMonth(StrategyScene& scene, World& w) {
     for (int i = 0; i < w.characters.GetCount(); ++i) {
         Character* c = w.characters.At(i);
-        if (c->GetCountry() == 11) continue;
+        if (c->GetCountry() == Character::kNoCountry) continue;
         if (c->GetActionCode() == ActionCode::Sortie || c->GetActionCode() == ActionCode::Transfer) {
             const MapPoint d = c->GetDestination();
             c->SetPosition(d.x, d.y);
@@ -74,7 +76,7 @@ RunResult RunPhases(uint32_t seed, int phases) {
     for (int phase = 0; phase < phases; ++phase) {
         int ticks = 0;
         while (scene->GetMenuState() != MenuState::PhaseDone && ticks < 1000) {
-            scene->Tick(hwnd, 1, w.characters, w.countries, w.cities);
+            scene->Tick(hwnd, plat::kGameTimerId, w.characters, w.countries, w.cities);
             ++ticks;
         }
         EXPECT_EQ(ticks, 10 * w.countries.GetCount()) << "phase " << phase;
@@ -84,7 +86,7 @@ RunResult RunPhases(uint32_t seed, int phases) {
         }
         CloseMonth(*scene, w);
     }
-    for (int i = 0; i < w.characters.GetCount(); ++i) result.hired += w.characters.At(i)->GetCountry() != 11;
+    for (int i = 0; i < w.characters.GetCount(); ++i) result.hired += w.characters.At(i)->GetCountry() != Character::kNoCountry;
     result.hired -= 5;  // the starting members
     EXPECT_TRUE(scene->SaveSlot(w.characters, w.countries, w.cities, 1));
     for (char kind : {'t', 'k', 'b', 'c'})

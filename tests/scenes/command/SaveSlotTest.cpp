@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/scenes/command/CommandTestWorld.h"
+#include "scenes/command/SlotFiles.h"
 #include "tests/support/TempGameDir.h"
 
 using namespace cmdtest;
@@ -71,7 +72,7 @@ struct Slots : ::testing::Test {
         w.characters.At(0)->stats.SetHp(5);
         scene->SetMonth(9);
         scene->SetTurnCount(3);
-        scene->SetMenuState(0);
+        scene->SetMenuState(MenuState::Main);
         scene->SetTurnIndex(0);
         scene->SetTurnTick(7);
         scene->SetPlayerTurn(0);
@@ -108,24 +109,24 @@ TEST_F(Slots, StateFileLayout) {
     for (size_t i = 40; i < 56; ++i) EXPECT_EQ(t[i], 0) << i;
     for (size_t i = 95; i < 196; ++i) EXPECT_EQ(t[i], 0) << i;
     for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
-    EXPECT_TRUE(StrategyScene::IsSlotComplete(2));
-    EXPECT_FALSE(StrategyScene::IsSlotComplete(3));
+    EXPECT_TRUE(SlotFiles::IsSlotComplete(2));
+    EXPECT_FALSE(SlotFiles::IsSlotComplete(3));
 }
 
 TEST_F(Slots, EveryStateFieldAtItsOffset) {
     struct Field { size_t offset; bool byte; int32_t value; std::function<int32_t()> get; };
     StrategyScene& s = *scene;
     const Field fields[] = {
-        {0, false, 101, [&] { return s.GetPointerX(); }},
-        {4, false, -102, [&] { return s.GetPointerY(); }},
-        {8, false, 103, [&] { return s.GetClickX(); }},
-        {12, false, 104, [&] { return s.GetClickY(); }},
-        {16, false, 105, [&] { return s.GetRightClickX(); }},
-        {20, false, 106, [&] { return s.GetRightClickY(); }},
+        {0, false, 101, [&] { return s.GetScreen().pointerX; }},
+        {4, false, -102, [&] { return s.GetScreen().pointerY; }},
+        {8, false, 103, [&] { return s.GetScreen().clickX; }},
+        {12, false, 104, [&] { return s.GetScreen().clickY; }},
+        {16, false, 105, [&] { return s.GetScreen().rightClickX; }},
+        {20, false, 106, [&] { return s.GetScreen().rightClickY; }},
         {24, false, 2, [&] { return s.GetOwnCityIndex(); }},
         {28, false, 3, [&] { return s.GetOwnCityCount(); }},
-        {32, false, 1, [&] { return s.GetChoiceIndex(); }},
-        {36, false, 4, [&] { return s.GetChoiceCount(); }},
+        {32, false, 1, [&] { return s.GetScreen().choiceIndex; }},
+        {36, false, 4, [&] { return s.GetScreen().choiceCount; }},
         {56, false, 5, [&] { return s.GetActingCountryIndex(); }},
         {60, false, 4, [&] { return s.GetTurnIndex(); }},
         {64, false, 7, [&] { return s.GetTurnTick(); }},
@@ -134,9 +135,9 @@ TEST_F(Slots, EveryStateFieldAtItsOffset) {
         {76, false, MenuState::System, [&] { return s.GetMenuState(); }},
         {80, false, 6, [&] { return s.GetActingCountryId(); }},
         {84, false, ArrowState::Last, [&] { return s.GetOwnCityArrows(); }},
-        {88, false, ArrowState::Both, [&] { return s.GetChoiceArrows(); }},
+        {88, false, ArrowState::Both, [&] { return s.GetScreen().choiceArrows; }},
         {92, true, 1, [&] { return int32_t(s.IsPlayerTurn()); }},
-        {93, true, 1, [&] { return int32_t(s.GetStepFlag()); }},
+        {93, true, 1, [&] { return int32_t(s.GetScreen().stepFlag); }},
         {94, true, 1, nullptr},  // diplomacy step
         {196, false, 11, [&] { return s.GetMonth(); }},
         {200, false, 123456, [&] { return s.GetTurnCount(); }},
@@ -267,7 +268,7 @@ TEST_F(Slots, MissingFilesShowOneBoxEach) {
     std::filesystem::remove("DATAFILE/datafile2k.dat");
     std::filesystem::remove("DATAFILE/datafile2c.dat");
     TakeBoxes();
-    EXPECT_FALSE(StrategyScene::IsSlotComplete(2));
+    EXPECT_FALSE(SlotFiles::IsSlotComplete(2));
     EXPECT_FALSE(Load(2));
     EXPECT_EQ(CountErrorBoxes(TakeBoxes()), 2);
     ASSERT_TRUE(Save(4));
@@ -305,7 +306,7 @@ TEST_F(Slots, SaveCutShortKeepsThePreviousSlot) {
 TEST_F(Slots, SaveCreatesTheFolder) {
     std::filesystem::remove_all("DATAFILE");
     EXPECT_TRUE(Save(1));
-    EXPECT_TRUE(StrategyScene::IsSlotComplete(1));
+    EXPECT_TRUE(SlotFiles::IsSlotComplete(1));
 }
 
 TEST_F(Slots, SlotNumbersOutsideOneToFour) {
@@ -348,12 +349,12 @@ TEST_F(Slots, PreviewNeedsTheWholeSlot) {
 
 TEST(SlotNames, Files) {
     char name[16];
-    ASSERT_TRUE(StrategyScene::SlotFileName(1, 't', name));
+    ASSERT_TRUE(SlotFiles::SlotFileName(1, 't', name));
     EXPECT_STREQ(name, "datafile1t.dat");
-    ASSERT_TRUE(StrategyScene::SlotFileName(4, 'c', name));
+    ASSERT_TRUE(SlotFiles::SlotFileName(4, 'c', name));
     EXPECT_STREQ(name, "datafile4c.dat");
-    EXPECT_FALSE(StrategyScene::SlotFileName(5, 't', name));
-    EXPECT_FALSE(StrategyScene::SlotFileName(1, 'x', name));
+    EXPECT_FALSE(SlotFiles::SlotFileName(5, 't', name));
+    EXPECT_FALSE(SlotFiles::SlotFileName(1, 'x', name));
 }
 
 }  // namespace

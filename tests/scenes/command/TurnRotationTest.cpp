@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenes/command/CommandTestWorld.h"
+#include "platform/GameTimer.h"
 
 using namespace cmdtest;
 
@@ -12,7 +13,7 @@ struct Rotation : ::testing::Test {
         scene->Reset();
         plat::SetTimer(hwnd, 1, 100);
     }
-    void Tick() { scene->Tick(hwnd, 1, world.characters, world.countries, world.cities); }
+    void Tick() { scene->Tick(hwnd, plat::kGameTimerId, world.characters, world.countries, world.cities); }
     // Countries without cities: their turns draw nothing.
     void AddCountries(int n, int playerId = 0) {
         for (int id = 1; id <= n; ++id)
@@ -132,7 +133,7 @@ TEST_F(Rotation, TimerPeriodFollowsTheSpeed) {
         scene->Reset();
         scene->SetSpeed(c.speed);
         plat::SetTimer(hwnd, 1, 1000);
-        scene->Tick(hwnd, 1, w.characters, w.countries, w.cities);
+        scene->Tick(hwnd, plat::kGameTimerId, w.characters, w.countries, w.cities);
         EXPECT_EQ(plat::headless::TimerPeriod(1), c.period) << c.speed;
     }
 }
@@ -159,7 +160,7 @@ TEST_F(Rotation, NoCountriesEndsThePhaseAfterNineTicks) {
     Tick();  // 11 >= 9 at once: turnIndex 0 >= n 0
     EXPECT_EQ(scene->GetMenuState(), MenuState::PhaseDone);
     EXPECT_EQ(scene->IsEndingPending(), 0);
-    scene->SetMenuState(0);
+    scene->SetMenuState(MenuState::Main);
     scene->SetTurnTick(0);
     for (int i = 0; i < 8; ++i) Tick();
     EXPECT_EQ(scene->GetMenuState(), 0);

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "platform/GameFont.h"
+#include "platform/GameTimer.h"
+#include "world/Character.h"
+
 namespace ui {
 
 const char* const kPoolNames[9] = {"オルガン", "ドラム", "ピアノ", "フルート", "ギター",
@@ -33,7 +37,7 @@ int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam) {
         case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, characters, countries, cities); break;
         case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, characters, countries, cities); break;
         case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, characters, countries, cities); break;
-        case plat::Msg::Timer: s.Tick(hwnd, 1, characters, countries, cities); break;
+        case plat::Msg::Timer: s.Tick(hwnd, plat::kGameTimerId, characters, countries, cities); break;
         default: break;
     }
     return 0;
@@ -51,7 +55,7 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
         },
         options);
     hwnd_ = window_->Handle();
-    font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+    font_ = plat::CreateGameFont();
     plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer_; });
     plat::headless::RunUntilIdle();
 
@@ -107,8 +111,8 @@ void Harness::ComputerTurn() {
 
 Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank,
                                  const StatBlock& stats) {
-    const char* portrait = country == 11 ? "傭兵" : name;
-    const char* sprite = country == 11 ? "傭兵A" : "アシュトンA";
+    const char* portrait = country == Character::kNoCountry ? "傭兵" : name;
+    const char* sprite = country == Character::kNoCountry ? "傭兵A" : "アシュトンA";
     return SmallWorld::AddCharacter({name, portrait, sprite, 1, at.x, at.y, country, static_cast<int32_t>(rank)},
                                     stats);
 }

@@ -64,7 +64,7 @@ public:
         CharacterList& characters = app.GetCharacters();
         for (int i = 0; i < cities.GetCount(); ++i) {
             const int32_t owner = cities.At(i)->GetOwner();
-            ASSERT_TRUE(owner == 100 || countries.FindById(owner) != nullptr) << owner;
+            ASSERT_TRUE(owner == City::kNeutral || countries.FindById(owner) != nullptr) << owner;
         }
         for (int i = 0; i < countries.GetCount(); ++i) {
             const Country* k = countries.At(i);

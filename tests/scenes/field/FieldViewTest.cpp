@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "FieldTestWorld.h"
+#include "platform/MousePosition.h"
 
 using fieldtest::World;
 
 namespace {
 
-uint32_t Point(int x, int y) { return static_cast<uint32_t>(x) | (static_cast<uint32_t>(y) << 16); }
+uint32_t Point(int x, int y) { return plat::MouseLParam(x, y); }
 
 struct ClickCase {
     int x, y;

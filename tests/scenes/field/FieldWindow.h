@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "FieldTestWorld.h"
+#include "platform/GameFont.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "tests/support/HeadlessWindow.h"
@@ -14,7 +15,7 @@ namespace fieldtest {
 class FieldWindow {
 public:
     explicit FieldWindow(World& world) : window_(PaintTo(world), WindowOptions()) {
-        font_ = plat::CreateFontA(-16, 0, 0, 0, 700, 1, 0, 0, 128, 0, 1, 0, 0, "ＭＳ 明朝");
+        font_ = plat::CreateGameFont();
     }
     ~FieldWindow() { plat::DeleteObject(font_); }
     FieldWindow(const FieldWindow&) = delete;

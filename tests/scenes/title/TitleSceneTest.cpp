@@ -12,6 +12,7 @@
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/PictureCheck.h"
 #include "tests/support/TempGameDir.h"
+#include "world/City.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
             const City* city = cities.At(i);
             const MapPoint m = city->GetMiniMapPosition();
             const int owner = city->GetOwner();
-            marks.push_back({Picture("情報国色"), 12, 1, owner == 100 ? 0 : owner, 0, m.x, m.y});
+            marks.push_back({Picture("情報国色"), 12, 1, owner == City::kNeutral ? 0 : owner, 0, m.x, m.y});
             if (owner == shownId) {
                 halos.push_back({640 + m.x - 7, 480 - (m.y - 7) - 20, 640 + m.x - 7 + 20,
                                  480 - (m.y - 7)});

@@ -1,16 +1,15 @@
 // The list screens: policy lists, transfer and sortie destinations and check
 // lists, and the retreat list, with their check marks and row texts.
-#include "scenes/command/StrategyScene.h"
+#include "scenes/command/CommandListPainter.h"
 
+#include "media/ColourKey.h"
 #include "media/SpriteCanvas.h"
+#include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
 
 namespace {
-
-constexpr uint32_t kKey = 0xFF00FF;
-constexpr int32_t kNear = 500;
 
 const char* const kHeaderWithOrder = "NAME       HP   SP  AT  DT  HI  DO   ACTION";
 const char* const kHeaderRetreat = "NAME       HP   SP  AT  DT  HI  DO";
@@ -55,13 +54,15 @@ int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
 
 // Cell of the check-mark sheet at window row i.
 void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
-    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kKey);
+    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kColourKey);
 }
 int32_t TextY(int32_t i) { return 30 + 20 * i; }
 
+constexpr auto PutText = StrategyScene::PutText;
+
 }  // namespace
 
-void StrategyScene::PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c) {
+void CommandListPainter::PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c) {
     PutText(hdc, 195, y, "%s", c.stats.GetName());
     PutText(hdc, 300, y, "%4d %3d %3d %3d %3d %3d", c.stats.GetMaxHp(), c.stats.GetMaxSp(),
             c.stats.GetAttack(), c.stats.GetDefence(), c.stats.GetDexterity(),
@@ -70,15 +71,16 @@ void StrategyScene::PaintRowValues(plat::DcHandle hdc, int32_t y, const Characte
 
 // ---- policy lists ----
 
-void StrategyScene::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters,
+void CommandListPainter::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters,
                                      CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = images.Get("思考チェック板");
-    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!scene.ShownPlace(countries, cities, p, at)) return;
+    const Bitmap* sheet = scene.images.Get("思考チェック板");
+    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, policyListOffset + i);
+        const Character* c =
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.policyListOffset + i);
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : (code >= 3 && code <= 10) ? 5 : 6;
@@ -86,16 +88,17 @@ void StrategyScene::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& charac
     }
 }
 
-void StrategyScene::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters,
+void CommandListPainter::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters,
                                      CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return;
-    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!scene.ShownPlace(countries, cities, p, at)) return;
+    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, policyListOffset + i);
+        const Character* c =
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.policyListOffset + i);
         if (!c) continue;
         PaintRowValues(hdc, TextY(i), *c);
         const char* label = c->IsChecked() ? "　異動　" : LabelA(Code(*c));
@@ -105,37 +108,41 @@ void StrategyScene::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characte
 
 // ---- transfer and sortie ----
 
-void StrategyScene::PaintDestinationMarks(SpriteCanvas& canvas, CountryList& countries,
+void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList& countries,
                                           CityList& cities) {
     Country* player = countries.FindByController(0);
-    City* shown = ShownOwnCity(countries, cities);
+    City* shown = scene.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
-    const Bitmap* sheet = images.Get("思考チェック板");
-    const bool transfer = menuState == MenuState::Transfer;
+    const Bitmap* sheet = scene.images.Get("思考チェック板");
+    const bool transfer = scene.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
-    const int32_t m = cities.CountNear(sx, sy, player->GetId(), transfer, kNear);
+    const int32_t m =
+        cities.CountNear(sx, sy, player->GetId(), transfer, StrategyScene::kNeighbourRange);
     for (int32_t i = 0; i < m; ++i) {
-        City* city = cities.NthNear(sx, sy, player->GetId(), transfer, i, kNear);
+        City* city =
+            cities.NthNear(sx, sy, player->GetId(), transfer, i, StrategyScene::kNeighbourRange);
         if (!city) continue;
         int32_t cell = 0;
-        if (i == choiceIndex) cell = 5;
+        if (i == scene.choiceIndex) cell = 5;
         else if (!transfer && player->GetRelation(city->GetOwner()) == 1) cell = 4;
         Mark(canvas, sheet, i, cell);
     }
 }
 
-void StrategyScene::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
+void CommandListPainter::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
                                           CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
-    City* shown = ShownOwnCity(countries, cities);
+    City* shown = scene.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
-    const bool transfer = menuState == MenuState::Transfer;
+    const bool transfer = scene.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
-    const int32_t m = cities.CountNear(sx, sy, player->GetId(), transfer, kNear);
+    const int32_t m =
+        cities.CountNear(sx, sy, player->GetId(), transfer, StrategyScene::kNeighbourRange);
     if (m <= 0) return;
     PutText(hdc, 205, 10, "%s", kHeaderCities);
     for (int32_t i = 0; i < m; ++i) {
-        City* city = cities.NthNear(sx, sy, player->GetId(), transfer, i, kNear);
+        City* city =
+            cities.NthNear(sx, sy, player->GetId(), transfer, i, StrategyScene::kNeighbourRange);
         if (!city) continue;
         const int32_t y = TextY(i);
         const auto [cx, cy] = city->GetMapPosition();
@@ -150,16 +157,17 @@ void StrategyScene::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& cha
     }
 }
 
-void StrategyScene::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& characters,
+void CommandListPainter::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = images.Get("思考チェック板");
-    const int32_t own = menuState == MenuState::Transfer ? 15 : 16;
-    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!scene.ShownPlace(countries, cities, p, at)) return;
+    const Bitmap* sheet = scene.images.Get("思考チェック板");
+    const int32_t own = scene.menuState == MenuState::Transfer ? 15 : 16;
+    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, checkListOffset + i);
+        const Character* c =
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.checkListOffset + i);
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : code == own ? 3 : 6;
@@ -168,18 +176,19 @@ void StrategyScene::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& charact
     }
 }
 
-void StrategyScene::PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters,
+void CommandListPainter::PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return;
-    const int32_t n = ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!scene.ShownPlace(countries, cities, p, at)) return;
+    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
-    const City* chosen =
-        cities.NthNear(at.x, at.y, p, menuState == MenuState::Transfer, choiceIndex, kNear);
+    const City* chosen = cities.NthNear(at.x, at.y, p, scene.menuState == MenuState::Transfer,
+                                        scene.choiceIndex, StrategyScene::kNeighbourRange);
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = characters.NthAtPlaceOfCountry(at.x, at.y, p, checkListOffset + i);
+        const Character* c =
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.checkListOffset + i);
         if (!c) continue;
         const int32_t y = TextY(i);
         PaintRowValues(hdc, y, *c);
@@ -194,61 +203,65 @@ void StrategyScene::PaintCheckTexts(plat::DcHandle hdc, CharacterList& character
 
 // ---- retreat ----
 
-void StrategyScene::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters,
+void CommandListPainter::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = images.Get("思考チェック板");
+    if (!scene.ShownPlace(countries, cities, p, at)) return;
+    const Bitmap* sheet = scene.images.Get("思考チェック板");
     const auto [sx, sy] = at;
-    const int32_t n = ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
+    const int32_t n =
+        StrategyScene::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = characters.NthAwayFromHomeNotEngaged(sx, sy, p, checkListOffset + i);
+        const Character* c =
+            characters.NthAwayFromHomeNotEngaged(sx, sy, p, scene.checkListOffset + i);
         if (!c) continue;
         const int32_t cell = c->GetDestination() == c->GetHome() ? 3 : c->IsChecked() ? 5 : 0;
         Mark(canvas, sheet, i, cell);
     }
 }
 
-void StrategyScene::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters,
+void CommandListPainter::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return;
+    if (!scene.ShownPlace(countries, cities, p, at)) return;
     const auto [sx, sy] = at;
-    const int32_t n = ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
+    const int32_t n =
+        StrategyScene::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
     if (n <= 0) return;
     PutText(hdc, 215, 10, "%s", kHeaderRetreat);
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = characters.NthAwayFromHomeNotEngaged(sx, sy, p, checkListOffset + i);
+        const Character* c =
+            characters.NthAwayFromHomeNotEngaged(sx, sy, p, scene.checkListOffset + i);
         if (c) PaintRowValues(hdc, TextY(i), *c);
     }
 }
 
 // ---- the diplomacy and appointment lists (no menu row opens them) ----
 
-void StrategyScene::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& characters,
+void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
-    const Bitmap* sheet = images.Get("思考チェック板");
-    const int32_t s = menuState;
-    if (s >= MenuState::AllianceRequestList && s <= 23) {
-        if (diplomacyStep == 0) {
+    const Bitmap* sheet = scene.images.Get("思考チェック板");
+    const int32_t s = scene.menuState;
+    if (s >= MenuState::AllianceRequestList && s <= MenuState::DiplomacyRow6) {
+        if (scene.diplomacyStep == 0) {
             const int32_t p = player->GetId();
             for (int32_t i = 0; i < countries.GetCount(); ++i) {
                 const Country* c = countries.At(i);
                 int32_t cell = 0;
                 if (c == player) cell = 2;
-                else if (p >= 0 && p < 7 && i < 7 && pendingAlliance[p][i] == 1) cell = 6;
+                else if (p >= 0 && p < 7 && i < 7 && scene.pendingAlliance[p][i] == 1) cell = 6;
                 else if (player->GetRelation(i + 1) == 1) cell = 4;
                 Mark(canvas, sheet, i, cell);
-                if (i == diplomacyTarget) Mark(canvas, sheet, i, 5);
+                if (i == scene.diplomacyTarget) Mark(canvas, sheet, i, 5);
             }
-        } else if (diplomacyStep == 1) {
-            const int32_t n = CityCharacterCount(characters, countries, cities);
+        } else if (scene.diplomacyStep == 1) {
+            const int32_t n = scene.CityCharacterCount(characters, countries, cities);
             for (int32_t i = 0; i < n; ++i) {
-                const Character* c = CityCharacter(i, characters, countries, cities);
+                const Character* c = scene.CityCharacter(i, characters, countries, cities);
                 if (!c) continue;
                 Mark(canvas, sheet, i, Code(*c) == 2 ? 0 : 6);
                 if (c->IsChecked()) Mark(canvas, sheet, i, 5);
@@ -257,30 +270,30 @@ void StrategyScene::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& chara
         return;
     }
     if (s == MenuState::AppointGovernor || s == MenuState::AppointAdviser) {
-        const int32_t n = CityCharacterCount(characters, countries, cities);
+        const int32_t n = scene.CityCharacterCount(characters, countries, cities);
         for (int32_t i = 0; i < n; ++i) {
-            const Character* c = CityCharacter(i, characters, countries, cities);
+            const Character* c = scene.CityCharacter(i, characters, countries, cities);
             if (c) Mark(canvas, sheet, i, c->IsChecked() ? 6 : 0);
         }
     }
 }
 
-void StrategyScene::PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters,
+void CommandListPainter::PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters,
                                       CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
-    if (menuState == MenuState::AllianceRequestList) {
-        if (diplomacyStep == 0) {
+    if (scene.menuState == MenuState::AllianceRequestList) {
+        if (scene.diplomacyStep == 0) {
             if (countries.GetCount() <= 0) return;
             PutText(hdc, 195, 10, "%s", "ZORVANTNAME     RULER        ADVISER       NUM");
             for (int32_t i = 0; i < countries.GetCount(); ++i)
                 PutText(hdc, 195, 30 + 25 * i, "%s", countries.At(i)->GetName());
-        } else if (diplomacyStep == 1) {
-            const int32_t n = CityCharacterCount(characters, countries, cities);
+        } else if (scene.diplomacyStep == 1) {
+            const int32_t n = scene.CityCharacterCount(characters, countries, cities);
             if (n <= 0) return;
             PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
             for (int32_t i = 0; i < n; ++i) {
-                const Character* c = CityCharacter(i, characters, countries, cities);
+                const Character* c = scene.CityCharacter(i, characters, countries, cities);
                 if (!c) continue;
                 const int32_t y = 30 + 25 * i;
                 PaintRowValues(hdc, y, *c);
@@ -291,13 +304,15 @@ void StrategyScene::PaintDormantTexts(plat::DcHandle hdc, CharacterList& charact
         }
         return;
     }
-    if (menuState != MenuState::AppointGovernor && menuState != MenuState::AppointAdviser) return;
-    City* city = ShownOwnCity(countries, cities);
-    const int32_t n = CityCharacterCount(characters, countries, cities);
+    if (scene.menuState != MenuState::AppointGovernor &&
+        scene.menuState != MenuState::AppointAdviser)
+        return;
+    City* city = scene.ShownOwnCity(countries, cities);
+    const int32_t n = scene.CityCharacterCount(characters, countries, cities);
     if (!city || n <= 0) return;
     PutText(hdc, 215, 10, "%s", "NAME       ACT  CHA  INT  INF  MAK   ACTION");
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = CityCharacter(i, characters, countries, cities);
+        const Character* c = scene.CityCharacter(i, characters, countries, cities);
         if (!c) continue;
         const int32_t y = TextY(i);
         PutText(hdc, 195, y, "%s", c->GetName());

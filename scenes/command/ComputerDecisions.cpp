@@ -1,12 +1,17 @@
 // The computer countries' turn: per city hire, sortie, transfer and domestic orders.
+#include "scenes/command/ComputerDecisions.h"
+
 #include <cstdint>
 
 #include "scenes/command/StrategyScene.h"
+#include "world/Character.h"
+#include "world/City.h"
+#include "world/Country.h"
 
 namespace {
 
-constexpr int32_t kPool = 11;
-constexpr int32_t kNear = 500;
+int32_t Random(int32_t range, int32_t base) { return StrategyScene::Random(range, base); }
+
 
 int32_t HireChance(int64_t d, int32_t temper) {
     static const int32_t table[4][3] = {{15, 10, 5}, {40, 35, 30}, {60, 55, 50}, {80, 80, 80}};
@@ -51,8 +56,7 @@ int32_t Shifted(int32_t value, int64_t delta) { return static_cast<int32_t>(int6
 
 }  // namespace
 
-void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& countries,
-                                    CityList& cities) {
+void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, CityList& cities) {
     Country* country = countries.At(actingIndex);
     if (!country) return;
     const int32_t a = actingCountryId;
@@ -63,12 +67,14 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
         const auto [x, y] = city->GetMapPosition();
         int32_t own = characters.CountAtPlaceOfCountry(x, y, a);
         int32_t free = characters.CountAtPlaceOfCountryWithAction(x, y, a, ActionCode::Free);
-        const int32_t ownNeighbours = cities.CountNear(x, y, a, true, kNear);
-        const int32_t foreignNeighbours = cities.CountNear(x, y, a, false, kNear);
+        const int32_t ownNeighbours =
+            cities.CountNear(x, y, a, true, StrategyScene::kNeighbourRange);
+        const int32_t foreignNeighbours =
+            cities.CountNear(x, y, a, false, StrategyScene::kNeighbourRange);
         const int32_t p = city->GetStrength();
         int32_t e = 0;
         for (int32_t k = 0; k < foreignNeighbours; ++k) {
-            City* n = cities.NthNear(x, y, a, false, k, kNear);
+            City* n = cities.NthNear(x, y, a, false, k, StrategyScene::kNeighbourRange);
             if (n && n->GetStrength() > e) e = n->GetStrength();
         }
 
@@ -79,7 +85,7 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
             const int32_t temper = country->GetHireTemper();
             if (d >= -300 && temper >= 0 && temper <= 2) {
                 const int32_t chance = HireChance(d, temper);
-                if (Random(100, 0) < chance && AiHire(characters, countries, cities, i)) {
+                if (Random(100, 0) < chance && Hire(characters, countries, cities, i)) {
                     own += 1;
                     free += 1;
                 }
@@ -89,12 +95,12 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
         // Sortie.
         if (foreignNeighbours > 0 && free > 0) {
             const int32_t t = Random(foreignNeighbours, 0);
-            City* target = cities.NthNear(x, y, a, false, t, kNear);
+            City* target = cities.NthNear(x, y, a, false, t, StrategyScene::kNeighbourRange);
             const int64_t diff = int64_t(p) - (target ? target->GetStrength() : 0);
             const int32_t temper = country->GetAttackTemper();
             if (target && diff >= 0 && temper >= 0 && temper <= 2) {
                 if (Random(100, 0) < SortieChance(diff, temper))
-                    AiSortie(characters, countries, cities, i, own, t);
+                    Sortie(characters, countries, cities, i, own, t);
             }
         }
 
@@ -102,26 +108,26 @@ void StrategyScene::RunComputerTurn(CharacterList& characters, CountryList& coun
         if (free > 0 && ownNeighbours > 0) {
             if (foreignNeighbours > 0) {
                 if (Random(30, 0) == 1)
-                    AiTransfer(characters, countries, cities, i, own, ownNeighbours);
+                    Transfer(characters, countries, cities, i, own, ownNeighbours);
             } else {
-                AiTransfer(characters, countries, cities, i, own, ownNeighbours);
+                Transfer(characters, countries, cities, i, own, ownNeighbours);
             }
         }
 
         // Domestic orders.
-        if (free > 0) AiDomestic(characters, *country, *city);
+        if (free > 0) Domestic(characters, *country, *city);
     }
 }
 
-bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, CityList& cities,
-                           int32_t cityIndex) {
+bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, CityList& cities,
+                             int32_t cityIndex) {
     Country* country = countries.At(actingIndex);
     City* city = cities.NthOfCountry(actingCountryId, cityIndex);
     if (!country || !city) return false;
-    const int32_t n = characters.CountOfCountry(kPool);
+    const int32_t n = characters.CountOfCountry(Character::kNoCountry);
     if (n == 0) return false;
     const int32_t c = Random(n, 0);
-    Character* candidate = characters.NthOfCountry(kPool, c);
+    Character* candidate = characters.NthOfCountry(Character::kNoCountry, c);
     const int32_t temper = country->GetHireTemper();
     int64_t f;
     if (temper == 0) f = 8;
@@ -129,7 +135,7 @@ bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, Ci
     else if (temper == 2) f = 12;
     else return false;
     if (!candidate) return false;
-    const int64_t cost = characters.GetHiringCost(kPool, c);
+    const int64_t cost = characters.GetHiringCost(Character::kNoCountry, c);
     const int64_t reserve =
         f * (int64_t(candidate->stats.GetSalaryPerLevel()) * candidate->stats.GetLevel() +
              characters.GetTotalSalary(actingCountryId));
@@ -143,14 +149,14 @@ bool StrategyScene::AiHire(CharacterList& characters, CountryList& countries, Ci
     return false;
 }
 
-void StrategyScene::AiSortie(CharacterList& characters, CountryList& /*countries*/,
-                             CityList& cities, int32_t cityIndex, int32_t own,
-                             int32_t targetIndex) {
+void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countries*/,
+                               CityList& cities, int32_t cityIndex, int32_t own,
+                               int32_t targetIndex) {
     const int32_t a = actingCountryId;
     City* city = cities.NthOfCountry(a, cityIndex);
     if (!city || own < 1) return;
     const auto [x, y] = city->GetMapPosition();
-    City* target = cities.NthNear(x, y, a, false, targetIndex, kNear);
+    City* target = cities.NthNear(x, y, a, false, targetIndex, StrategyScene::kNeighbourRange);
     if (!target) return;
     const int32_t d = characters.CountHealthyFreeAtPlace(x, y, a);
     if (d < 1) return;
@@ -177,9 +183,9 @@ void StrategyScene::AiSortie(CharacterList& characters, CountryList& /*countries
     }
 }
 
-void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countries*/,
-                               CityList& cities, int32_t cityIndex, int32_t own,
-                               int32_t ownNeighbours) {
+void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*countries*/,
+                                 CityList& cities, int32_t cityIndex, int32_t own,
+                                 int32_t ownNeighbours) {
     const int32_t a = actingCountryId;
     City* city = cities.NthOfCountry(a, cityIndex);
     if (!city || own < 1 || ownNeighbours < 1) return;
@@ -187,10 +193,10 @@ void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countri
     if (characters.CountAtPlaceOfCountryWithAction(x, y, a, ActionCode::Free) == 0) return;
 
     auto isFront = [&](int32_t k) {
-        City* n = cities.NthNear(x, y, a, true, k, kNear);
+        City* n = cities.NthNear(x, y, a, true, k, StrategyScene::kNeighbourRange);
         if (!n) return false;
         const auto [nx, ny] = n->GetMapPosition();
-        return cities.CountNear(nx, ny, a, false, kNear) > 0;
+        return cities.CountNear(nx, ny, a, false, StrategyScene::kNeighbourRange) > 0;
     };
     bool anyFront = false;
     for (int32_t k = 0; k < ownNeighbours && !anyFront; ++k) anyFront = isFront(k);
@@ -204,7 +210,7 @@ void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countri
     } else {
         City* weakest = nullptr;
         for (int32_t k = 0; k < ownNeighbours; ++k) {
-            City* n = cities.NthNear(x, y, a, true, k, kNear);
+            City* n = cities.NthNear(x, y, a, true, k, StrategyScene::kNeighbourRange);
             if (n && (!weakest || n->GetStrength() < weakest->GetStrength())) {
                 weakest = n;
                 j = k;
@@ -215,7 +221,7 @@ void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countri
     const int32_t k = Random(own, 0);
     Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
     if (!c || c->GetActionCode() != ActionCode::Free) return;
-    City* dest = cities.NthNear(x, y, a, true, j, kNear);
+    City* dest = cities.NthNear(x, y, a, true, j, StrategyScene::kNeighbourRange);
     if (!dest) return;
     const auto [dx, dy] = dest->GetMapPosition();
     c->SetDestination(dx, dy);
@@ -226,7 +232,7 @@ void StrategyScene::AiTransfer(CharacterList& characters, CountryList& /*countri
     dest->SetStrength(Shifted(dest->GetStrength(), power));
 }
 
-void StrategyScene::AiDomestic(CharacterList& characters, Country& country, City& city) {
+void ComputerDecisions::Domestic(CharacterList& characters, Country& country, City& city) {
     const int32_t a = actingCountryId;
     const int32_t temper = country.GetDomesticTemper();
     if (DomesticOrder(temper, 1) == ActionCode::Away) return;  // no table for this temper

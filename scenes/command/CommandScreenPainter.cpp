@@ -1,0 +1,552 @@
+// The command-screen painter: the main view with the menu boards and pagers,
+// the side panel with the mini-map, the help lines, the funds and the month;
+// the character, candidate and country sheets.
+#include "scenes/command/CommandScreenPainter.h"
+
+#include <utility>
+
+#include "media/ColourKey.h"
+#include "media/SpriteCanvas.h"
+#include "platform/WindowLayout.h"
+#include "scenes/command/CommandListPainter.h"
+#include "scenes/command/StrategyScene.h"
+#include "world/Character.h"
+#include "world/City.h"
+#include "world/Country.h"
+#include "world/Skill.h"
+
+namespace {
+
+// Sheet row of a pager picture (1 x 4) for an ArrowState; -1 draws nothing.
+int32_t ArrowRow(int32_t state) {
+    switch (state) {
+        case ArrowState::Single: return 0;
+        case ArrowState::First: return 1;
+        case ArrowState::Last: return 2;
+        case ArrowState::Both: return 3;
+        default: return -1;
+    }
+}
+
+// Sheet row of a pager picture for a ListArrowState.
+int32_t ListArrowRow(int32_t state) {
+    switch (state) {
+        case ListArrowState::Single: return 0;
+        case ListArrowState::First: return 1;
+        case ListArrowState::Last: return 2;
+        case ListArrowState::Both: return 3;
+        default: return -1;
+    }
+}
+
+struct HelpLines {
+    int32_t state, hover;  // the menu, and the screen its hovered row opens
+    const char* lines[3];
+};
+
+const HelpLines kHelp[] = {
+    {MenuState::Policy,
+     MenuState::TerritoryExpansionList,
+     {"※  領土拡大を行います", "※  一定期間が経つと人口が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::AgricultureList,
+     {"※　農業政策を行います", "※  農業値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::CommerceList,
+     {"※　商業政策を行います", "※  商業値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::IndustryList,
+     {"※　工業政策を行います", "※  工業値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::PatrolList,
+     {"※　巡回を行います", "※  民心値が増えます", nullptr}},
+    {MenuState::Policy,
+     MenuState::ExtensionList,
+     {"※　増築を行います", "※  一定値増加させると最大人材数が増えます", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Hire,
+     {"※  雇用を行います", "※  キャラクターを増やします",
+      "※  最大人材数以上・都市内の全キャラクターが行動済みだと雇えません"}},
+    {MenuState::Personnel,
+     MenuState::Dismiss,
+     {"※　解雇を行います", "※  キャラクターを減らします", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Train,
+     {"※　訓練を行います", "※  キャラクターの経験値が増えます", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Transfer,
+     {"※　異動を行います", "※  別の自国に異動します", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Sortie,
+     {"※　出撃を行います", "※  他国(中立国)に攻めます", nullptr}},
+    {MenuState::Personnel,
+     MenuState::Retreat,
+     {"※　退却を行います", "※  異動・出撃中のキャラクターを退却させます", nullptr}},
+    {MenuState::Info,
+     MenuState::CharacterInfo,
+     {"※  キャラクター情報を見ます", "※  国王が異動・出撃中だと見れません", nullptr}},
+    {MenuState::Info, MenuState::CountryInfo, {"※　国情報を見ます", nullptr, nullptr}},
+    {MenuState::System, MenuState::LoadList, {"※  セーブデータを読み込みます", nullptr, nullptr}},
+    {MenuState::System, MenuState::SaveList, {"※  セーブデータを保存します", nullptr, nullptr}},
+    {MenuState::System, MenuState::Settings, {"※　システム設定を行います", nullptr, nullptr}},
+};
+
+constexpr auto PutText = StrategyScene::PutText;
+
+const char* KingName(CharacterList& characters, int32_t countryId) {
+    const Character* king = characters.FindByRankAndCountry(Rank::King, countryId);
+    return king && king->GetName() ? king->GetName() : "";
+}
+
+}  // namespace
+
+CommandScreenPainter::CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList)
+    : scene(scene), lists(scene), slotList(std::move(slotList)) {}
+
+void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
+                                 CharacterList& characters, CountryList& countries,
+                                 CityList& cities) {
+    plat::SelectObject(hdc, font);
+    plat::SetBkMode(hdc, plat::BkMode::Transparent);
+
+    // Declared first, released last: the panel canvas goes first.
+    SpriteCanvas mainCanvas;
+    mainCanvas.CopyFrom(scene.images.Get("思考フェーズ外枠"));
+    PaintBoards(mainCanvas);
+    PaintScreenPictures(mainCanvas, characters, countries, cities);
+    scene.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                          layout::kViewWidth, layout::kViewHeight, mainCanvas.Header(),
+                          mainCanvas.Pixels());
+
+    SpriteCanvas panel;
+    panel.CopyFrom(scene.images.Get("情報メイン外枠"));
+    panel.DrawCell(scene.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
+    PaintOwnerMarks(panel, countries, cities);
+    panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
+    const int32_t ownRow = ArrowRow(scene.ownCityArrows);
+    if (ownRow >= 0)
+        panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kColourKey);
+    panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
+    scene.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
+
+    PaintStateTexts(hdc, characters, countries, cities);
+
+    Country* player = countries.FindByController(0);
+    if (countries.CountByController(0) == 1 && player &&
+        scene.GetActingCountryId() == player->GetId())
+        PutText(hdc, 700, 405, "%7d Ｇ", player->GetFunds());
+    PutText(hdc, 650, 210, "現在の月 = %d", scene.GetMonth());
+
+    plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
+}
+
+void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
+    auto whole = [&](const char* name, int x, int y) {
+        canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
+    };
+    // Menu row k of a board of `rows` rows, drawn alone where it stands on the whole
+    // board: k * 36 pixels below the top of the view (sheet rows count from the bottom).
+    auto lit = [&](const char* board, int rows, int k) {
+        canvas.DrawCell(scene.images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows,
+                        kColourKey);
+    };
+    auto pager = [&](const char* name, int x, int y, int r) {
+        if (r >= 0) canvas.DrawCell(scene.images.Get(name), x, y, 0, r, 1, 4, kColourKey);
+    };
+    // A list or sheet screen and its pager.
+    auto screen = [&](const char* name, const char* pagerName, int r) {
+        whole(name, 140, 100);
+        pager(pagerName, 440, 100, r);
+    };
+    const char* const personnelBoard = "思考人事メニュー板";
+    const char* const infoBoard = "思考情報メニュー板";
+    const char* const systemBoard = "思考システムメニュー板";
+    const char* const appointBoard = "思考人事任命メニュー板";
+    const int32_t s = scene.menuState;
+    if (StrategyScene::IsPolicyList(s)) {
+        if (s <= MenuState::ExtensionList)
+            lit("思考政策メニュー板", 7, s - MenuState::TerritoryExpansionList);
+        whole("思考政策メニュー", 140, 100);
+        pager("選択上下アイコン", 568, 100, ListArrowRow(scene.listArrows));
+        return;
+    }
+    switch (s) {
+        case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
+        case MenuState::Policy: whole("思考政策メニュー板", 0, 228); break;
+        case MenuState::Personnel: whole(personnelBoard, 0, 228); break;
+        case MenuState::Info: whole(infoBoard, 0, 372); break;
+        case MenuState::System: whole(systemBoard, 0, 372); break;
+        case MenuState::Hire:
+            lit(personnelBoard, 7, 0);
+            screen("思考人物メニュー", "選択雇用アイコン", ArrowRow(scene.choiceArrows));
+            break;
+        case MenuState::Dismiss:
+            lit(personnelBoard, 7, 1);
+            screen("思考人物メニュー", "選択解雇アイコン", ArrowRow(scene.choiceArrows));
+            break;
+        case MenuState::Train:
+            lit(personnelBoard, 7, 2);
+            screen("思考人物メニュー", "選択訓練アイコン", ArrowRow(scene.choiceArrows));
+            break;
+        case MenuState::Transfer:
+        case MenuState::Sortie:
+            lit(personnelBoard, 7, s == MenuState::Transfer ? 4 : 5);
+            if (scene.stepFlag == 0) {
+                whole("決定アイコン", 508, 100);
+            } else if (scene.stepFlag == 1) {
+                screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(scene.listArrows));
+            }
+            break;
+        case MenuState::Retreat:
+            lit(personnelBoard, 7, 6);
+            screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(scene.listArrows));
+            break;
+        case MenuState::CharacterInfo:
+            lit(infoBoard, 3, 0);
+            screen("思考人物メニュー", "選択非表示アイコン", ArrowRow(scene.infoArrows));
+            break;
+        case MenuState::CountryInfo:
+            lit(infoBoard, 3, 1);
+            screen("思考国メニュー", "選択非表示アイコン", ArrowRow(scene.infoArrows));
+            break;
+        case MenuState::LoadList:
+            lit(systemBoard, 3, 0);
+            whole("思考読込メニュー", 140, 100);
+            break;
+        case MenuState::SaveList:
+            lit(systemBoard, 3, 1);
+            whole("思考保存メニュー", 140, 100);
+            break;
+        case MenuState::Settings:
+            lit(systemBoard, 3, 2);
+            break;
+        // The diplomacy and appointment screens, which no menu row opens.
+        case MenuState::Diplomacy: whole("思考外交メニュー板", 0, 228); break;
+        case MenuState::AllianceRequestList:
+        case MenuState::ReinforcementRequestList:
+        case MenuState::BreakAdviceList:
+            lit("思考外交メニュー板", 7, s - MenuState::AllianceRequestList);
+            [[fallthrough]];
+        case MenuState::DiplomacyRow3:
+        case MenuState::DiplomacyRow4:
+        case MenuState::DiplomacyRow5:
+        case MenuState::DiplomacyRow6:
+            whole("決定アイコン", 508, 100);
+            break;
+        case MenuState::Appoint: whole(appointBoard, 0, 408); break;
+        case MenuState::AppointGovernor:
+        case MenuState::AppointAdviser:
+            lit(appointBoard, 2, s - MenuState::AppointGovernor);
+            whole("決定アイコン", 508, 100);
+            break;
+        default: break;
+    }
+}
+
+void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
+                                        CountryList& countries, CityList& cities) {
+    auto portrait = [&](const Character& c) {
+        canvas.DrawCell(scene.images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
+    };
+    if (StrategyScene::IsPolicyList(scene.menuState)) {
+        lists.PaintPolicyMarks(canvas, characters, countries, cities);
+        return;
+    }
+    switch (scene.menuState) {
+        case MenuState::Transfer:
+        case MenuState::Sortie:
+            if (scene.stepFlag == 0) lists.PaintDestinationMarks(canvas, countries, cities);
+            else if (scene.stepFlag == 1)
+                lists.PaintCheckMarks(canvas, characters, countries, cities);
+            break;
+        case MenuState::Retreat:
+            lists.PaintRetreatMarks(canvas, characters, countries, cities);
+            break;
+        case MenuState::Hire:
+        case MenuState::Dismiss:
+        case MenuState::Train:
+        case MenuState::CharacterInfo:
+            if (const Character* c = SheetSubject(characters, countries, cities)) portrait(*c);
+            break;
+        case MenuState::CountryInfo:
+            if (Country* country = countries.At(scene.infoIndex)) {
+                if (Character* king = characters.FindByRankAndCountry(Rank::King, country->GetId()))
+                    portrait(*king);
+            }
+            break;
+        case MenuState::Settings:
+            scene.PaintSettingsMarks(canvas);
+            break;
+        case MenuState::AllianceRequestList:
+        case MenuState::ReinforcementRequestList:
+        case MenuState::BreakAdviceList:
+        case MenuState::DiplomacyRow3:
+        case MenuState::DiplomacyRow4:
+        case MenuState::DiplomacyRow5:
+        case MenuState::DiplomacyRow6:
+        case MenuState::AppointGovernor:
+        case MenuState::AppointAdviser:
+            lists.PaintDormantMarks(canvas, characters, countries, cities);
+            break;
+        default: break;
+    }
+}
+
+void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
+                                    CityList& cities) {
+    const Bitmap* marks = scene.images.Get("情報国色");
+    const Bitmap* halo = scene.images.Get("情報国色透過");
+    auto mark = [&](const City& city, int32_t cell) {
+        const auto [mx, my] = city.GetMiniMapPosition();
+        panel.DrawCell(marks, mx, my, cell, 0, 12, 1, kColourKey);
+    };
+    auto ownerMark = [&](const City& city) {
+        const int32_t owner = city.GetOwner();
+        if (owner == City::kNeutral) mark(city, 0);
+        else if (owner >= 1 && owner <= 6) mark(city, owner);
+    };
+    auto glow = [&](const City& city) {
+        const auto [mx, my] = city.GetMiniMapPosition();
+        panel.BlendCell(halo, mx - 7, my - 7, 0, 0, 1, 1, 20, kColourKey);
+    };
+
+    Country* acting = countries.FindById(scene.actingCountryId);
+    if (acting && acting->GetController() == 0) {
+        Country* player = countries.FindByController(0);
+        City* shown = scene.ShownOwnCity(countries, cities);
+        const bool move =
+            scene.menuState == MenuState::Transfer || scene.menuState == MenuState::Sortie;
+        if (move) {
+            if (scene.choiceIndex < 0 || !player || !shown) return;
+            const bool transfer = scene.menuState == MenuState::Transfer;
+            mark(*shown, 4);
+            if (transfer) glow(*shown);
+            const auto [sx, sy] = shown->GetMapPosition();
+            if (City* target = cities.NthNear(sx, sy, player->GetId(), transfer, scene.choiceIndex,
+                                              StrategyScene::kNeighbourRange))
+                mark(*target, 3);
+            return;
+        }
+        for (int32_t i = 0; i < cities.GetCount(); ++i) ownerMark(*cities.At(i));
+        if (player && shown) glow(*shown);
+        return;
+    }
+    for (int32_t i = 0; i < cities.GetCount(); ++i) {
+        const City& city = *cities.At(i);
+        ownerMark(city);
+        if (city.GetOwner() == scene.actingCountryId) glow(city);
+    }
+}
+
+void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& characters,
+                                    CountryList& countries, CityList& cities) {
+    if (StrategyScene::IsPolicyList(scene.menuState)) {
+        lists.PaintPolicyTexts(hdc, characters, countries, cities);
+        return;
+    }
+    switch (scene.menuState) {
+        case MenuState::Main:
+            PaintMainTexts(hdc, characters, countries, cities);
+            break;
+        case MenuState::Policy:
+            PaintHelpLines(hdc);
+            lists.PaintPolicyTexts(hdc, characters, countries, cities);
+            break;
+        case MenuState::Personnel:
+        case MenuState::Info:
+        case MenuState::System:
+            PaintHelpLines(hdc);
+            break;
+        case 16:  // no board, the texts of the policy lists
+            lists.PaintPolicyTexts(hdc, characters, countries, cities);
+            break;
+        case MenuState::Hire:
+        case MenuState::Dismiss:
+        case MenuState::Train:
+            PaintCharacterSheet(hdc, characters, countries, cities);
+            break;
+        case MenuState::Transfer:
+        case MenuState::Sortie:
+            if (scene.stepFlag == 0)
+                lists.PaintDestinationTexts(hdc, characters, countries, cities);
+            else if (scene.stepFlag == 1) lists.PaintCheckTexts(hdc, characters, countries, cities);
+            break;
+        case MenuState::Retreat:
+            lists.PaintRetreatTexts(hdc, characters, countries, cities);
+            break;
+        case MenuState::CharacterInfo:
+            PaintPointerCity(hdc, characters, cities);
+            PaintCharacterSheet(hdc, characters, countries, cities);
+            break;
+        case MenuState::CountryInfo:
+            PaintCountrySheet(hdc, characters, countries, cities);
+            break;
+        case MenuState::LoadList:
+        case MenuState::SaveList:
+            slotList(hdc);
+            break;
+        case MenuState::Settings:
+            scene.PaintSettingsTexts(hdc);
+            break;
+        case MenuState::AllianceRequestList:
+        case MenuState::AppointGovernor:
+        case MenuState::AppointAdviser:
+            lists.PaintDormantTexts(hdc, characters, countries, cities);
+            break;
+        default: break;
+    }
+}
+
+void CommandScreenPainter::PaintMainTexts(plat::DcHandle hdc, CharacterList& characters,
+                                   CountryList& countries, CityList& cities) {
+    int32_t riots = cities.CountRiots();
+    if (riots > 15) riots = 15;
+    for (int32_t i = 0; i < riots; ++i) {
+        City* city = cities.NthRiot(i);
+        if (city && city->IsRiot()) PutText(hdc, 150, 10 + 20 * i, "%sで暴動が起きました！！",
+                                            city->GetName());
+    }
+    if (countries.CountByController(0) != 1) return;
+    Country* player = countries.FindByController(0);
+    City* city = scene.ShownOwnCity(countries, cities);
+    if (!player || !city) return;
+    const auto [cx, cy] = city->GetMapPosition();
+    PutText(hdc, 650, 240, "都市名：%s", city->GetName());
+    PutText(hdc, 650, 270, "総人口：　　%5d", city->GetPopulation());
+    PutText(hdc, 650, 285, "農業値：　　 %4d", city->GetAgriculture());
+    PutText(hdc, 650, 300, "商業値：　　 %4d", city->GetCommerce());
+    PutText(hdc, 650, 315, "工業値：　　 %4d", city->GetIndustry());
+    PutText(hdc, 650, 330, "民心値：　　  %3d", city->GetSentiment());
+    PutText(hdc, 650, 360, "滞在数：　　  %3d",
+            characters.CountAtPlaceOfCountry(cx, cy, player->GetId()));
+}
+
+void CommandScreenPainter::PaintHelpLines(plat::DcHandle hdc) {
+    for (const HelpLines& h : kHelp) {
+        if (h.state != scene.menuState || h.hover != scene.hoverId) continue;
+        for (int32_t k = 0; k < 3; ++k) {
+            if (h.lines[k]) PutText(hdc, 150, 390 + 20 * k, "%s", h.lines[k]);
+        }
+        return;
+    }
+}
+
+Character* CommandScreenPainter::SheetSubject(CharacterList& characters, CountryList& countries,
+                                       CityList& cities) {
+    switch (scene.menuState) {
+        case MenuState::Hire: {
+            const int32_t pos = scene.HirePoolPosition();
+            return pos >= 0 ? characters.NthOfCountry(Character::kNoCountry, pos) : nullptr;
+        }
+        case MenuState::Dismiss:
+        case MenuState::Train: {
+            int32_t p = 0;
+            MapPoint at{};
+            if (!scene.ShownPlace(countries, cities, p, at)) return nullptr;
+            if (scene.menuState == MenuState::Dismiss)
+                return characters.NthAtPlaceOfCountryNotRank(at.x, at.y, p, Rank::King,
+                                                             scene.choiceIndex);
+            return characters.NthAvailableAtPlace(at.x, at.y, p, scene.choiceIndex);
+        }
+        case MenuState::CharacterInfo: {
+            City* city = cities.FindById(scene.shownCityId);
+            if (!city) return nullptr;
+            const auto [cx, cy] = city->GetMapPosition();
+            return characters.NthAtPlaceOfCountry(cx, cy, city->GetOwner(), scene.infoIndex);
+        }
+        default: return nullptr;
+    }
+}
+
+void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters,
+                                        CountryList& countries, CityList& cities) {
+    Character* subject = SheetSubject(characters, countries, cities);
+    if (!subject) return;
+    shownSheet = subject;
+    const StatBlock& s = subject->stats;
+    const bool info = scene.menuState == MenuState::CharacterInfo;
+
+    PutText(hdc, 220, 15, "名前：　%s", s.GetName());
+    PutText(hdc, 220, 45, "ＬＶ： %2d  経験値： %3d", s.GetLevel(), s.GetExp());
+    PutText(hdc, 150, 100, "ＨＰ：      %4d  /  %4d", s.GetHp(), s.GetMaxHp());
+    PutText(hdc, 150, 120, "ＳＰ：      %4d  /  %4d", s.GetSp(), s.GetMaxSp());
+    PutText(hdc, 150, 160, "攻撃力：   %3d  攻撃技術： %3d", s.GetAttack(), s.GetAttackTechnique());
+    PutText(hdc, 150, 180, "防御力：   %3d  防御技術： %3d", s.GetDefence(),
+            s.GetDefenceTechnique());
+    PutText(hdc, 150, 200, "器用さ：   %3d  回避力：   %3d", s.GetDexterity(), s.GetEvasion());
+    PutText(hdc, 150, 220, "治癒力：   %3d  攻撃速度： %3d", s.GetHealingPower(),
+            s.GetAttackSpeed());
+    PutText(hdc, 150, 260, "攻撃回数：%5d 命中回数：%5d", s.GetAttackCount(), s.GetHitCount());
+    PutText(hdc, 150, 280, "防衛回数：%5d 回避回数：%5d", s.GetDefendCount(), s.GetEvasionCount());
+    if (info) {
+        PutText(hdc, 150, 300, "命中率：  %3d%%  回避率：  %3d%%    撃破数：  %4d", s.GetHitRate(),
+                s.GetEvasionRate(), s.GetKillCount());
+        PutText(hdc, 150, 320, "会心率：  %3d%%  防御率：  %3d%%    戦闘力：  %4d",
+                s.GetCriticalRate(), s.GetGuardRate(), s.GetCombatPower());
+    } else {
+        PutText(hdc, 150, 300, "命中率：  %3d%%  回避率：  %3d%%", s.GetHitRate(),
+                s.GetEvasionRate());
+        PutText(hdc, 150, 320, "会心率：  %3d%%  防御率：  %3d%%", s.GetCriticalRate(),
+                s.GetGuardRate());
+    }
+    switch (scene.menuState) {
+        case MenuState::Hire:
+            PutText(hdc, 220, 355, "雇用費用：　%d",
+                    characters.GetHiringCost(Character::kNoCountry, scene.HirePoolPosition()));
+            break;
+        case MenuState::Dismiss:
+        case MenuState::Train:
+            PutText(hdc, 220, 355, "戦闘力：　%d", s.GetCombatPower());
+            break;
+        default:
+            PutText(hdc, 220, 355, "俸禄費：　%d", s.GetSalaryPerLevel() * s.GetLevel());
+            break;
+    }
+    const SkillList& skills = subject->skills;
+    for (int32_t k = 0; k < skills.GetCount(); ++k) {
+        if (const Skill* skill = skills.At(k))
+            PutText(hdc, 450, 15 + 20 * k, "%s", skill->GetName());
+    }
+    if (info) PutText(hdc, 150, 390, "※　地図で別国をクリックすると他国が見れます");
+}
+
+void CommandScreenPainter::PaintPointerCity(plat::DcHandle hdc, CharacterList& characters,
+                                     CityList& cities) {
+    if (scene.pointerOverCity != 1) return;
+    City* city = cities.FindAtMiniMap(scene.pointerX, scene.pointerY);
+    if (!city) return;
+    const int32_t owner = city->GetOwner();
+    PutText(hdc, 650, 240, "都市名：%s", city->GetName());
+    if (owner == City::kNeutral) PutText(hdc, 650, 255, "所有国：中立都市");
+    else PutText(hdc, 650, 255, "所有国：%s", KingName(characters, owner));
+    PutText(hdc, 650, 270, "民心値：　　%3d", city->GetSentiment());
+    if (owner == City::kNeutral) {
+        PutText(hdc, 650, 285, "滞在数：　　  0");
+    } else {
+        const auto [cx, cy] = city->GetMapPosition();
+        PutText(hdc, 650, 285, "滞在数：　　%3d", characters.CountAtPlaceOfCountry(cx, cy, owner));
+    }
+}
+
+void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters,
+                                      CountryList& countries, CityList& cities) {
+    Country* c = countries.At(scene.infoIndex);
+    if (!c) return;
+    const int32_t id = c->GetId();
+    PutText(hdc, 220, 15, "国名：　%s", c->GetName());
+    PutText(hdc, 220, 45, "国王名： %s", KingName(characters, id));
+    PutText(hdc, 150, 100, "軍資金：              %8d", c->GetFunds());
+    PutText(hdc, 150, 120, "人材数：                    %2d", c->GetPersonnel());
+    PutText(hdc, 150, 160, "所有町数：                  %2d", c->GetCityCount());
+    PutText(hdc, 150, 180, "農業値：                 %5d", c->GetAgriculture());
+    PutText(hdc, 150, 200, "商業値：                 %5d", c->GetCommerce());
+    PutText(hdc, 150, 220, "工業値：                 %5d", c->GetIndustry());
+    PutText(hdc, 150, 240, "増築値：               %2d / 50", c->GetExtensionPoints());
+    PutText(hdc, 150, 260, "最大人材数：                %2d", c->GetMaxPersonnel());
+    PutText(hdc, 150, 280, "俸禄費合計：             %5d", characters.GetTotalSalary(id));
+    const int64_t income = int64_t(cities.GetAgricultureIncome(id)) +
+                           cities.GetCommerceIncome(id) + cities.GetIndustryIncome(id);
+    PutText(hdc, 150, 300, "平均都市収入：           %5d", static_cast<int32_t>(income / 3));
+}

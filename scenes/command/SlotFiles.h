@@ -1,0 +1,32 @@
+// The files of the save slots (slot 1 to 4): their names, whether a slot is
+// whole, and the reading and writing of the four files of a slot.
+#pragma once
+
+#include <cstdint>
+
+#include "scenes/command/StateRecord.h"
+#include "world/CharacterList.h"
+#include "world/CityList.h"
+#include "world/CountryList.h"
+
+class SlotFiles {
+public:
+    // Slot files are "datafile" + digit + kind ('t', 'k', 'b', 'c') + ".dat" in DATAFILE.
+    // Writes "datafileNK.dat" into out (at least 16 bytes); false for a bad slot or kind.
+    static bool SlotFileName(int32_t slot, char kind, char* out);
+    // All four files of the slot open for reading (nothing is read into the game).
+    static bool IsSlotComplete(int32_t slot);
+    static bool IsSlot(int32_t slot) { return slot >= 1 && slot <= 4; }
+
+    // Saves every file to a temporary and renames them over the slot only when
+    // all four were written; otherwise the slot stays as it was. One "エラー！！"
+    // box per failed file, after the file work. False on any failure or bad slot.
+    static bool WriteSlot(int32_t slot, const StateRecord& record, CharacterList& characters,
+                          CountryList& countries, CityList& cities);
+    // Reads the slot's four files into the given lists and checks them; marks
+    // the file each failure belongs to. True when all four read and check.
+    static bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries,
+                         CityList& cities, CharacterList& characters, bool failed[4]);
+    // One "エラー！！" box per failed file.
+    static void ShowErrors(const bool failed[4]);
+};
