@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameApp.h"
+#include "save/SaveFailure.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -260,4 +261,14 @@ void MonthEnd::RestartTimer(plat::WindowHandle hwnd) {
     if (period != 0) plat::SetTimer(hwnd, GameApp::kTimerId, period);
 }
 
-void MonthEnd::Autosave() { commandScene_.SaveSlot(characters_, countries_, cities_, 1); }
+void MonthEnd::Autosave() {
+    // One box for a failing autosave at a time: a month that ends inside the box of an
+    // earlier failure adds none.
+    static bool boxOpen = false;
+    SaveFailure failure;
+    if (commandScene_.SaveSlotQuietly(characters_, countries_, cities_, 1, failure) || boxOpen)
+        return;
+    boxOpen = true;
+    plat::MessageBoxA(nullptr, failure.Text().c_str(), "", plat::kMbOk);
+    boxOpen = false;
+}

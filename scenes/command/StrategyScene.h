@@ -17,6 +17,7 @@
 #include "world/StatTemplateList.h"
 
 class Country;
+struct SaveFailure;
 class City;
 
 // Menu states of the command scene.
@@ -143,6 +144,9 @@ public:
     // box per failed file, after the file work. False on any failure or bad slot.
     bool SaveSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                   int32_t slot);
+    // The same save without boxes; on failure says which file failed and why.
+    bool SaveSlotQuietly(CharacterList& characters, CountryList& countries, CityList& cities,
+                         int32_t slot, SaveFailure& failure);
     // Replaces the scene state and the three lists only when all four files read
     // and check; otherwise one "エラー！！" box per bad file and nothing changes.
     // Returns whether the slot was loaded.
@@ -180,6 +184,8 @@ public:
     const Character& GetSheetCharacter() const { return sheetCharacter; }
 
 private:
+    bool WriteSlot(CharacterList& characters, CountryList& countries, CityList& cities,
+                   int32_t slot, bool failed[4], SaveFailure& failure);
     // Hit tests: half-open rectangles of client pixels.
     static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                        int32_t bottom);

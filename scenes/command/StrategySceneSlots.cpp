@@ -1,10 +1,14 @@
 // Save slots: the t file of the scene state and the four files of a slot.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "save/SaveFailure.h"
 #include "save/SaveFile.h"
+#include "save/SlotDigest.h"
+#include "save/SlotJournal.h"
 #include "scenes/command/StrategyScene.h"
 
 namespace {
@@ -83,11 +87,21 @@ bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries, CityLis
               CharacterList& characters, bool failed[4]) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
+    SlotJournal::Recover();
     failed[kT] = !record.ReadFile(names.file[kT].c_str());
     failed[kK] = !countries.Load(names.file[kK].c_str());
     failed[kB] = !cities.Load(names.file[kB].c_str());
     failed[kC] = !characters.Load(names.file[kC].c_str());
     CheckSlotValues(record, countries, cities, characters, failed);
+    if (!failed[kT] && !failed[kK] && !failed[kB] && !failed[kC]) {
+        // A slot whose t file carries a digest must hold the k, b and c files it was saved with.
+        const uint64_t expected = SlotDigest::Get(record.Data());
+        uint64_t actual = 0;
+        if (expected != 0 && (!SlotDigest::OfFiles(names.file[kK].c_str(), names.file[kB].c_str(),
+                                                   names.file[kC].c_str(), actual) ||
+                              actual != expected))
+            failed[kT] = true;
+    }
     return !failed[kT] && !failed[kK] && !failed[kB] && !failed[kC];
 }
 
@@ -103,6 +117,7 @@ bool StrategyScene::SlotFileName(int32_t slot, char kind, char* out) {
 bool StrategyScene::IsSlotComplete(int32_t slot) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
+    SlotJournal::Recover();
     for (const std::string& name : names.file)
         if (!SaveFile::Opens(name.c_str())) return false;
     return true;
@@ -185,38 +200,67 @@ bool StrategyScene::LoadPreviewStateFile(const char* fileName) {
 
 bool StrategyScene::SaveSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                              int32_t slot) {
+    SaveFailure failure;
+    bool failed[4] = {false, false, false, false};
+    const bool ok = WriteSlot(characters, countries, cities, slot, failed, failure);
+    for (bool f : failed)
+        if (f) ShowErrorBox();
+    return ok;
+}
+
+bool StrategyScene::SaveSlotQuietly(CharacterList& characters, CountryList& countries,
+                                    CityList& cities, int32_t slot, SaveFailure& failure) {
+    bool failed[4] = {false, false, false, false};
+    return WriteSlot(characters, countries, cities, slot, failed, failure);
+}
+
+bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries,
+                              CityList& cities, int32_t slot, bool failed[4],
+                              SaveFailure& failure) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
     std::error_code ec;
     std::filesystem::create_directories("DATAFILE", ec);
+    auto note = [&](int i) {
+        failed[i] = true;
+        if (failure.file.empty()) {
+            failure.file = SaveFile::PathOf(names.file[i].c_str());
+            failure.error = errno;
+        }
+    };
 
     // Every file to its temporary first; nothing is shown until the file work is done.
-    bool failed[4] = {false, false, false, false};
+    // The t file comes last, with the digest of the other three.
     CommitRecord();
-    failed[kT] = !stateRecord.WriteTemporary(names.file[kT].c_str());
     for (int32_t i = 0; i < countries.GetCount(); ++i) countries.At(i)->CommitRecord();
-    failed[kK] = !countries.SaveTemporary(names.file[kK].c_str());
+    errno = 0;
+    if (!countries.SaveTemporary(names.file[kK].c_str())) note(kK);
     for (int32_t i = 0; i < cities.GetCount(); ++i) cities.At(i)->CommitRecord();
-    failed[kB] = !cities.SaveTemporary(names.file[kB].c_str());
+    errno = 0;
+    if (!cities.SaveTemporary(names.file[kB].c_str())) note(kB);
     for (int32_t i = 0; i < characters.GetCount(); ++i) characters.At(i)->CommitRecord();
-    failed[kC] = !characters.SaveTemporary(names.file[kC].c_str());
+    errno = 0;
+    if (!characters.SaveTemporary(names.file[kC].c_str())) note(kC);
+    uint64_t digest = 0;
+    if (!failed[kK] && !failed[kB] && !failed[kC]) {
+        const std::string k = names.file[kK] + ".tmp", b = names.file[kB] + ".tmp",
+                          c = names.file[kC] + ".tmp";
+        SlotDigest::OfFiles(k.c_str(), b.c_str(), c.c_str(), digest);
+    }
+    SlotDigest::Put(stateRecord.Data(), digest);
+    errno = 0;
+    if (!stateRecord.WriteTemporary(names.file[kT].c_str())) note(kT);
 
     bool ok = !failed[kT] && !failed[kK] && !failed[kB] && !failed[kC];
     if (ok) {
-        // Over the slot: the lists first, the state file last.
-        for (int i : {kK, kB, kC, kT}) {
-            if (!SaveFile::Replace(names.file[i].c_str())) {
-                failed[i] = true;
-                ok = false;
-                break;
-            }
-        }
+        errno = 0;
+        ok = SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC],
+                                        names.file[kT]});
+        if (!ok) note(kT);
     }
     if (!ok) {
         for (const std::string& name : names.file) SaveFile::Discard(name.c_str());
     }
-    for (bool f : failed)
-        if (f) ShowErrorBox();
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "save/SlotDigest.h"
 #include "tests/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 
@@ -106,7 +107,11 @@ TEST_F(Slots, StateFileLayout) {
     EXPECT_EQ(t[204], 1);
     EXPECT_EQ(t[196], 5);  // little-endian
     for (size_t i = 40; i < 56; ++i) EXPECT_EQ(t[i], 0) << i;
-    for (size_t i = 95; i < 196; ++i) EXPECT_EQ(t[i], 0) << i;
+    // Bytes 96-103 hold the digest of the k, b and c files; the rest stays 0.
+    for (size_t i = 95; i < 196; ++i)
+        if (i < 96 || i >= 104) EXPECT_EQ(t[i], 0) << i;
+    const auto slot = SlotBytes(2);
+    EXPECT_EQ(SlotDigest::Get(t.data()), SlotDigest::Of(slot[1], slot[2], slot[3]));
     for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
     EXPECT_TRUE(StrategyScene::IsSlotComplete(2));
     EXPECT_FALSE(StrategyScene::IsSlotComplete(3));
@@ -193,7 +198,13 @@ TEST_F(Slots, RoundTrip) {
     // records keep a few fields that a load does not restore).
     ASSERT_TRUE(Save(3));
     const auto again = SlotBytes(3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kKinds[i];
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kKinds[i];
+    // The t files differ only in the digest, which covers the c file.
+    auto withoutDigest = [](std::vector<uint8_t> t) {
+        std::fill(t.begin() + 96, t.begin() + 104, 0);
+        return t;
+    };
+    EXPECT_EQ(withoutDigest(again[0]), withoutDigest(saved[0]));
     EXPECT_EQ(again[3].size(), saved[3].size());
 }
 
