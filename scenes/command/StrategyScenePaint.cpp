@@ -1,6 +1,7 @@
 // The command-screen painter: the main view with the menu boards and pagers,
 // the side panel with the mini-map, the help lines, the funds and the month.
 #include "scenes/command/StrategyScene.h"
+#include "world/Saturating.h"
 
 #include <cstdarg>
 
@@ -270,7 +271,7 @@ void StrategyScene::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
     };
     auto glow = [&](const City& city) {
         const auto [mx, my] = city.GetMiniMapPosition();
-        panel.BlendCell(halo, mx - 7, my - 7, 0, 0, 1, 1, 20, kKey);
+        panel.BlendCell(halo, SaturatingAdd(mx, -7), SaturatingAdd(my, -7), 0, 0, 1, 1, 20, kKey);
     };
 
     Country* acting = countries.FindById(actingCountryId);

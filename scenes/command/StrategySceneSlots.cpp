@@ -9,6 +9,7 @@
 #include "save/SaveFile.h"
 #include "save/SlotDigest.h"
 #include "save/SlotJournal.h"
+#include "scenes/command/SlotRangeCheck.h"
 #include "scenes/command/StrategyScene.h"
 
 namespace {
@@ -31,57 +32,6 @@ bool MakeSlotNames(int32_t slot, SlotNames& out) {
     return true;
 }
 
-// Value checks across the four files of a slot; marks the file each failure
-// belongs to. Files that did not read are not checked further.
-void CheckSlotValues(const StateRecord& record, const CountryList& countries,
-                     const CityList& cities, const CharacterList& characters, bool failed[4]) {
-    const int32_t n = countries.GetCount();
-    if (!failed[kK]) {
-        // Turn orders: a permutation of 0..n-1.
-        std::vector<bool> seen(static_cast<size_t>(n), false);
-        for (int32_t i = 0; i < n && !failed[kK]; ++i) {
-            const int32_t order = countries.At(i)->GetTurnOrder();
-            if (order < 0 || order >= n || seen[static_cast<size_t>(order)]) failed[kK] = true;
-            else seen[static_cast<size_t>(order)] = true;
-        }
-    }
-    if (!failed[kT] && !failed[kK]) {
-        const int32_t turnIndex = record.GetInt(StateRecord::kTurnIndex);
-        const int32_t actingIndex = record.GetInt(StateRecord::kActingIndex);
-        const int32_t turnTick = record.GetInt(StateRecord::kTurnTick);
-        if (turnIndex < 0 || turnIndex > n) failed[kT] = true;
-        if (n > 0 && (actingIndex < 0 || actingIndex >= n)) failed[kT] = true;
-        if (turnTick < 0 || turnTick > 10) failed[kT] = true;
-        if (record.GetByte(StateRecord::kPlayerTurn) == 1) {
-            const Country* acting =
-                countries.FindById(record.GetInt(StateRecord::kActingCountryId));
-            if (!acting || acting->GetController() != 0 || turnIndex >= n) failed[kT] = true;
-        }
-    }
-    if (!failed[kB]) {
-        for (int32_t i = 0; i < cities.GetCount(); ++i) {
-            const int32_t s = cities.At(i)->GetSentiment();
-            if (s < 1 || s > 100) failed[kB] = true;
-        }
-    }
-    if (!failed[kC]) {
-        for (int32_t i = 0; i < characters.GetCount(); ++i) {
-            const Character* c = characters.At(i);
-            const int32_t country = c->GetCountry();
-            if (country != 11 && !failed[kK] && !countries.FindById(country)) failed[kC] = true;
-            if (c->stats.GetMoveStep() < 1) failed[kC] = true;
-            if (c->IsAttacking() && c->GetAttackKind() == 1) {
-                const int32_t t = c->GetTechniqueIndex();
-                if (t < 0 || t >= c->skills.CountOfKind(SkillKind::Technique)) failed[kC] = true;
-            }
-            if (c->IsBuffActive()) {
-                const int32_t b = c->GetBuffSkillIndex();
-                if (b < 0 || b >= c->skills.CountOfKind(SkillKind::SelfBuff)) failed[kC] = true;
-            }
-        }
-    }
-}
-
 // Reads the slot's four files into the temporaries and checks them.
 bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries, CityList& cities,
               CharacterList& characters, bool failed[4]) {
@@ -92,7 +42,7 @@ bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries, CityLis
     failed[kK] = !countries.Load(names.file[kK].c_str());
     failed[kB] = !cities.Load(names.file[kB].c_str());
     failed[kC] = !characters.Load(names.file[kC].c_str());
-    CheckSlotValues(record, countries, cities, characters, failed);
+    SlotRangeCheck::Check(record, countries, cities, characters, failed);
     if (!failed[kT] && !failed[kK] && !failed[kB] && !failed[kC]) {
         // A slot whose t file carries a digest must hold the k, b and c files it was saved with.
         const uint64_t expected = SlotDigest::Get(record.Data());
