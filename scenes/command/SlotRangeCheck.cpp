@@ -39,7 +39,8 @@ enum class Rule {
     Range,         // lo <= v <= hi
     MenuState,     // one of the menu states
     Arrows,        // one of the pager arrow states
-    CountryId,     // the id of a country of the slot, or lo / hi as two further values
+    CountryId,     // the id of a country of the slot
+    CountryIdOr,   // the same, or the value lo
 };
 
 struct Field {
@@ -69,7 +70,8 @@ const Field kStateFields[] = {
     R(S::kDiplomacyTarget, {-1}, {6}),
     Any(S::kSpareState),  // nothing reads it
     Field{S::kMenuState, 4, {0}, {0}, Rule::MenuState},
-    Field{S::kActingCountryId, 4, {0}, {0}, Rule::CountryId},  // 0 before a game's first turn
+    // 0 only between an ending and the next game's first turn, when nothing saves.
+    Field{S::kActingCountryId, 4, {0}, {0}, Rule::CountryId},
     Field{S::kOwnCityArrows, 4, {0}, {0}, Rule::Arrows},
     Field{S::kChoiceArrows, 4, {0}, {0}, Rule::Arrows},
     Flag(S::kPlayerTurn), Flag(S::kStepFlag), Flag(S::kDiplomacyStep),
@@ -141,7 +143,7 @@ const Field kCityFields[] = {
     Any(B::kStrength),  // recomputed at the start of every turn
     R(B::kMapX, {0}, {kMapHi - 1}), R(B::kMapY, {0}, {kMapHi - 1}),
     R(B::kMiniX, {kMiniXLo}, {kMiniXHi}), R(B::kMiniY, {kMiniYLo}, {kMiniYHi}),
-    Field{B::kOwner, 4, {City::kNeutral}, {City::kNeutral}, Rule::CountryId},
+    Field{B::kOwner, 4, {City::kNeutral}, {0}, Rule::CountryIdOr},
     Flag(B::kHiredThisTurn), Flag(B::kRiot),
 };
 
@@ -160,7 +162,7 @@ const Field kCharacterFields[] = {
     R(C::kDrawOrder, {-1}, {0, Count::Characters}),  // -1 until first drawn
     R(C::kStepPhase, {0}, {3}),
     R(C::kAnimFrame, {0}, {3}),
-    Field{C::kCountry, 4, {Character::kNoCountry}, {Character::kNoCountry}, Rule::CountryId},
+    Field{C::kCountry, 4, {Character::kNoCountry}, {0}, Rule::CountryIdOr},
     R(C::kFieldState, {0}, {9}),
     R(C::kActionCode, {0}, {17}),
     R(C::kPreviousFieldState, {0}, {9}),
@@ -266,9 +268,11 @@ bool InRange(const uint8_t* p, const Field (&table)[N], const Counts& n) {
         }
         case Rule::MenuState: ok = OneOf(v, kMenuStates); break;
         case Rule::Arrows: ok = OneOf(v, kArrowStates); break;
+        case Rule::CountryIdOr:
+            if (v == f.lo.base) break;
+            [[fallthrough]];
         case Rule::CountryId:
-            ok = v == f.lo.base || v == f.hi.base || !n.k ||
-                 n.k->FindById(static_cast<int32_t>(v)) != nullptr;
+            ok = !n.k || n.k->FindById(static_cast<int32_t>(v)) != nullptr;
             break;
         }
         if (!ok) return false;
