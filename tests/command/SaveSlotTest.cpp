@@ -108,8 +108,11 @@ TEST_F(Slots, StateFileLayout) {
     EXPECT_EQ(t[196], 5);  // little-endian
     for (size_t i = 40; i < 56; ++i) EXPECT_EQ(t[i], 0) << i;
     // Bytes 96-103 hold the digest of the k, b and c files; the rest stays 0.
-    for (size_t i = 95; i < 196; ++i)
-        if (i < 96 || i >= 104) EXPECT_EQ(t[i], 0) << i;
+    for (size_t i = 95; i < 196; ++i) {
+        if (i < 96 || i >= 104) {
+            EXPECT_EQ(t[i], 0) << i;
+        }
+    }
     const auto slot = SlotBytes(2);
     EXPECT_EQ(SlotDigest::Get(t.data()), SlotDigest::Of(slot[1], slot[2], slot[3]));
     for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
