@@ -160,10 +160,12 @@ int32_t MessageBoxA(WindowHandle owner, const char* text, const char* caption, u
                 (box.info.owned ? " owned" : " unowned"));
     int32_t answer = kIdOk;
     if (ws.backend == Backend::Headless) {
+        const bool hadWindow = ws.window.exists;
         ws.boxes.push_back(&box);
         answer = ws.boxHandler ? ws.boxHandler(box.info) : (yesNo ? kIdYes : kIdOk);
         ws.boxes.erase(std::find(ws.boxes.begin(), ws.boxes.end(), &box));
-        if (!ws.window.exists) answer = yesNo ? kIdNo : kIdOk;
+        // A box that the end of the game closed agrees to nothing.
+        if (hadWindow && !ws.window.exists) answer = yesNo ? kIdNo : kIdOk;
     } else if (ws.backend == Backend::Sdl && ws.window.exists) {
         answer = ModalBox::RunSdl(box);
     } else {

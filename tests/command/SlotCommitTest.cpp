@@ -59,6 +59,7 @@ struct SlotCommit : ::testing::Test {
         TakeBoxes();
         scene->Reset();
         Build(w, 5000);
+        scene->SetActingCountryId(1);
     }
     void TearDown() override { SlotJournal::SetStepHook(nullptr); }
     static void Build(World& world, int32_t funds) {
