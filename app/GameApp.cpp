@@ -3,6 +3,7 @@
 #include "app/MonthEnd.h"
 #include "app/StartingWorld.h"
 #include "save/SaveFile.h"
+#include "save/SlotJournal.h"
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
@@ -41,6 +42,7 @@ int32_t GameApp::HandleMessage(plat::WindowHandle hwnd, plat::Msg msg, uint32_t 
 }
 
 void GameApp::OnCreate(plat::WindowHandle hwnd) {
+    SlotJournal::Recover();  // a save that a crash interrupted is finished or undone
     NewWorld(hwnd);
     if (commandScene.IsMusicOff() == 0) musicPlayer.Play(titleTrack, 1);
     titleScene.Init(hwnd, characters, countries, cities);

@@ -39,6 +39,7 @@ enum class Rule {
     Range,         // lo <= v <= hi
     MenuState,     // one of the menu states
     Arrows,        // one of the pager arrow states
+    FieldState,    // one of the field states
     CountryId,     // the id of a country of the slot
     CountryIdOr,   // the same, or the value lo
 };
@@ -163,9 +164,9 @@ const Field kCharacterFields[] = {
     R(C::kStepPhase, {0}, {3}),
     R(C::kAnimFrame, {0}, {3}),
     Field{C::kCountry, 4, {Character::kNoCountry}, {0}, Rule::CountryIdOr},
-    R(C::kFieldState, {0}, {9}),
+    Field{C::kFieldState, 4, {0}, {0}, Rule::FieldState},
     R(C::kActionCode, {0}, {17}),
-    R(C::kPreviousFieldState, {0}, {9}),
+    Field{C::kPreviousFieldState, 4, {0}, {0}, Rule::FieldState},
     Flag(C::kTicked),
     R(C::kRank, {0}, {3}),
     Flag(C::kReserveByte),
@@ -211,6 +212,11 @@ constexpr int32_t kMenuStates[] = {
     MenuState::Retreat, MenuState::Appoint, MenuState::AppointGovernor,
     MenuState::AppointAdviser, MenuState::CharacterInfo, MenuState::CountryInfo,
     MenuState::LoadList, MenuState::SaveList, MenuState::Settings};
+constexpr int32_t F(FieldState s) { return static_cast<int32_t>(s); }
+constexpr int32_t kFieldStates[] = {
+    F(FieldState::Thinking), F(FieldState::Waiting),   F(FieldState::Moving),
+    F(FieldState::Fighting), F(FieldState::Defending), F(FieldState::Pursuing),
+    F(FieldState::Defeated), F(FieldState::Resting)};
 constexpr int32_t kArrowStates[] = {ArrowState::Both, ArrowState::First, ArrowState::Last,
                                     ArrowState::Single};
 
@@ -268,6 +274,7 @@ bool InRange(const uint8_t* p, const Field (&table)[N], const Counts& n) {
         }
         case Rule::MenuState: ok = OneOf(v, kMenuStates); break;
         case Rule::Arrows: ok = OneOf(v, kArrowStates); break;
+        case Rule::FieldState: ok = OneOf(v, kFieldStates); break;
         case Rule::CountryIdOr:
             if (v == f.lo.base) break;
             [[fallthrough]];

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/StartupCheck.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "tests/support/AppHarness.h"
 #include "tests/support/TempGameDir.h"
 
 namespace {
@@ -83,6 +86,37 @@ TEST(StartupCheck, LooksForTheFoldersBesideTheGame) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(Has(messages[0], "BITMAP/"));
         EXPECT_TRUE(Has(messages[0], "MUSIC/"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Contents(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Before the window opens, a save that a kill interrupted is finished (its marker
+// was complete) and left-over temporaries are removed.
+TEST(StartupRecovery, InterruptedSavesAreFinishedOrUndone) {
+    TempGameDir dir(false);
+    std::ofstream("DATAFILE/datafile2t.dat") << "old";
+    std::ofstream("DATAFILE/datafile2t.dat.tmp") << "new";
+    std::ofstream("DATAFILE/datafile2.journal") << "zorvant slot journal 1\ndatafile2t.dat\nend\n";
+    std::ofstream("DATAFILE/datafile3t.dat") << "kept";
+    std::ofstream("DATAFILE/datafile3t.dat.tmp") << "half";
+    std::ofstream("DATAFILE/datafile3.journal") << "zorvant slot journal 1\ndatafile3t.dat\n";
+    std::ofstream("DATAFILE/datafile4k.dat.tmp") << "left over";
+    {
+        AppHarness harness;
+        EXPECT_EQ(Contents("DATAFILE/datafile2t.dat"), "new");
+        EXPECT_EQ(Contents("DATAFILE/datafile3t.dat"), "kept");
+        for (const auto& e : std::filesystem::directory_iterator("DATAFILE"))
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+        EXPECT_FALSE(std::filesystem::exists("DATAFILE/datafile2.journal"));
+        EXPECT_FALSE(std::filesystem::exists("DATAFILE/datafile3.journal"));
     }
 }
 

@@ -245,6 +245,16 @@ TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
         {"c count too large", 'c', [](auto& b) { PutInt(b, 0, 6); }, 1},
         {"character of no country", 'c', [&](auto& b) { PutInt(b, c0 + 444, 5); }, 1},
         {"move step 0", 'c', [&](auto& b) { PutInt(b, c0 + 100 + 44, 0); }, 1},
+        {"player turn 2", 't', [](auto& b) { b[92] = 2; }, 1},
+        {"step flag 255", 't', [](auto& b) { b[93] = 255; }, 1},
+        {"ending pending 2", 't', [](auto& b) { b[204] = 2; }, 1},
+        {"month 13", 't', [](auto& b) { PutInt(b, 196, 13); }, 1},
+        {"no such menu state", 't', [](auto& b) { PutInt(b, 76, 5); }, 1},
+        {"acting country of no country", 't', [](auto& b) { PutInt(b, 80, 9); }, 1},
+        {"mini-map x INT_MIN", 'b', [&](auto& b) { PutInt(b, c0 + 60, INT32_MIN); }, 1},
+        {"city owner of no country", 'b', [&](auto& b) { PutInt(b, c0 + 68, 7); }, 1},
+        {"riot mark 2", 'b', [&](auto& b) { b[c0 + 73] = 2; }, 1},
+        {"field state 8", 'c', [&](auto& b) { PutInt(b, c0 + 448, 8); }, 1},
         {"technique index past the skills", 'c', [&](auto& b) {
              b[c0 + 492] = 1;             // attacking
              PutInt(b, c0 + 520, 1);      // technique attack
@@ -264,6 +274,12 @@ TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
         std::vector<uint8_t> bytes = ReadData(FileOf(2, d.kind));
         d.change(bytes);
         ASSERT_TRUE(WriteData(FileOf(2, d.kind), bytes));
+        if (d.kind != 't') {
+            // Without the digest, as an older save: the range table has to refuse it.
+            std::vector<uint8_t> t = ReadData(FileOf(2, 't'));
+            std::fill(t.begin() + 96, t.begin() + 104, 0);
+            ASSERT_TRUE(WriteData(FileOf(2, 't'), t));
+        }
         TakeBoxes();
         EXPECT_FALSE(Load(2));
         EXPECT_EQ(CountErrorBoxes(TakeBoxes()), d.boxes);
