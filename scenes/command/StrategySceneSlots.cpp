@@ -201,17 +201,18 @@ bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries,
     errno = 0;
     if (!stateRecord.WriteTemporary(names.file[kT].c_str())) note(kT);
 
-    bool ok = !failed[kT] && !failed[kK] && !failed[kB] && !failed[kC];
-    if (ok) {
-        errno = 0;
-        ok = SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC],
-                                        names.file[kT]});
-        if (!ok) note(kT);
-    }
-    if (!ok) {
+    if (failed[kT] || failed[kK] || failed[kB] || failed[kC]) {
         for (const std::string& name : names.file) SaveFile::Discard(name.c_str());
+        return false;
     }
-    return ok;
+    // A commit that fails after its first rename keeps its marker and temporaries, so
+    // that the recovery before the next read finishes it.
+    errno = 0;
+    if (SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC],
+                                   names.file[kT]}))
+        return true;
+    note(kT);
+    return false;
 }
 
 bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, CityList& cities,
