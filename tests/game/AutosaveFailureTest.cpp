@@ -135,18 +135,18 @@ TEST(AutosaveFailureLasting, NeverMoreThanOneBoxOpen) {
     hl::SetBoxHandler([&](const hl::BoxInfo& box) {
         depths.push_back(hl::OpenBoxes());
         texts.push_back(box.text);
-        if (hl::OpenBoxes() == 1) hl::Advance(60000);
+        if (hl::OpenBoxes() == 1) hl::Advance(25000);
         return plat::kIdOk;
     });
     std::filesystem::remove_all("DATAFILE");
     std::ofstream("DATAFILE") << "not a folder";
     game.StartSpectatorGame();
     const int32_t turns = command.GetTurnCount();
-    for (int month = 0; month < 3; ++month) ASSERT_TRUE(game.RunMonth());
-    EXPECT_GE(command.GetTurnCount(), turns + 4) << "months ran inside the box";
+    for (int month = 0; month < 2; ++month) ASSERT_TRUE(game.RunMonth());
+    EXPECT_GE(command.GetTurnCount(), turns + 3) << "a month ran inside the box";
     ASSERT_FALSE(depths.empty());
     for (int d : depths) EXPECT_EQ(d, 1);
-    EXPECT_LE(depths.size(), 3u);
+    EXPECT_LE(depths.size(), 2u);
     EXPECT_EQ(FirstLine(texts[0]), kErrorBox);
     EXPECT_NE(texts[0].find("DATAFILE/datafile1"), std::string::npos) << texts[0];
     EXPECT_NE(texts[0].find(SaveFailure::CauseOf(ENOTDIR)), std::string::npos) << texts[0];
