@@ -7,6 +7,7 @@
 #include "platform/GameTimer.h"
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
+#include "save/SlotJournal.h"
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
@@ -46,6 +47,7 @@ int32_t GameApp::HandleMessage(plat::WindowHandle hwnd, plat::Msg msg, uint32_t 
 }
 
 void GameApp::OnCreate(plat::WindowHandle hwnd) {
+    SlotJournal::Recover();  // a save that a crash interrupted is finished or undone
     NewWorld(hwnd);
     if (commandScene.IsMusicOff() == 0) musicPlayer.Play(titleTrack, 1);
     titleScene.Init(hwnd, characters, countries, cities);

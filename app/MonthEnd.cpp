@@ -6,6 +6,7 @@
 #include "platform/GameTimer.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/City.h"
+#include "save/SaveFailure.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -253,4 +254,14 @@ void MonthEnd::RestartTimer(plat::WindowHandle hwnd) {
     if (period != 0) plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
-void MonthEnd::Autosave() { commandScene_.SaveSlot(characters_, countries_, cities_, 1); }
+void MonthEnd::Autosave() {
+    // One box for a failing autosave at a time: a month that ends inside the box of an
+    // earlier failure adds none.
+    static bool boxOpen = false;
+    SaveFailure failure;
+    if (commandScene_.SaveSlotQuietly(characters_, countries_, cities_, 1, failure) || boxOpen)
+        return;
+    boxOpen = true;
+    plat::MessageBoxA(nullptr, failure.Text().c_str(), "", plat::kMbOk);
+    boxOpen = false;
+}

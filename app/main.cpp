@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/GameApp.h"
+#include "app/StartupCheck.h"
 #include "platform/Platform.h"
 
 int main() {
@@ -11,6 +12,7 @@ int main() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
     plat::UseSdlBackend();
+    if (!StartupCheck::Run()) return 1;
     TheGameApp();  // the application object exists before the entry function runs
     return GameMain();
 }

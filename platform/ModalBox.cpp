@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/SdlBackend.h"
+#include "platform/TerminationSignal.h"
 #include "platform/TextRenderer.h"
 
 namespace plat {
@@ -137,11 +138,15 @@ int32_t ModalBox::RunSdl(OpenBox& box) {
         if (ws.PumpOne()) continue;  // paints and ticks; input waits for the boxes to close
         SdlBackend::Present();
         std::optional<int64_t> due = ws.NextDue();
-        SdlBackend::WaitEvents(due ? std::max<int64_t>(0, *due - ws.Now()) : -1);
+        const int64_t wait = due ? std::max<int64_t>(0, *due - ws.Now()) : TerminationSignal::kPollMs;
+        SdlBackend::WaitEvents(std::min<int64_t>(wait, TerminationSignal::kPollMs));
+        if (TerminationSignal::Requested()) ws.PumpOne();  // destroys the window
     }
     ws.boxes.erase(std::find(ws.boxes.begin(), ws.boxes.end(), &box));
-    SdlBackend::Present();
-    return box.answer != 0 ? box.answer : kIdOk;
+    if (ws.window.exists) SdlBackend::Present();
+    // A box that the end of the game closed agrees to nothing.
+    if (box.answer == 0) return IsYesNo(box.info.type) ? kIdNo : kIdOk;
+    return box.answer;
 }
 
 int32_t MessageBoxA(WindowHandle owner, const char* text, const char* caption, uint32_t type) {
@@ -155,9 +160,12 @@ int32_t MessageBoxA(WindowHandle owner, const char* text, const char* caption, u
                 (box.info.owned ? " owned" : " unowned"));
     int32_t answer = kIdOk;
     if (ws.backend == Backend::Headless) {
+        const bool hadWindow = ws.window.exists;
         ws.boxes.push_back(&box);
         answer = ws.boxHandler ? ws.boxHandler(box.info) : (yesNo ? kIdYes : kIdOk);
         ws.boxes.erase(std::find(ws.boxes.begin(), ws.boxes.end(), &box));
+        // A box that the end of the game closed agrees to nothing.
+        if (hadWindow && !ws.window.exists) answer = yesNo ? kIdNo : kIdOk;
     } else if (ws.backend == Backend::Sdl && ws.window.exists) {
         answer = ModalBox::RunSdl(box);
     } else {

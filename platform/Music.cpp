@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -222,7 +223,14 @@ void OpenDevice(State& s) {
         if (!want) return;
         s.deviceTried = true;
     }
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    auto off = [] {
+        std::fprintf(stderr, "music: no audio device could be opened (%s); the music is off\n",
+                     SDL_GetError());
+    };
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        off();
+        return;
+    }
     SDL_AudioSpec spec{};
     spec.freq = kSampleRate;
     spec.format = AUDIO_F32SYS;
@@ -231,7 +239,10 @@ void OpenDevice(State& s) {
     spec.callback = AudioCallback;
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
-    if (device == 0) return;
+    if (device == 0) {
+        off();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.device = device;

@@ -42,6 +42,9 @@ constexpr int32_t kDefaultPos = INT32_MIN;  // CW_USEDEFAULT
 struct HeadlessConfig;
 void UseSdlBackend();  // a display that does not open makes CreateMainWindow fail
 void UseHeadlessBackend(const HeadlessConfig&);
+// SIGTERM and SIGINT end the game through the window's destruction, boxes open or
+// not (the SDL backend does this by itself; a headless run asks for it).
+void EndOnTerminationSignals();
 
 // ---- window and loop ----
 bool RegisterWindowClass(const char* className, WindowProc proc);
@@ -91,6 +94,15 @@ int32_t wvsprintfA(char* out, const char* format, va_list args);
 // Modal: paints and ticks still reach the window procedure, mouse input does not, a
 // close waits. Headless: answered by the box handler. Without a window: stderr, IDOK.
 int32_t MessageBoxA(WindowHandle ownerOrNull, const char* text, const char* caption, uint32_t type);
+
+// ---- start-up ----
+// Whether a Japanese Mincho face for the game's text is found (fontconfig, then the
+// IPA Mincho file).
+bool GameFontFound();
+// A message about what the game cannot start without, in plain ASCII or UTF-8: on
+// stderr and in SDL's simple message box, which needs none of the game's fonts.
+// Headless: stderr and the log entry "StartupMessage <text>".
+void ShowStartupMessage(const std::string& utf8Text);
 
 // ---- files ----
 bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);  // false if it does not open

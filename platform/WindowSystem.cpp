@@ -1,5 +1,6 @@
 #include "platform/WindowSystem.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "platform/GameRandom.h"
 #include "platform/MousePosition.h"
 #include "platform/SdlBackend.h"
+#include "platform/TerminationSignal.h"
+#include "platform/TextRenderer.h"
 
 namespace plat {
 
@@ -133,6 +136,12 @@ std::optional<int64_t> WindowSystem::NextDue() const {
 }
 
 bool WindowSystem::Next(Message& out) {
+    if (TerminationSignal::Requested() && window.exists) {
+        // Ends the game even with boxes open: their loops end once the window is gone.
+        LogEvent("Terminate");
+        closeRequested = false;
+        DestroyMainWindow();
+    }
     if (closeRequested && boxes.empty()) {
         closeRequested = false;
         DestroyMainWindow();
@@ -230,10 +239,28 @@ void WindowSystem::QueueInput(Msg msg, int x, int y) {
 
 void UseSdlBackend() {
     WindowSystem::Get().Reset(Backend::Sdl, HeadlessConfig{});
+    TerminationSignal::Clear();
+    TerminationSignal::Install();
     SdlBackend::Init();
 }
 
-void UseHeadlessBackend(const HeadlessConfig& cfg) { WindowSystem::Get().Reset(Backend::Headless, cfg); }
+void UseHeadlessBackend(const HeadlessConfig& cfg) {
+    WindowSystem::Get().Reset(Backend::Headless, cfg);
+    TerminationSignal::Clear();
+}
+
+void EndOnTerminationSignals() { TerminationSignal::Install(); }
+
+bool GameFontFound() { return !TextRenderer::Get().FontFile("").empty(); }
+
+void ShowStartupMessage(const std::string& text) {
+    WindowSystem& ws = WindowSystem::Get();
+    std::fprintf(stderr, "%s\n", text.c_str());
+    ws.LogEvent("StartupMessage " + text);
+    if (ws.backend == Backend::Sdl &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "zorvant2", text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "(the message box could not be shown: %s)\n", SDL_GetError());
+}
 
 bool RegisterWindowClass(const char* className, WindowProc proc) {
     WindowSystem& ws = WindowSystem::Get();
@@ -284,7 +311,8 @@ bool GetMessage(Message& out) {
         }
         std::optional<int64_t> due = ws.NextDue();
         if (ws.backend == Backend::Sdl) {
-            SdlBackend::WaitEvents(due ? std::max<int64_t>(0, *due - ws.Now()) : -1);
+            const int64_t wait = due ? std::max<int64_t>(0, *due - ws.Now()) : TerminationSignal::kPollMs;
+            SdlBackend::WaitEvents(std::min<int64_t>(wait, TerminationSignal::kPollMs));
             continue;
         }
         // Headless: the idle handler scripts what happens next, or the window closes.

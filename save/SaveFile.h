@@ -18,7 +18,7 @@ public:
     // The whole file; false if it does not open, cannot be read or is too large.
     static bool Read(const char* fileName, std::vector<uint8_t>& out);
     // Writes "DATAFILE/<fileName>.tmp" completely and flushes it to disk; on failure
-    // the temporary is removed.
+    // the temporary is removed and errno says why.
     static bool WriteTemporary(const char* fileName, const std::vector<uint8_t>& bytes);
     // Renames the temporary over "DATAFILE/<fileName>".
     static bool Replace(const char* fileName);

@@ -13,6 +13,7 @@
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
+#include "world/Saturating.h"
 #include "world/Skill.h"
 
 namespace {
@@ -309,7 +310,7 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     };
     auto glow = [&](const City& city) {
         const auto [mx, my] = city.GetMiniMapPosition();
-        panel.BlendCell(halo, mx - 7, my - 7, 0, 0, 1, 1, 20, kColourKey);
+        panel.BlendCell(halo, SaturatingAdd(mx, -7), SaturatingAdd(my, -7), 0, 0, 1, 1, 20, kColourKey);
     };
 
     Country* acting = countries.FindById(scene.actingCountryId);

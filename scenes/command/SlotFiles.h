@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "save/SaveFailure.h"
 #include "scenes/command/StateRecord.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
@@ -18,13 +19,17 @@ public:
     static bool IsSlotComplete(int32_t slot);
     static bool IsSlot(int32_t slot) { return slot >= 1 && slot <= 4; }
 
-    // Saves every file to a temporary and renames them over the slot only when
-    // all four were written; otherwise the slot stays as it was. One "エラー！！"
-    // box per failed file, after the file work. False on any failure or bad slot.
-    static bool WriteSlot(int32_t slot, const StateRecord& record, CharacterList& characters,
-                          CountryList& countries, CityList& cities);
-    // Reads the slot's four files into the given lists and checks them; marks
-    // the file each failure belongs to. True when all four read and check.
+    // Saves every file to a temporary, the t file last with the digest of the other
+    // three put into record, and commits the four through the slot journal only
+    // when all were written; otherwise the slot stays as it was. Marks each failed
+    // file and notes the first failure's file and cause; shows nothing. False on
+    // any failure or bad slot.
+    static bool WriteSlot(int32_t slot, StateRecord& record, CharacterList& characters,
+                          CountryList& countries, CityList& cities, bool failed[4],
+                          SaveFailure& failure);
+    // Reads the slot's four files into the given lists, after the recovery of an
+    // interrupted commit, and checks their ranges and the digest; marks the file
+    // each failure belongs to. True when all four read and check.
     static bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries,
                          CityList& cities, CharacterList& characters, bool failed[4]);
     // One "エラー！！" box per failed file.

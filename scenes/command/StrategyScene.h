@@ -21,6 +21,7 @@
 #include "world/StatTemplateList.h"
 
 class Country;
+struct SaveFailure;
 class City;
 
 // Menu states of the command scene. DiplomacyRow3 to DiplomacyRow6 are the
@@ -137,11 +138,14 @@ public:
     bool SaveStateFile(const char* fileName);
     bool LoadStateFile(const char* fileName);
     bool LoadPreviewStateFile(const char* fileName);
-    // Saves every file to a temporary and renames them over the slot only when
-    // all four were written; otherwise the slot stays as it was. One "エラー！！"
-    // box per failed file, after the file work. False on any failure or bad slot.
+    // Saves the slot through SlotFiles::WriteSlot (whole or not at all). One
+    // "エラー！！" box per failed file, after the file work. False on any failure
+    // or bad slot.
     bool SaveSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                   int32_t slot);
+    // The same save without boxes; on failure says which file failed and why.
+    bool SaveSlotQuietly(CharacterList& characters, CountryList& countries, CityList& cities,
+                         int32_t slot, SaveFailure& failure);
     // Replaces the scene state and the three lists only when all four files read
     // and check; otherwise one "エラー！！" box per bad file and nothing changes.
     // Returns whether the slot was loaded.
@@ -163,6 +167,9 @@ private:
     friend class CommandScreenPainter;
     friend class CommandListPainter;
 
+    // CommitRecord, then the slot's files; marks the failed files, shows nothing.
+    bool WriteSlot(CharacterList& characters, CountryList& countries, CityList& cities,
+                   int32_t slot, bool failed[4], SaveFailure& failure);
     // Hit tests: half-open rectangles of client pixels.
     static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                        int32_t bottom);

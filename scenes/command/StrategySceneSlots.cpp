@@ -81,9 +81,25 @@ bool StrategyScene::LoadPreviewStateFile(const char* fileName) {
 
 bool StrategyScene::SaveSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                              int32_t slot) {
+    bool failed[4] = {false, false, false, false};
+    SaveFailure failure;
+    const bool ok = WriteSlot(characters, countries, cities, slot, failed, failure);
+    SlotFiles::ShowErrors(failed);
+    return ok;
+}
+
+bool StrategyScene::SaveSlotQuietly(CharacterList& characters, CountryList& countries,
+                                    CityList& cities, int32_t slot, SaveFailure& failure) {
+    bool failed[4] = {false, false, false, false};
+    return WriteSlot(characters, countries, cities, slot, failed, failure);
+}
+
+bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries,
+                              CityList& cities, int32_t slot, bool failed[4],
+                              SaveFailure& failure) {
     if (!SlotFiles::IsSlot(slot)) return false;
     CommitRecord();
-    return SlotFiles::WriteSlot(slot, stateRecord, characters, countries, cities);
+    return SlotFiles::WriteSlot(slot, stateRecord, characters, countries, cities, failed, failure);
 }
 
 bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, CityList& cities,

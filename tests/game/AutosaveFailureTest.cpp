@@ -3,12 +3,14 @@
 // keeps the previous month, and the game goes on.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "save/SaveFailure.h"
 #include "tests/game/GameSession.h"
 
 namespace game_test {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int64_t kSeed = 1500000000;
 const std::string kErrorBox = "エラー！！";
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // A slot file whose new version cannot be written: a folder with something in
 // it stands where the save writes its temporary.
@@ -63,7 +67,9 @@ TEST_P(AutosaveFailure, KeepsTheLastGoodSlotAndTheGameRunsOn) {
     const int32_t turns = command.GetTurnCount();
     ASSERT_TRUE(game.RunMonth());
     EXPECT_EQ(command.GetTurnCount(), turns + 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{kErrorBox});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(FirstLine(boxes[0]), kErrorBox);
+    EXPECT_NE(boxes[0].find(SlotFile(1, GetParam().kind)), std::string::npos) << boxes[0];
     EXPECT_EQ(modeDuringBox, GameMode::Command);
     EXPECT_GT(turnsDuringBox, 0) << "no tick reached the game while the box was open";
     EXPECT_EQ(hl::OpenBoxes(), 0);
@@ -90,8 +96,8 @@ TEST_P(AutosaveFailure, KeepsTheLastGoodSlotAndTheGameRunsOn) {
 }
 
 // While the box of a failed autosave stays open for long, a whole month runs
-// inside it and ends with a second failed autosave and its own box.
-TEST(AutosaveFailureNested, AMonthInsideTheBoxClosesAndSavesOnItsOwn) {
+// inside it and ends with a second failed autosave, which adds no box.
+TEST(AutosaveFailureNested, AMonthInsideTheBoxAddsNoSecondBox) {
     GameSession game(kSeed + 1);
     GameApp& app = game.App();
     StrategyScene& command = game.Command();
@@ -107,7 +113,7 @@ TEST(AutosaveFailureNested, AMonthInsideTheBoxClosesAndSavesOnItsOwn) {
     BlockSlotFile(1, "b");
     const int32_t turns = command.GetTurnCount();
     ASSERT_TRUE(game.RunMonth());
-    EXPECT_EQ(depths, (std::vector<int>{1, 2}));
+    EXPECT_EQ(depths, (std::vector<int>{1}));
     EXPECT_EQ(command.GetTurnCount(), turns + 2);
     EXPECT_EQ(app.GetMode(), GameMode::Command);
     EXPECT_EQ(hl::OpenBoxes(), 0);
@@ -117,6 +123,47 @@ TEST(AutosaveFailureNested, AMonthInsideTheBoxClosesAndSavesOnItsOwn) {
     ASSERT_TRUE(game.RunMonth());
     EXPECT_EQ(command.GetTurnCount(), turns + 3);
     EXPECT_TRUE(command.LoadSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 1));
+}
+
+// A lasting failure (DATAFILE is a file, so the folder is missing): with the box left
+// open for many months, never more than one box is open, and it names the cause.
+TEST(AutosaveFailureLasting, NeverMoreThanOneBoxOpen) {
+    GameSession game(kSeed + 2);
+    StrategyScene& command = game.Command();
+    std::vector<int> depths;
+    std::vector<std::string> texts;
+    hl::SetBoxHandler([&](const hl::BoxInfo& box) {
+        depths.push_back(hl::OpenBoxes());
+        texts.push_back(box.text);
+        if (hl::OpenBoxes() == 1) hl::Advance(25000);
+        return plat::kIdOk;
+    });
+    std::filesystem::remove_all("DATAFILE");
+    std::ofstream("DATAFILE") << "not a folder";
+    game.StartSpectatorGame();
+    const int32_t turns = command.GetTurnCount();
+    for (int month = 0; month < 2; ++month) ASSERT_TRUE(game.RunMonth());
+    EXPECT_GE(command.GetTurnCount(), turns + 3) << "a month ran inside the box";
+    ASSERT_FALSE(depths.empty());
+    for (int d : depths) EXPECT_EQ(d, 1);
+    EXPECT_LE(depths.size(), 2u);
+    EXPECT_EQ(FirstLine(texts[0]), kErrorBox);
+    EXPECT_NE(texts[0].find("DATAFILE/datafile1"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(SaveFailure::CauseOf(ENOTDIR)), std::string::npos) << texts[0];
+    EXPECT_EQ(hl::OpenBoxes(), 0);
+}
+
+// The cause in words, from the errno of the failed call.
+TEST(AutosaveFailureText, SaysTheCause) {
+    struct Cause { int error; const char* words; };
+    const Cause causes[] = {{ENOSPC, "ディスクがいっぱいです。"},
+                            {EROFS, "フォルダが読み取り専用です。"},
+                            {EACCES, "フォルダが読み取り専用です。"},
+                            {ENOENT, "フォルダがありません。"}};
+    for (const Cause& c : causes) {
+        const SaveFailure f{"DATAFILE/datafile1k.dat", c.error};
+        EXPECT_EQ(f.Text(), kErrorBox + "\nDATAFILE/datafile1k.dat に保存できません。\n" + c.words);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, AutosaveFailure,

@@ -38,6 +38,7 @@ namespace hl = plat::headless;
 using support::ReadBytes;
 using support::SlotBytes;
 using support::SlotFile;
+using support::WithoutDigest;
 using support::SlotFilesExist;
 using support::WorldHolds;
 using support::kSlotKinds;

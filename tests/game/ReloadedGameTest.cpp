@@ -41,9 +41,9 @@ std::string WithoutUnrestoredFields(std::string c) {
 }
 
 // The autosave as it decides the play: the state file without the mouse
-// positions of the last clicks, the countries, the cities and the characters.
+// positions of the last clicks and without its digest of the other files, the countries, the cities and the characters.
 std::string Autosave() {
-    std::string t = ReadBytes(SlotFile(1, "t"));
+    std::string t = WithoutDigest(ReadBytes(SlotFile(1, "t")));
     if (t.size() >= 24) std::memset(&t[0], 0, 24);
     return t + '|' + ReadBytes(SlotFile(1, "k")) + '|' + ReadBytes(SlotFile(1, "b")) + '|' +
            WithoutUnrestoredFields(ReadBytes(SlotFile(1, "c")));

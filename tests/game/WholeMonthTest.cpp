@@ -98,7 +98,9 @@ TEST(OneMonth, WatchedFromTheTitleThroughTheAutosave) {
     EXPECT_EQ(command.GetMonth(), month % 12 + 1);
     EXPECT_EQ(command.GetTurnCount(), turns + 1);
     ASSERT_TRUE(command.SaveSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 2));
-    for (const char* kind : {"t", "k", "b"}) {
+    EXPECT_TRUE(WithoutDigest(ReadBytes(SlotFile(2, "t"))) ==
+                WithoutDigest(ReadBytes(SlotFile(1, "t"))));
+    for (const char* kind : {"k", "b"}) {
         EXPECT_TRUE(ReadBytes(SlotFile(2, kind)) == ReadBytes(SlotFile(1, kind))) << kind;
     }
     EXPECT_EQ(ReadBytes(SlotFile(2, "c")).size(), ReadBytes(SlotFile(1, "c")).size());

@@ -21,6 +21,13 @@ inline std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A t file with its digest of the k, b and c files (bytes 96-103) cleared, for
+// comparing t files whose c files differ only where a load restores nothing.
+inline std::string WithoutDigest(std::string t) {
+    for (size_t i = 96; i < 104 && i < t.size(); ++i) t[i] = 0;
+    return t;
+}
+
 inline std::string SlotFile(int slot, const char* kind) {
     return "DATAFILE/datafile" + std::to_string(slot) + kind + ".dat";
 }

@@ -4,6 +4,7 @@
 
 #include "tests/scenes/command/CommandTestWorld.h"
 #include "scenes/command/SlotFiles.h"
+#include "save/SlotDigest.h"
 #include "tests/support/TempGameDir.h"
 
 using namespace cmdtest;
@@ -107,7 +108,14 @@ TEST_F(Slots, StateFileLayout) {
     EXPECT_EQ(t[204], 1);
     EXPECT_EQ(t[196], 5);  // little-endian
     for (size_t i = 40; i < 56; ++i) EXPECT_EQ(t[i], 0) << i;
-    for (size_t i = 95; i < 196; ++i) EXPECT_EQ(t[i], 0) << i;
+    // Bytes 96-103 hold the digest of the k, b and c files; the rest stays 0.
+    for (size_t i = 95; i < 196; ++i) {
+        if (i < 96 || i >= 104) {
+            EXPECT_EQ(t[i], 0) << i;
+        }
+    }
+    const auto slot = SlotBytes(2);
+    EXPECT_EQ(SlotDigest::Get(t.data()), SlotDigest::Of(slot[1], slot[2], slot[3]));
     for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
     EXPECT_TRUE(SlotFiles::IsSlotComplete(2));
     EXPECT_FALSE(SlotFiles::IsSlotComplete(3));
@@ -194,7 +202,13 @@ TEST_F(Slots, RoundTrip) {
     // records keep a few fields that a load does not restore).
     ASSERT_TRUE(Save(3));
     const auto again = SlotBytes(3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kKinds[i];
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kKinds[i];
+    // The t files differ only in the digest, which covers the c file.
+    auto withoutDigest = [](std::vector<uint8_t> t) {
+        std::fill(t.begin() + 96, t.begin() + 104, 0);
+        return t;
+    };
+    EXPECT_EQ(withoutDigest(again[0]), withoutDigest(saved[0]));
     EXPECT_EQ(again[3].size(), saved[3].size());
 }
 
@@ -232,6 +246,16 @@ TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
         {"c count too large", 'c', [](auto& b) { PutInt(b, 0, 6); }, 1},
         {"character of no country", 'c', [&](auto& b) { PutInt(b, c0 + 444, 5); }, 1},
         {"move step 0", 'c', [&](auto& b) { PutInt(b, c0 + 100 + 44, 0); }, 1},
+        {"player turn 2", 't', [](auto& b) { b[92] = 2; }, 1},
+        {"step flag 255", 't', [](auto& b) { b[93] = 255; }, 1},
+        {"ending pending 2", 't', [](auto& b) { b[204] = 2; }, 1},
+        {"month 13", 't', [](auto& b) { PutInt(b, 196, 13); }, 1},
+        {"no such menu state", 't', [](auto& b) { PutInt(b, 76, 5); }, 1},
+        {"acting country of no country", 't', [](auto& b) { PutInt(b, 80, 9); }, 1},
+        {"mini-map x INT_MIN", 'b', [&](auto& b) { PutInt(b, c0 + 60, INT32_MIN); }, 1},
+        {"city owner of no country", 'b', [&](auto& b) { PutInt(b, c0 + 68, 7); }, 1},
+        {"riot mark 2", 'b', [&](auto& b) { b[c0 + 73] = 2; }, 1},
+        {"field state 8", 'c', [&](auto& b) { PutInt(b, c0 + 448, 8); }, 1},
         {"technique index past the skills", 'c', [&](auto& b) {
              b[c0 + 492] = 1;             // attacking
              PutInt(b, c0 + 520, 1);      // technique attack
@@ -251,6 +275,12 @@ TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
         std::vector<uint8_t> bytes = ReadData(FileOf(2, d.kind));
         d.change(bytes);
         ASSERT_TRUE(WriteData(FileOf(2, d.kind), bytes));
+        if (d.kind != 't') {
+            // Without the digest, as an older save: the range table has to refuse it.
+            std::vector<uint8_t> t = ReadData(FileOf(2, 't'));
+            std::fill(t.begin() + 96, t.begin() + 104, 0);
+            ASSERT_TRUE(WriteData(FileOf(2, 't'), t));
+        }
         TakeBoxes();
         EXPECT_FALSE(Load(2));
         EXPECT_EQ(CountErrorBoxes(TakeBoxes()), d.boxes);

@@ -1,0 +1,43 @@
+#include "save/SlotDigest.h"
+
+#include "save/SaveFile.h"
+
+namespace {
+
+constexpr uint64_t kBasis = 0xcbf29ce484222325ull, kPrime = 0x100000001b3ull;
+
+uint64_t Mix(uint64_t h, const uint8_t* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * kPrime;
+    return h;
+}
+
+uint64_t MixFile(uint64_t h, const std::vector<uint8_t>& bytes) {
+    const uint32_t n = static_cast<uint32_t>(bytes.size());
+    const uint8_t len[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+    return Mix(Mix(h, len, 4), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+uint64_t SlotDigest::Of(const std::vector<uint8_t>& k, const std::vector<uint8_t>& b,
+                        const std::vector<uint8_t>& c) {
+    const uint64_t h = MixFile(MixFile(MixFile(kBasis, k), b), c);
+    return h == 0 ? 1 : h;
+}
+
+bool SlotDigest::OfFiles(const char* k, const char* b, const char* c, uint64_t& out) {
+    std::vector<uint8_t> kb, bb, cb;
+    if (!SaveFile::Read(k, kb) || !SaveFile::Read(b, bb) || !SaveFile::Read(c, cb)) return false;
+    out = Of(kb, bb, cb);
+    return true;
+}
+
+uint64_t SlotDigest::Get(const uint8_t* t) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < kSize; ++i) v |= uint64_t(t[kOffset + i]) << (8 * i);
+    return v;
+}
+
+void SlotDigest::Put(uint8_t* t, uint64_t digest) {
+    for (size_t i = 0; i < kSize; ++i) t[kOffset + i] = uint8_t(digest >> (8 * i));
+}
