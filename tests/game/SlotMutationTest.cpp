@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameTimer.h"
 #include "save/SaveFailure.h"
 #include "save/SlotDigest.h"
 #include "tests/game/GameSession.h"
@@ -172,7 +173,7 @@ bool PlayMonth(GameSession& game, bool& ended) {
             ended = true;
             return true;
         }
-        if (mode == GameMode::Command && !hl::TimerPeriod(GameApp::kTimerId)) {
+        if (mode == GameMode::Command && !hl::TimerPeriod(plat::kGameTimerId)) {
             if (command.GetMenuState() != MenuState::Main) game.RightClick(kNowhere);
             else if (command.IsPlayerTurn()) game.Click(MenuRow(5));
         }
@@ -243,7 +244,7 @@ TEST_P(SlotMutation, RefusedOrPlaysThreeMonths) {
                     << game.Command().GetTurnIndex() << ", turn tick "
                     << game.Command().GetTurnTick() << ", player's turn "
                     << int(game.Command().IsPlayerTurn()) << ", timer "
-                    << hl::TimerPeriod(GameApp::kTimerId).value_or(0);
+                    << hl::TimerPeriod(plat::kGameTimerId).value_or(0);
             endings += ended;
             EXPECT_EQ(hl::OpenBoxes(), 0);
         }
