@@ -141,6 +141,30 @@ static constexpr const Picture* Find(std::string_view name) {
     return nullptr;
 }
 
+// A picture as a painter names it: the name its scene's store knows it by and
+// its grid of cells.
+struct Sheet {
+    const char* name;
+    int cols, rows;
+};
+
+// Boards the command painter draws by row that no scene loads and no file holds:
+// they draw nothing, but their rows are counted on their grids.
+constexpr Sheet kUnloadedBoards[] = {
+    {"思考外交メニュー板", 1, 7},
+    {"思考人事任命メニュー板", 1, 2},
+};
+
+// The named picture with its grid, taken when compiling: a name that is neither a
+// picture nor an unloaded board does not compile.
+static consteval Sheet SheetOf(std::string_view name) {
+    if (const Picture* p = Find(name)) return {p->name, p->cols, p->rows};
+    for (const Sheet& s : kUnloadedBoards) {
+        if (name == s.name) return s;
+    }
+    throw "no picture of that name";
+}
+
 // MUSIC/ files: the title theme, the second piece, the ending piece.
 constexpr const char* kTitleMusic = "tessamorvind_4_field03.mid";
 constexpr const char* kSecondMusic = "tessamorvind_4_field11.mid";

@@ -3,6 +3,7 @@
 #include "scenes/command/CommandListPainter.h"
 
 #include "media/ColourKey.h"
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
@@ -54,7 +55,8 @@ int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
 
 // Cell of the check-mark sheet at window row i.
 void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
-    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, 7, 1, kColourKey);
+    constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
+    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, marks.cols, marks.rows, kColourKey);
 }
 int32_t TextY(int32_t i) { return 30 + 20 * i; }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "media/ColourKey.h"
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/WindowLayout.h"
 #include "scenes/command/CommandListPainter.h"
@@ -17,6 +18,12 @@
 #include "world/Skill.h"
 
 namespace {
+
+using media_manifest::Sheet;
+using media_manifest::SheetOf;
+
+// The owner marks on the mini-map: one cell per owner.
+constexpr Sheet kOwnerMarks = SheetOf("情報国色");
 
 // Sheet row of a pager picture (1 x 4) for an ArrowState; -1 draws nothing.
 int32_t ArrowRow(int32_t state) {
@@ -125,8 +132,10 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     PaintOwnerMarks(panel, countries, cities);
     panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowRow(scene.ownCityArrows);
+    constexpr Sheet ownPager = SheetOf("選択資金アイコン");
     if (ownRow >= 0)
-        panel.DrawCell(scene.images.Get("選択資金アイコン"), 0, 48, 0, ownRow, 1, 4, kColourKey);
+        panel.DrawCell(scene.images.Get(ownPager.name), 0, 48, 0, ownRow, ownPager.cols,
+                       ownPager.rows, kColourKey);
     panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
     scene.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
                           0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
@@ -147,88 +156,93 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     auto whole = [&](const char* name, int x, int y) {
         canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
     };
-    // Menu row k of a board of `rows` rows, drawn alone where it stands on the whole
-    // board: k * 36 pixels below the top of the view (sheet rows count from the bottom).
-    auto lit = [&](const char* board, int rows, int k) {
-        canvas.DrawCell(scene.images.Get(board), 0, 444 - 36 * k, 0, rows - 1 - k, 1, rows,
-                        kColourKey);
+    // Menu row k of a board, drawn alone where it stands on the whole board: k * 36
+    // pixels below the top of the view (sheet rows count from the bottom).
+    auto lit = [&](const Sheet& board, int k) {
+        canvas.DrawCell(scene.images.Get(board.name), 0, 444 - 36 * k, 0, board.rows - 1 - k,
+                        board.cols, board.rows, kColourKey);
     };
-    auto pager = [&](const char* name, int x, int y, int r) {
-        if (r >= 0) canvas.DrawCell(scene.images.Get(name), x, y, 0, r, 1, 4, kColourKey);
+    auto pager = [&](const Sheet& sheet, int x, int y, int r) {
+        if (r >= 0)
+            canvas.DrawCell(scene.images.Get(sheet.name), x, y, 0, r, sheet.cols, sheet.rows,
+                            kColourKey);
     };
     // A list or sheet screen and its pager.
-    auto screen = [&](const char* name, const char* pagerName, int r) {
+    auto screen = [&](const char* name, const Sheet& pagerSheet, int r) {
         whole(name, 140, 100);
-        pager(pagerName, 440, 100, r);
+        pager(pagerSheet, 440, 100, r);
     };
-    const char* const personnelBoard = "思考人事メニュー板";
-    const char* const infoBoard = "思考情報メニュー板";
-    const char* const systemBoard = "思考システムメニュー板";
-    const char* const appointBoard = "思考人事任命メニュー板";
+    constexpr Sheet policyBoard = SheetOf("思考政策メニュー板");
+    constexpr Sheet personnelBoard = SheetOf("思考人事メニュー板");
+    constexpr Sheet infoBoard = SheetOf("思考情報メニュー板");
+    constexpr Sheet systemBoard = SheetOf("思考システムメニュー板");
+    constexpr Sheet diplomacyBoard = SheetOf("思考外交メニュー板");
+    constexpr Sheet appointBoard = SheetOf("思考人事任命メニュー板");
     const int32_t s = scene.menuState;
     if (StrategyScene::IsPolicyList(s)) {
-        if (s <= MenuState::ExtensionList)
-            lit("思考政策メニュー板", 7, s - MenuState::TerritoryExpansionList);
+        if (s <= MenuState::ExtensionList) lit(policyBoard, s - MenuState::TerritoryExpansionList);
         whole("思考政策メニュー", 140, 100);
-        pager("選択上下アイコン", 568, 100, ListArrowRow(scene.listArrows));
+        pager(SheetOf("選択上下アイコン"), 568, 100, ListArrowRow(scene.listArrows));
         return;
     }
     switch (s) {
         case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
-        case MenuState::Policy: whole("思考政策メニュー板", 0, 228); break;
-        case MenuState::Personnel: whole(personnelBoard, 0, 228); break;
-        case MenuState::Info: whole(infoBoard, 0, 372); break;
-        case MenuState::System: whole(systemBoard, 0, 372); break;
+        case MenuState::Policy: whole(policyBoard.name, 0, 228); break;
+        case MenuState::Personnel: whole(personnelBoard.name, 0, 228); break;
+        case MenuState::Info: whole(infoBoard.name, 0, 372); break;
+        case MenuState::System: whole(systemBoard.name, 0, 372); break;
         case MenuState::Hire:
-            lit(personnelBoard, 7, 0);
-            screen("思考人物メニュー", "選択雇用アイコン", ArrowRow(scene.choiceArrows));
+            lit(personnelBoard, 0);
+            screen("思考人物メニュー", SheetOf("選択雇用アイコン"), ArrowRow(scene.choiceArrows));
             break;
         case MenuState::Dismiss:
-            lit(personnelBoard, 7, 1);
-            screen("思考人物メニュー", "選択解雇アイコン", ArrowRow(scene.choiceArrows));
+            lit(personnelBoard, 1);
+            screen("思考人物メニュー", SheetOf("選択解雇アイコン"), ArrowRow(scene.choiceArrows));
             break;
         case MenuState::Train:
-            lit(personnelBoard, 7, 2);
-            screen("思考人物メニュー", "選択訓練アイコン", ArrowRow(scene.choiceArrows));
+            lit(personnelBoard, 2);
+            screen("思考人物メニュー", SheetOf("選択訓練アイコン"), ArrowRow(scene.choiceArrows));
             break;
         case MenuState::Transfer:
         case MenuState::Sortie:
-            lit(personnelBoard, 7, s == MenuState::Transfer ? 4 : 5);
+            lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
             if (scene.stepFlag == 0) {
                 whole("決定アイコン", 508, 100);
             } else if (scene.stepFlag == 1) {
-                screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(scene.listArrows));
+                screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+                       ListArrowRow(scene.listArrows));
             }
             break;
         case MenuState::Retreat:
-            lit(personnelBoard, 7, 6);
-            screen("思考出撃異動退却メニュー", "選択上下決定アイコン", ListArrowRow(scene.listArrows));
+            lit(personnelBoard, 6);
+            screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+                   ListArrowRow(scene.listArrows));
             break;
         case MenuState::CharacterInfo:
-            lit(infoBoard, 3, 0);
-            screen("思考人物メニュー", "選択非表示アイコン", ArrowRow(scene.infoArrows));
+            lit(infoBoard, 0);
+            screen("思考人物メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
             break;
         case MenuState::CountryInfo:
-            lit(infoBoard, 3, 1);
-            screen("思考国メニュー", "選択非表示アイコン", ArrowRow(scene.infoArrows));
+            lit(infoBoard, 1);
+            screen("思考国メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
             break;
         case MenuState::LoadList:
-            lit(systemBoard, 3, 0);
+            lit(systemBoard, 0);
             whole("思考読込メニュー", 140, 100);
             break;
         case MenuState::SaveList:
-            lit(systemBoard, 3, 1);
+            lit(systemBoard, 1);
             whole("思考保存メニュー", 140, 100);
             break;
         case MenuState::Settings:
-            lit(systemBoard, 3, 2);
+            lit(systemBoard, 2);
             break;
         // The diplomacy and appointment screens, which no menu row opens.
-        case MenuState::Diplomacy: whole("思考外交メニュー板", 0, 228); break;
+        case MenuState::Diplomacy: whole(diplomacyBoard.name, 0, 228); break;
         case MenuState::AllianceRequestList:
         case MenuState::ReinforcementRequestList:
         case MenuState::BreakAdviceList:
-            lit("思考外交メニュー板", 7, s - MenuState::AllianceRequestList);
+            lit(diplomacyBoard, s - MenuState::AllianceRequestList);
             [[fallthrough]];
         case MenuState::DiplomacyRow3:
         case MenuState::DiplomacyRow4:
@@ -236,10 +250,10 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
         case MenuState::DiplomacyRow6:
             whole("決定アイコン", 508, 100);
             break;
-        case MenuState::Appoint: whole(appointBoard, 0, 408); break;
+        case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
         case MenuState::AppointGovernor:
         case MenuState::AppointAdviser:
-            lit(appointBoard, 2, s - MenuState::AppointGovernor);
+            lit(appointBoard, s - MenuState::AppointGovernor);
             whole("決定アイコン", 508, 100);
             break;
         default: break;
@@ -301,7 +315,7 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     const Bitmap* halo = scene.images.Get("情報国色透過");
     auto mark = [&](const City& city, int32_t cell) {
         const auto [mx, my] = city.GetMiniMapPosition();
-        panel.DrawCell(marks, mx, my, cell, 0, 12, 1, kColourKey);
+        panel.DrawCell(marks, mx, my, cell, 0, kOwnerMarks.cols, kOwnerMarks.rows, kColourKey);
     };
     auto ownerMark = [&](const City& city) {
         const int32_t owner = city.GetOwner();

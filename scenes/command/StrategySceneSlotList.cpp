@@ -3,6 +3,7 @@
 #include "media/ColourKey.h"
 #include "scenes/command/StrategyScene.h"
 
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "world/Character.h"
 #include "world/Country.h"
@@ -38,7 +39,8 @@ void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
 void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) const {
     const Bitmap* sheet = images.Get("思考チェック板");
     auto radio = [&](int x, int y, bool on) {
-        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, 7, 1, kColourKey);
+        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
+        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
     };
     radio(170, 412, speed == 1);
     radio(290, 412, speed == 0);

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The animated sprites: column sheets, one cell per frame.
+constexpr media_manifest::Sheet kSprite11 = media_manifest::SheetOf("エンディング１１");
+constexpr media_manifest::Sheet kSprite31 = media_manifest::SheetOf("エンディング３１");
+constexpr media_manifest::Sheet kSprite53 = media_manifest::SheetOf("エンディング５３");
+
 constexpr int32_t kFrames[EndingScene::kFrameCount] = {
     0, 0, 0, 0, 0, 0, 0, 0, 1, 1,  //
     1, 1, 2, 1, 3, 1, 2, 1, 3, 1,  //
@@ -67,15 +72,17 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         switch (sEnding) {
         case 1:
             canvas.CopyFrom(images.Get("エンディング１０"));
-            canvas.DrawCell(images.Get("エンディング１１"), 262, 216, 0,
-                            topCell(FrameAt(numA), 5), 1, 5, kColourKey);
+            canvas.DrawCell(images.Get(kSprite11.name), 262, 216, 0,
+                            topCell(FrameAt(numA), kSprite11.rows), kSprite11.cols,
+                            kSprite11.rows, kColourKey);
             offset = -30 * fadeCounter;
             break;
         case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
         case 3:
             canvas.CopyFrom(images.Get("エンディング３０"));
-            canvas.DrawCell(images.Get("エンディング３１"), 268, 196, 0,
-                            topCell(FrameAt(42 + numA), 3), 1, 3, kColourKey);
+            canvas.DrawCell(images.Get(kSprite31.name), 268, 196, 0,
+                            topCell(FrameAt(42 + numA), kSprite31.rows), kSprite31.cols,
+                            kSprite31.rows, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
         case 4: canvas.CopyFrom(images.Get("エンディング４０")); break;
@@ -83,12 +90,14 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
             canvas.CopyFrom(images.Get("エンディング５０"));
             canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kColourKey);
             canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kColourKey);
-            const Bitmap* sheet = images.Get("エンディング５３");
+            const Bitmap* sheet = images.Get(kSprite53.name);
             const int32_t v = FrameAt(78 + numA);
+            const int32_t cols = kSprite53.cols, rows = kSprite53.rows;
             if (v == 3 || v == 4) {  // cells 1 and 2, mirrored
-                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, 3), 1, 3, kColourKey);
+                canvas.DrawCellMirrored(sheet, 296, 290, 0, topCell(v - 2, rows), cols, rows,
+                                        kColourKey);
             } else {
-                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, 3), 1, 3, kColourKey);
+                canvas.DrawCell(sheet, 296, 290, 0, topCell(v, rows), cols, rows, kColourKey);
             }
             offset = -30 * fadeCounter - 30;
             break;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The view frame on the minimap has the frame picture's size.
+constexpr const media_manifest::Picture& kMapFrame = *media_manifest::Find("情報マップ枠");
+
 int32_t ClampTo(int32_t v, int32_t lo, int32_t hi) {
     if (v < lo) return lo;
     if (v > hi) return hi;
@@ -93,8 +96,8 @@ void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
         if (x >= 644 && x < 836 && y >= 4 && y < 196) {
             frameLeft = ClampTo(x - 672, 4, 132);
             frameBottom = ClampTo(456 - y, 284, 428);
-            frameRight = frameLeft + 64;
-            frameTop = frameBottom + 48;
+            frameRight = frameLeft + kMapFrame.width;
+            frameTop = frameBottom + kMapFrame.height;
             viewX = ClampTo((frameLeft - 4) * 10, 0, 1279);
             viewY = ClampTo((frameBottom - 284) * 10, 0, 1439);
             viewWidth = 640;

@@ -161,7 +161,7 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
         DrawUnit(map, sheet, *u, ox, oy);
     }
 
-    const Bitmap* effects = images.Get("エフェクトA");
+    const Bitmap* effects = images.Get(kEffects.name);
     for (int32_t k = 0; k < n; ++k) {
         Character* u = characters.FindByDrawOrder(k);
         if (u == nullptr) continue;
@@ -198,7 +198,8 @@ void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
     SpriteCanvas panel;
     panel.CopyFrom(images.Get("情報メイン外枠"));
     panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
-    const Bitmap* colours = images.Get("情報国色");
+    constexpr media_manifest::Sheet marks = media_manifest::SheetOf("情報国色");
+    const Bitmap* colours = images.Get(marks.name);
     const int32_t count = cities.GetCount();
     for (int32_t i = 0; i < count; ++i) {
         const City* city = cities.At(i);
@@ -209,7 +210,7 @@ void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
         else if (owner == City::kNeutral) col = 0;
         if (col < 0) continue;
         const MapPoint mini = city->GetMiniMapPosition();
-        panel.DrawCell(colours, mini.x, mini.y, col, 0, 12, 1, kColourKey);
+        panel.DrawCell(colours, mini.x, mini.y, col, 0, marks.cols, marks.rows, kColourKey);
     }
     panel.DrawCell(images.Get("情報マップ枠"), frameLeft, frameBottom, 0, 0, 1, 1, kColourKey);
     panel.DrawCell(images.Get("行動フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);

@@ -229,11 +229,13 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     plat::SetBkMode(hdc, plat::BkMode::Transparent);
 
     switch (state) {
-    case TitleState::Menu:
+    case TitleState::Menu: {
+        constexpr media_manifest::Sheet buttons = media_manifest::SheetOf("オープニングアイコン");
         mainView.CopyFrom(images.Get("オープニングⅡ"));
-        mainView.DrawCell(images.Get("オープニングアイコン"), 262, 0, 0, 2 - hoverButton, 1, 3,
-                          kColourKey);
+        mainView.DrawCell(images.Get(buttons.name), 262, 0, 0, 2 - hoverButton, buttons.cols,
+                          buttons.rows, kColourKey);
         break;
+    }
     case TitleState::CountryChoice: {
         mainView.CopyFrom(images.Get("タイトル外枠"));
         mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
@@ -241,7 +243,9 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         if (arrows == ArrowState::Single) row = 0;
         else if (arrows == ArrowState::First) row = 1;
         else if (arrows == ArrowState::Last) row = 2;
-        mainView.DrawCell(images.Get("決定アイコン２"), 368, 100, 0, row, 1, 4, kColourKey);
+        constexpr media_manifest::Sheet pager = media_manifest::SheetOf("決定アイコン２");
+        mainView.DrawCell(images.Get(pager.name), 368, 100, 0, row, pager.cols, pager.rows,
+                          kColourKey);
         if (const Character* king = characters.NthOfRank(Rank::King, shownIndex)) {
             mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
         }
@@ -264,14 +268,17 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     if (state == TitleState::CountryChoice) {
         panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
         const Country* shown = countries.At(shownIndex);
+        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("情報国色");
         for (int i = 0; i < cities.GetCount(); ++i) {
             const City* city = cities.At(i);
             const MapPoint mini = city->GetMiniMapPosition();
             const int32_t owner = city->GetOwner();
             if (owner == City::kNeutral) {
-                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, 0, 0, 12, 1, kColourKey);
+                panel.DrawCell(images.Get(marks.name), mini.x, mini.y, 0, 0, marks.cols, marks.rows,
+                               kColourKey);
             } else if (owner >= 1 && owner <= 6) {
-                panel.DrawCell(images.Get("情報国色"), mini.x, mini.y, owner, 0, 12, 1, kColourKey);
+                panel.DrawCell(images.Get(marks.name), mini.x, mini.y, owner, 0, marks.cols,
+                               marks.rows, kColourKey);
                 if (shown != nullptr && owner == shown->GetId()) {
                     panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1,
                                     1, 20, kColourKey);
