@@ -35,11 +35,11 @@ int32_t RaiseToCap(int32_t value, int32_t step, int32_t cap) {
 
 MonthEnd::MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
                    CountryList& countries, CityList& cities)
-    : commandScene_(commandScene),
-      fieldScene_(fieldScene),
-      characters_(characters),
-      countries_(countries),
-      cities_(cities) {}
+    : commandScene(commandScene),
+      fieldScene(fieldScene),
+      characters(characters),
+      countries(countries),
+      cities(cities) {}
 
 void MonthEnd::Run(plat::WindowHandle hwnd) {
     StartNextCommandPhase(hwnd);
@@ -56,31 +56,31 @@ void MonthEnd::Run(plat::WindowHandle hwnd) {
 
 void MonthEnd::StartNextCommandPhase(plat::WindowHandle hwnd) {
     plat::KillTimer(hwnd, plat::kGameTimerId);
-    commandScene_.SetMenuState(MenuState::Main);
-    countries_.ShuffleTurnOrder();
-    commandScene_.SetActingCountryIndex(0);
-    commandScene_.SetTurnIndex(0);
+    commandScene.SetMenuState(MenuState::Main);
+    countries.ShuffleTurnOrder();
+    commandScene.SetActingCountryIndex(0);
+    commandScene.SetTurnIndex(0);
     // With no country (or a damaged turn order) the acting id stays as it is.
-    if (const Country* first = countries_.At(commandScene_.GetTurnIndex())) {
-        if (const Country* mover = countries_.At(first->GetTurnOrder())) {
-            commandScene_.SetActingCountryId(mover->GetId());
+    if (const Country* first = countries.At(commandScene.GetTurnIndex())) {
+        if (const Country* mover = countries.At(first->GetTurnOrder())) {
+            commandScene.SetActingCountryId(mover->GetId());
         }
     }
-    commandScene_.SetTurnTick(10);
-    commandScene_.SetOwnCityIndex(0);
+    commandScene.SetTurnTick(10);
+    commandScene.SetOwnCityIndex(0);
 }
 
 void MonthEnd::UpdateOwnCityPager() {
-    if (countries_.CountByController(0) == 1) {
-        const Country* player = countries_.FindByController(0);
-        commandScene_.SetOwnCityCount(cities_.CountOfCountry(player->GetId()));
+    if (countries.CountByController(0) == 1) {
+        const Country* player = countries.FindByController(0);
+        commandScene.SetOwnCityCount(cities.CountOfCountry(player->GetId()));
     }
-    commandScene_.ApplyOwnCityPagerRule();
+    commandScene.ApplyOwnCityPagerRule();
 }
 
 void MonthEnd::CountDownRecuperation() {
-    for (int i = 0; i < characters_.GetCount(); ++i) {
-        Character* c = characters_.At(i);
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        Character* c = characters.At(i);
         if (c->GetActionCode() != ActionCode::Recuperating) continue;
         const int32_t left = SaturatingAdd(c->GetRecuperation(), -1);
         c->SetRecuperationMonths(left);
@@ -90,30 +90,30 @@ void MonthEnd::CountDownRecuperation() {
 }
 
 void MonthEnd::AdvanceCalendar() {
-    commandScene_.SetMonth(SaturatingAdd(commandScene_.GetMonth(), 1));
-    fieldScene_.SetMonth(SaturatingAdd(fieldScene_.GetMonth(), 1));
-    if (commandScene_.GetMonth() > 12) {
-        commandScene_.SetMonth(1);
-        fieldScene_.SetMonth(1);
+    commandScene.SetMonth(SaturatingAdd(commandScene.GetMonth(), 1));
+    fieldScene.SetMonth(SaturatingAdd(fieldScene.GetMonth(), 1));
+    if (commandScene.GetMonth() > 12) {
+        commandScene.SetMonth(1);
+        fieldScene.SetMonth(1);
     }
-    commandScene_.SetTurnCount(SaturatingAdd(commandScene_.GetTurnCount(), 1));
+    commandScene.SetTurnCount(SaturatingAdd(commandScene.GetTurnCount(), 1));
 }
 
 void MonthEnd::AddIncome() {
-    const int32_t month = commandScene_.GetMonth();
-    for (int i = 0; i < countries_.GetCount(); ++i) {
-        Country* country = countries_.At(i);
+    const int32_t month = commandScene.GetMonth();
+    for (int i = 0; i < countries.GetCount(); ++i) {
+        Country* country = countries.At(i);
         const int32_t id = country->GetId();
         int64_t income = 0;
-        if (month == 3) income = cities_.GetAgricultureIncome(id);
-        if (month == 7) income = cities_.GetCommerceIncome(id);
-        if (month == 11) income = cities_.GetIndustryIncome(id);
+        if (month == 3) income = cities.GetAgricultureIncome(id);
+        if (month == 7) income = cities.GetCommerceIncome(id);
+        if (month == 11) income = cities.GetIndustryIncome(id);
         if (month == 3 || month == 7 || month == 11) {
             country->SetFunds(SaturatingAdd(country->GetFunds(), income));
         }
     }
-    for (int i = 0; i < countries_.GetCount(); ++i) {
-        Country* country = countries_.At(i);
+    for (int i = 0; i < countries.GetCount(); ++i) {
+        Country* country = countries.At(i);
         if (month == 1) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetAgriculture()));
         if (month == 5) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetCommerce()));
         if (month == 9) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetIndustry()));
@@ -123,44 +123,44 @@ void MonthEnd::AddIncome() {
 void MonthEnd::ApplyPendingDiplomacy() {
     for (int32_t r = 0; r < 7; ++r) {
         for (int32_t c = 0; c < 7; ++c) {
-            if (commandScene_.IsAlliancePending(r, c) == 0) continue;
-            Country* a = countries_.FindById(r);
-            Country* b = countries_.FindById(c);
+            if (commandScene.IsAlliancePending(r, c) == 0) continue;
+            Country* a = countries.FindById(r);
+            Country* b = countries.FindById(c);
             if (a != nullptr && b != nullptr) {
                 a->SetAllied(c);
                 b->SetAllied(r);
             }
-            commandScene_.ClearAlliancePending(r, c);
+            commandScene.ClearAlliancePending(r, c);
         }
     }
     for (int32_t r = 0; r < 7; ++r) {
         for (int32_t c = 0; c < 7; ++c) {
-            if (commandScene_.IsBreakPending(r, c) == 0) continue;
-            Country* a = countries_.FindById(r);
-            Country* b = countries_.FindById(c);
+            if (commandScene.IsBreakPending(r, c) == 0) continue;
+            Country* a = countries.FindById(r);
+            Country* b = countries.FindById(c);
             if (a != nullptr && b != nullptr) {
                 a->ClearAllied(c);
                 b->ClearAllied(r);
             }
-            commandScene_.ClearBreakPending(r, c);
+            commandScene.ClearBreakPending(r, c);
         }
     }
 }
 
 void MonthEnd::CloseCities() {
-    for (int i = 0; i < cities_.GetCount(); ++i) CloseCity(*cities_.At(i));
+    for (int i = 0; i < cities.GetCount(); ++i) CloseCity(*cities.At(i));
 }
 
 void MonthEnd::CloseCity(City& city) {
-    const int32_t month = commandScene_.GetMonth();
+    const int32_t month = commandScene.GetMonth();
     const MapPoint place = city.GetMapPosition();
     const int32_t ownerId = city.GetOwner();
     // A city whose owner has left the country list keeps only its own part.
-    Country* owner = ownerId == City::kNeutral ? nullptr : countries_.FindById(ownerId);
+    Country* owner = ownerId == City::kNeutral ? nullptr : countries.FindById(ownerId);
 
-    const int n = characters_.CountAtPlaceOfCountry(place.x, place.y, ownerId);
+    const int n = characters.CountAtPlaceOfCountry(place.x, place.y, ownerId);
     for (int k = 0; k < n; ++k) {
-        Character* c = characters_.NthAtPlaceOfCountry(place.x, place.y, ownerId, k);
+        Character* c = characters.NthAtPlaceOfCountry(place.x, place.y, ownerId, k);
         ApplyOrder(*c, city, owner);
     }
 
@@ -241,8 +241,8 @@ void MonthEnd::ApplyOrder(Character& character, City& city, Country* owner) {
 }
 
 void MonthEnd::FreeCharactersAtPost() {
-    for (int i = 0; i < characters_.GetCount(); ++i) {
-        Character* c = characters_.At(i);
+    for (int i = 0; i < characters.GetCount(); ++i) {
+        Character* c = characters.At(i);
         if (c->GetPosition() == c->GetHome() && c->GetActionCode() != ActionCode::Recuperating) {
             c->SetFree();
         }
@@ -250,7 +250,7 @@ void MonthEnd::FreeCharactersAtPost() {
 }
 
 void MonthEnd::RestartTimer(plat::WindowHandle hwnd) {
-    const uint32_t period = StrategyScene::TimerPeriod(commandScene_.GetSpeed());
+    const uint32_t period = StrategyScene::TimerPeriod(commandScene.GetSpeed());
     if (period != 0) plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
@@ -259,7 +259,7 @@ void MonthEnd::Autosave() {
     // earlier failure adds none.
     static bool boxOpen = false;
     SaveFailure failure;
-    if (commandScene_.SaveSlotQuietly(characters_, countries_, cities_, 1, failure) || boxOpen)
+    if (commandScene.SaveSlotQuietly(characters, countries, cities, 1, failure) || boxOpen)
         return;
     boxOpen = true;
     plat::MessageBoxA(nullptr, failure.Text().c_str(), "", plat::kMbOk);

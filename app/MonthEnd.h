@@ -46,9 +46,9 @@ public:
     void ApplyOrder(Character& character, City& city, Country* owner);
 
 private:
-    StrategyScene& commandScene_;
-    FieldScene& fieldScene_;
-    CharacterList& characters_;
-    CountryList& countries_;
-    CityList& cities_;
+    StrategyScene& commandScene;
+    FieldScene& fieldScene;
+    CharacterList& characters;
+    CountryList& countries;
+    CityList& cities;
 };

@@ -37,22 +37,22 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         std::string tmpl = (fs::temp_directory_path() / "zorvant-bench-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
+        dir = mkdtemp(tmpl.data());
         const fs::path game = GameFolder();
         std::error_code ec;
         for (const char* sub : {"BITMAP", "MUSIC"}) {
-            if (fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir_ / sub, ec);
+            if (fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir / sub, ec);
         }
-        fs::create_directory(dir_ / "DATAFILE", ec);
+        fs::create_directory(dir / "DATAFILE", ec);
     }
     ~ScratchFolder() {
         std::error_code ec;
-        fs::remove_all(dir_, ec);
+        fs::remove_all(dir, ec);
     }
-    std::string Path() const { return dir_.string(); }
+    std::string Path() const { return dir.string(); }
 
 private:
-    fs::path dir_;
+    fs::path dir;
 };
 
 ScratchFolder& Scratch() {
@@ -63,7 +63,7 @@ ScratchFolder& Scratch() {
 // A spectator game started from the title screen with a fixed clock.
 class WatchedGame {
 public:
-    explicit WatchedGame(int64_t time) : harness_(Config(time)) {
+    explicit WatchedGame(int64_t time) : harness(Config(time)) {
         Click(300, 430);  // new game
         Click(580, 360);  // 観戦
     }
@@ -81,7 +81,7 @@ public:
         }
         return false;
     }
-    GameApp& App() { return harness_.App(); }
+    GameApp& App() { return harness.App(); }
 
 private:
     static plat::HeadlessConfig Config(int64_t time) {
@@ -94,7 +94,7 @@ private:
         hl::LeftClick(x, y);
         hl::RunUntilIdle();
     }
-    AppHarness harness_;  // closes the window at the end, as the close box does
+    AppHarness harness;  // closes the window at the end, as the close box does
 };
 
 void BM_FirstMonthOfANewWorld(benchmark::State& state) {

@@ -29,21 +29,21 @@ Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
-        block_ = std::move(other.block_);
-        blockSize_ = other.blockSize_;
-        headerArea_ = other.headerArea_;
-        pixels_ = other.pixels_;
-        header_ = other.header_;
-        width_ = other.width_;
-        height_ = other.height_;
-        bitCount_ = other.bitCount_;
-        lb_ = other.lb_;
-        pb_ = other.pb_;
-        other.blockSize_ = 0;
-        other.headerArea_ = 0;
-        other.pixels_ = nullptr;
-        other.header_ = nullptr;
-        other.width_ = other.height_ = other.bitCount_ = other.lb_ = 0;
+        block = std::move(other.block);
+        blockSize = other.blockSize;
+        headerArea = other.headerArea;
+        pixels = other.pixels;
+        header = other.header;
+        width = other.width;
+        height = other.height;
+        bitCount = other.bitCount;
+        lb = other.lb;
+        pb = other.pb;
+        other.blockSize = 0;
+        other.headerArea = 0;
+        other.pixels = nullptr;
+        other.header = nullptr;
+        other.width = other.height = other.bitCount = other.lb = 0;
     }
     return *this;
 }
@@ -54,38 +54,38 @@ int64_t Bitmap::RowBytes(int64_t width, int64_t bitsPerPixel) {
 
 Bitmap::DecodeResult Bitmap::Decode(const uint8_t* data, size_t size) {
     if (data == nullptr || size < kHeadersEnd) return DecodeResult::NotSupported;
-    const int32_t bitCount = U16(data + 28);
-    if (U16(data) != 0x4D42 || (bitCount != 24 && bitCount != 8)) {
+    const int32_t fileBits = U16(data + 28);
+    if (U16(data) != 0x4D42 || (fileBits != 24 && fileBits != 8)) {
         return DecodeResult::NotSupported;
     }
     const uint32_t infoSize = U32(data + 14);
-    if (infoSize < kInfoHeaderSize || (bitCount == 8 && infoSize != kInfoHeaderSize)) {
+    if (infoSize < kInfoHeaderSize || (fileBits == 8 && infoSize != kInfoHeaderSize)) {
         return DecodeResult::NotSupported;
     }
     if (U32(data + 30) != 0) return DecodeResult::NotSupported;  // compressed
-    const int64_t width = S32(data + 18);
-    const int64_t height = S32(data + 22);
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    const int64_t fileWidth = S32(data + 18);
+    const int64_t fileHeight = S32(data + 22);
+    if (fileWidth <= 0 || fileHeight <= 0 || fileWidth > kMaxSide || fileHeight > kMaxSide) {
         return DecodeResult::NotSupported;
     }
     const uint64_t offBits = U32(data + 10);
-    const int64_t srcRow = RowBytes(width, bitCount);
-    if (offBits + static_cast<uint64_t>(srcRow) * static_cast<uint64_t>(height) > size) {
+    const int64_t srcRow = RowBytes(fileWidth, fileBits);
+    if (offBits + static_cast<uint64_t>(srcRow) * static_cast<uint64_t>(fileHeight) > size) {
         return DecodeResult::NotSupported;
     }
 
-    const int64_t lb = RowBytes(width, 24);
-    const size_t headerArea = bitCount == 8 ? kInfoHeaderSize + 1024 : kInfoHeaderSize;
-    const size_t pixelArea = static_cast<size_t>(lb * height);  // the rows alone
-    const size_t blockSize = headerArea + pixelArea;
-    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[blockSize]());
-    if (!block) return DecodeResult::OutOfMemory;
+    const int64_t rowBytes = RowBytes(fileWidth, 24);
+    const size_t headArea = fileBits == 8 ? kInfoHeaderSize + 1024 : kInfoHeaderSize;
+    const size_t pixelArea = static_cast<size_t>(rowBytes * fileHeight);  // the rows alone
+    const size_t total = headArea + pixelArea;
+    std::unique_ptr<uint8_t[]> memory(new (std::nothrow) uint8_t[total]());
+    if (!memory) return DecodeResult::OutOfMemory;
 
-    uint8_t* pixels = block.get() + headerArea;
+    uint8_t* rows = memory.get() + headArea;
     const uint8_t* src = data + offBits;
-    if (bitCount == 24) {
-        for (int64_t r = 0; r < height; ++r) {
-            std::memcpy(pixels + r * lb, src + r * srcRow, static_cast<size_t>(width * 3));
+    if (fileBits == 24) {
+        for (int64_t r = 0; r < fileHeight; ++r) {
+            std::memcpy(rows + r * rowBytes, src + r * srcRow, static_cast<size_t>(fileWidth * 3));
         }
     } else {
         // Palette entries past the end of the file are black.
@@ -94,27 +94,27 @@ Bitmap::DecodeResult Bitmap::Decode(const uint8_t* data, size_t size) {
             const size_t at = kHeadersEnd + 4 * i;
             if (at + 3 <= size) std::memcpy(palette[i], data + at, 3);
         }
-        for (int64_t r = 0; r < height; ++r) {
-            uint8_t* out = pixels + r * lb;
+        for (int64_t r = 0; r < fileHeight; ++r) {
+            uint8_t* out = rows + r * rowBytes;
             const uint8_t* in = src + r * srcRow;
-            for (int64_t x = 0; x < width; ++x) std::memcpy(out + 3 * x, palette[in[x]], 3);
+            for (int64_t x = 0; x < fileWidth; ++x) std::memcpy(out + 3 * x, palette[in[x]], 3);
         }
     }
 
-    auto* header = new (block.get()) plat::DibHeader;
-    std::memcpy(header, data + kFileHeaderSize, kInfoHeaderSize);
-    header->bitCount = 24;
+    auto* dib = new (memory.get()) plat::DibHeader;
+    std::memcpy(dib, data + kFileHeaderSize, kInfoHeaderSize);
+    dib->bitCount = 24;
 
-    block_ = std::move(block);
-    blockSize_ = blockSize;
-    headerArea_ = headerArea;
-    header_ = header;
-    pixels_ = pixels;
-    width_ = static_cast<int32_t>(width);
-    height_ = static_cast<int32_t>(height);
-    bitCount_ = bitCount;
-    lb_ = static_cast<int32_t>(lb);
-    pb_ = 3;
+    block = std::move(memory);
+    blockSize = total;
+    headerArea = headArea;
+    header = dib;
+    pixels = rows;
+    width = static_cast<int32_t>(fileWidth);
+    height = static_cast<int32_t>(fileHeight);
+    bitCount = fileBits;
+    lb = static_cast<int32_t>(rowBytes);
+    pb = 3;
     return DecodeResult::Ok;
 }
 

@@ -28,31 +28,31 @@ public:
     // the Bitmap stays as it was.
     DecodeResult Decode(const uint8_t* data, size_t size);
 
-    bool IsLoaded() const { return block_ != nullptr; }
-    const plat::DibHeader* Header() const { return header_; }
-    uint8_t* Pixels() { return pixels_; }
-    const uint8_t* Pixels() const { return pixels_; }
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
-    int32_t BitCount() const { return bitCount_; }  // the file's 8 or 24
-    int32_t LB() const { return lb_; }              // bytes per stored row
-    int32_t PB() const { return pb_; }              // bytes per pixel, 3
-    size_t HeaderAreaSize() const { return headerArea_; }  // 40, or 1064 for 8-bit files
-    const uint8_t* Block() const { return block_.get(); }
-    size_t PixelAreaSize() const { return blockSize_ - headerArea_; }  // LB x height
+    bool IsLoaded() const { return block != nullptr; }
+    const plat::DibHeader* Header() const { return header; }
+    uint8_t* Pixels() { return pixels; }
+    const uint8_t* Pixels() const { return pixels; }
+    int32_t Width() const { return width; }
+    int32_t Height() const { return height; }
+    int32_t BitCount() const { return bitCount; }  // the file's 8 or 24
+    int32_t LB() const { return lb; }              // bytes per stored row
+    int32_t PB() const { return pb; }              // bytes per pixel, 3
+    size_t HeaderAreaSize() const { return headerArea; }  // 40, or 1064 for 8-bit files
+    const uint8_t* Block() const { return block.get(); }
+    size_t PixelAreaSize() const { return blockSize - headerArea; }  // LB x height
 
     // Bytes per stored row for a picture of the given width.
     static int64_t RowBytes(int64_t width, int64_t bitsPerPixel);
 
 private:
-    std::unique_ptr<uint8_t[]> block_;
-    size_t blockSize_ = 0;
-    size_t headerArea_ = 0;
-    uint8_t* pixels_ = nullptr;
-    plat::DibHeader* header_ = nullptr;
-    int32_t width_ = 0;
-    int32_t height_ = 0;
-    int32_t bitCount_ = 0;
-    int32_t lb_ = 0;
-    int32_t pb_ = 3;
+    std::unique_ptr<uint8_t[]> block;
+    size_t blockSize = 0;
+    size_t headerArea = 0;
+    uint8_t* pixels = nullptr;
+    plat::DibHeader* header = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bitCount = 0;
+    int32_t lb = 0;
+    int32_t pb = 3;
 };

@@ -6,15 +6,15 @@
 
 ImageEntry::ImageEntry() = default;
 
-ImageEntry::ImageEntry(std::string_view name) : bitmap_(PictureCache::Load(name)), name_(name) {}
+ImageEntry::ImageEntry(std::string_view name) : bitmap(PictureCache::Load(name)), name(name) {}
 
 ImageEntry::ImageEntry(ImageEntry&& other) noexcept
-    : bitmap_(std::move(other.bitmap_)), name_(std::move(other.name_)) {}
+    : bitmap(std::move(other.bitmap)), name(std::move(other.name)) {}
 
 ImageEntry& ImageEntry::operator=(ImageEntry&& other) noexcept {
     if (this != &other) {
-        bitmap_ = std::move(other.bitmap_);
-        name_ = std::move(other.name_);
+        bitmap = std::move(other.bitmap);
+        name = std::move(other.name);
     }
     return *this;
 }

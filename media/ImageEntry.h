@@ -19,10 +19,10 @@ public:
     ImageEntry& operator=(const ImageEntry&) = delete;
     ~ImageEntry();
 
-    const Bitmap* GetBitmap() const { return bitmap_.get(); }
-    const std::string& GetName() const { return name_; }
+    const Bitmap* GetBitmap() const { return bitmap.get(); }
+    const std::string& GetName() const { return name; }
 
 private:
-    std::shared_ptr<const Bitmap> bitmap_;
-    std::string name_;
+    std::shared_ptr<const Bitmap> bitmap;
+    std::string name;
 };

@@ -22,8 +22,8 @@ public:
     bool Load(std::string_view name);
     // The picture stored under the name, or null.
     const Bitmap* Get(std::string_view name) const;
-    size_t Count() const { return entries_.size(); }
+    size_t Count() const { return entries.size(); }
 
 private:
-    std::map<std::string, ImageEntry, std::less<>> entries_;
+    std::map<std::string, ImageEntry, std::less<>> entries;
 };

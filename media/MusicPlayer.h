@@ -29,14 +29,14 @@ public:
     int32_t StopTrack(const MusicTrack& track) { return StopTrack(track.GetSegment()); }
     int32_t SetMasterVolume(int32_t hundredthsOfDb);
 
-    bool IsSilent() const { return performance_ == nullptr; }
-    plat::music::Performance* GetPerformance() const { return performance_; }
+    bool IsSilent() const { return performance == nullptr; }
+    plat::music::Performance* GetPerformance() const { return performance; }
 
 private:
     void CloseDown();
 
-    plat::music::Loader* loader_ = nullptr;
-    plat::music::Performance* performance_ = nullptr;
-    plat::music::Segment* ownSegment_ = nullptr;
-    plat::music::AudioPath* audioPath_ = nullptr;
+    plat::music::Loader* loader = nullptr;
+    plat::music::Performance* performance = nullptr;
+    plat::music::Segment* ownSegment = nullptr;
+    plat::music::AudioPath* audioPath = nullptr;
 };

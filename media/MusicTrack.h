@@ -18,11 +18,11 @@ public:
     // start, end 0, 0: the whole piece; repeats -1: for ever, 2: three plays.
     int32_t SetLoop(int64_t start, int64_t end, int32_t repeats);
 
-    plat::music::Segment* GetSegment() const { return segment_; }
+    plat::music::Segment* GetSegment() const { return segment; }
 
 private:
     void ReleaseAll();
 
-    plat::music::Loader* loader_ = nullptr;
-    plat::music::Segment* segment_ = nullptr;
+    plat::music::Loader* loader = nullptr;
+    plat::music::Segment* segment = nullptr;
 };

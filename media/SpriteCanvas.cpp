@@ -27,7 +27,7 @@ SpriteCanvas::SpriteCanvas() = default;
 SpriteCanvas::~SpriteCanvas() = default;
 
 int32_t SpriteCanvas::Stride() const {
-    return hasHeader_ ? static_cast<int32_t>(::Stride(header_.width)) : 0;
+    return hasHeader ? static_cast<int32_t>(::Stride(header.width)) : 0;
 }
 
 bool SpriteCanvas::CopyFrom(const Bitmap* source) {
@@ -35,20 +35,20 @@ bool SpriteCanvas::CopyFrom(const Bitmap* source) {
         return false;
     }
     const int64_t bytes = int64_t{source->LB()} * source->Height();
-    if (!pixels_) {
+    if (!pixels) {
         if (bytes <= 0) return false;
         // Not zeroed: the copy below fills the whole block.
-        pixels_.reset(new (std::nothrow) uint8_t[static_cast<size_t>(bytes)]);
-        if (!pixels_) return false;
-        size_ = static_cast<size_t>(bytes);
+        pixels.reset(new (std::nothrow) uint8_t[static_cast<size_t>(bytes)]);
+        if (!pixels) return false;
+        size = static_cast<size_t>(bytes);
         // The canvas keeps its own copy of the header, sized like its block.
-        header_ = *source->Header();
-        header_.width = source->Width();
-        header_.height = source->Height();
-        hasHeader_ = true;
+        header = *source->Header();
+        header.width = source->Width();
+        header.height = source->Height();
+        hasHeader = true;
     }
     if (source->Width() == 0 || source->Height() == 0) return false;
-    std::memcpy(pixels_.get(), source->Pixels(), std::min(size_, static_cast<size_t>(bytes)));
+    std::memcpy(pixels.get(), source->Pixels(), std::min(size, static_cast<size_t>(bytes)));
     return true;
 }
 
@@ -56,24 +56,24 @@ bool SpriteCanvas::CopyPartFrom(const Bitmap* source, int x, int y, int w, int h
     if (source == nullptr || source->Header() == nullptr || source->Pixels() == nullptr) {
         return false;
     }
-    if (pixels_ || w <= 0 || h <= 0 || x < 0 || y < 0 || int64_t{x} + w > source->Width() ||
+    if (pixels || w <= 0 || h <= 0 || x < 0 || y < 0 || int64_t{x} + w > source->Width() ||
         int64_t{y} + h > source->Height()) {
         return false;
     }
     const int64_t stride = ::Stride(w);
     const size_t bytes = static_cast<size_t>(stride * h);
-    pixels_.reset(new (std::nothrow) uint8_t[bytes]);
-    if (!pixels_) return false;
-    size_ = bytes;
-    header_ = *source->Header();
-    header_.width = w;
-    header_.height = h;
-    hasHeader_ = true;
+    pixels.reset(new (std::nothrow) uint8_t[bytes]);
+    if (!pixels) return false;
+    size = bytes;
+    header = *source->Header();
+    header.width = w;
+    header.height = h;
+    hasHeader = true;
     const int64_t lb = source->LB();
     const size_t rowBytes = static_cast<size_t>(w) * 3;
     const uint8_t* from = source->Pixels() + int64_t{y} * lb + int64_t{x} * 3;
     for (int64_t r = 0; r < h; ++r) {
-        uint8_t* to = pixels_.get() + r * stride;
+        uint8_t* to = pixels.get() + r * stride;
         std::memcpy(to, from + r * lb, rowBytes);
         std::memset(to + rowBytes, 0, static_cast<size_t>(stride) - rowBytes);
     }
@@ -106,17 +106,17 @@ uint32_t Packed(Rgb c) {
 // sixteen bytes can be read.
 class KeyScan {
 public:
-    KeyScan(Rgb key, int64_t readable) : key_(Packed(key)), readable_(readable) {
+    KeyScan(Rgb key, int64_t readable) : key(Packed(key)), readable(readable) {
 #ifdef __SSE2__
-        uint8_t pattern[16];
-        for (int i = 0; i < 16; ++i) pattern[i] = i % 3 == 0 ? key.b : i % 3 == 1 ? key.g : key.r;
-        std::memcpy(&pattern_, pattern, 16);
+        uint8_t bytes[16];
+        for (int i = 0; i < 16; ++i) bytes[i] = i % 3 == 0 ? key.b : i % 3 == 1 ? key.g : key.r;
+        std::memcpy(&pattern, bytes, 16);
 #endif
     }
     // The first pixel from j on that is not the key (or end).
     int64_t SkipKeyed(const uint8_t* src, int64_t j, int64_t end) const {
 #ifdef __SSE2__
-        while (j + 4 <= end && 3 * j + 16 <= readable_ && KeyedOfFour(src + 3 * j) == kAllFour) j += 4;
+        while (j + 4 <= end && 3 * j + 16 <= readable && KeyedOfFour(src + 3 * j) == kAllFour) j += 4;
 #endif
         for (; j < end; ++j) {
             if (!IsKey(src + 3 * j)) break;
@@ -126,7 +126,7 @@ public:
     // The first pixel from j on that is the key (or end).
     int64_t SkipDrawn(const uint8_t* src, int64_t j, int64_t end) const {
 #ifdef __SSE2__
-        while (j + 4 <= end && 3 * j + 16 <= readable_ && KeyedOfFour(src + 3 * j) == 0) j += 4;
+        while (j + 4 <= end && 3 * j + 16 <= readable && KeyedOfFour(src + 3 * j) == 0) j += 4;
 #endif
         for (; j < end; ++j) {
             if (IsKey(src + 3 * j)) break;
@@ -139,20 +139,20 @@ private:
     bool IsKey(const uint8_t* p) const {
         uint32_t s;
         std::memcpy(&s, p, 4);
-        return (s & 0xFFFFFF) == key_;
+        return (s & 0xFFFFFF) == key;
     }
 #ifdef __SSE2__
     // Bit 3k is set when pixel k of the four equals the key.
     int KeyedOfFour(const uint8_t* p) const {
         __m128i v;
         std::memcpy(&v, p, 16);
-        const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern_));
+        const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(v, pattern));
         return m & (m >> 1) & (m >> 2) & kAllFour;
     }
-    __m128i pattern_;
+    __m128i pattern;
 #endif
-    uint32_t key_;
-    int64_t readable_;
+    uint32_t key;
+    int64_t readable;
 };
 
 // A keyed copy or recolour comparing whole pixels, for rows with a byte to
@@ -233,7 +233,7 @@ bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, 
     const int64_t H = source->Header()->height;
     if (W <= 0 || H <= 0 || cols < 1 || rows < 1) return false;
     if (col < 0 || col >= cols || row < 0 || row >= rows) return false;
-    if (!pixels_) return false;
+    if (!pixels) return false;
 
     const int64_t lb = source->LB();
     const int64_t cb = (W * 3) / cols;
@@ -241,9 +241,9 @@ bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, 
     int64_t perRow = ((cb + 3) & ~int64_t{3}) / 3 + (lb % 3 != 0 ? 1 : 0);
     if (mode == Mode::Blend) perRow = cb / 3;
 
-    const int64_t hc = header_.height;
-    const int64_t sc = ::Stride(header_.width);
-    const int64_t rowBytes = int64_t{header_.width} * 3;  // without the padding
+    const int64_t hc = header.height;
+    const int64_t sc = ::Stride(header.width);
+    const int64_t rowBytes = int64_t{header.width} * 3;  // without the padding
     const bool mirrored = mode == Mode::Mirrored || mode == Mode::RecolorMirrored;
 
     // Pixel j goes to canvas row bytes base + 3j (plain) or base - 3j (mirrored);
@@ -272,7 +272,7 @@ bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, 
         const int64_t cy = int64_t{y} + i;
         if (cy < 0 || cy >= hc) continue;
         job.srcRow = col * cb + (row * ch + i) * lb;
-        job.dstRow = pixels_.get() + cy * sc;
+        job.dstRow = pixels.get() + cy * sc;
         switch (mode) {
         case Mode::Plain: DrawRow<3, false, false>(job); break;
         case Mode::Mirrored: DrawRow<-3, false, false>(job); break;

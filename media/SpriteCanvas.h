@@ -49,21 +49,21 @@ public:
                                          uint32_t replacement);
 
     // Null until the first successful CopyFrom.
-    const plat::DibHeader* Header() const { return hasHeader_ ? &header_ : nullptr; }
-    uint8_t* Pixels() { return pixels_.get(); }
-    const uint8_t* Pixels() const { return pixels_.get(); }
-    int32_t Width() const { return hasHeader_ ? header_.width : 0; }
-    int32_t Height() const { return hasHeader_ ? header_.height : 0; }
+    const plat::DibHeader* Header() const { return hasHeader ? &header : nullptr; }
+    uint8_t* Pixels() { return pixels.get(); }
+    const uint8_t* Pixels() const { return pixels.get(); }
+    int32_t Width() const { return hasHeader ? header.width : 0; }
+    int32_t Height() const { return hasHeader ? header.height : 0; }
     int32_t Stride() const;  // width x 3 rounded up to 4
-    size_t Size() const { return size_; }
+    size_t Size() const { return size; }
 
 private:
     enum class Mode { Plain, Mirrored, Blend, Recolor, RecolorMirrored };
     bool Blit(Mode mode, const Bitmap* source, int x, int y, int col, int row, int cols, int rows,
               int g, uint32_t key, uint32_t match, uint32_t replacement);
 
-    std::unique_ptr<uint8_t[]> pixels_;
-    size_t size_ = 0;
-    plat::DibHeader header_{};
-    bool hasHeader_ = false;
+    std::unique_ptr<uint8_t[]> pixels;
+    size_t size = 0;
+    plat::DibHeader header{};
+    bool hasHeader = false;
 };

@@ -15,38 +15,38 @@ namespace {
 // One conversion descriptor per direction and thread, opened on first use.
 class Converter {
 public:
-    Converter(const char* from, const char* to) : cd_(iconv_open(to, from)) {}
+    Converter(const char* from, const char* to) : cd(iconv_open(to, from)) {}
     ~Converter() {
-        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool Ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
 
     std::string Run(std::string_view in) {
         std::string out;
         if (!Ok()) return std::string(in);
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
         char buf[1024];
         while (srcLeft > 0) {
             char* dst = buf;
             size_t dstLeft = sizeof buf;
-            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
             out.append(buf, dst - buf);
             if (r == static_cast<size_t>(-1) && errno != E2BIG) {
                 // Invalid or incomplete sequence: replace one byte and go on.
                 out.push_back('?');
                 ++src;
                 --srcLeft;
-                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
             }
         }
         char* dst = buf;
         size_t dstLeft = sizeof buf;
-        iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+        iconv(cd, nullptr, nullptr, &dst, &dstLeft);
         out.append(buf, dst - buf);
         return out;
     }
@@ -54,19 +54,19 @@ public:
     // Converts exactly one character to UTF-32LE; 0 on failure.
     uint32_t One(const char* bytes, int length) {
         if (!Ok()) return 0;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(bytes);
         size_t srcLeft = static_cast<size_t>(length);
         unsigned char buf[16];
         char* dst = reinterpret_cast<char*>(buf);
         size_t dstLeft = sizeof buf;
-        size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         if (r == static_cast<size_t>(-1) || srcLeft != 0 || sizeof buf - dstLeft != 4) return 0;
         return buf[0] | (buf[1] << 8) | (buf[2] << 16) | (static_cast<uint32_t>(buf[3]) << 24);
     }
 
 private:
-    iconv_t cd_;
+    iconv_t cd;
 };
 
 }  // namespace

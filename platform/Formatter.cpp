@@ -15,9 +15,9 @@ constexpr int kMaxOutput = 1024;
 
 class Output {
 public:
-    explicit Output(char* out) : out_(out) {}
+    explicit Output(char* out) : out(out) {}
     void Put(char c) {
-        if (n_ < kMaxOutput) out_[n_++] = c;
+        if (n < kMaxOutput) out[n++] = c;
     }
     void Put(const char* s, int len) {
         for (int i = 0; i < len; ++i) Put(s[i]);
@@ -26,13 +26,13 @@ public:
         for (int i = 0; i < count; ++i) Put(' ');
     }
     int32_t Finish() {
-        out_[n_] = '\0';
-        return n_;
+        out[n] = '\0';
+        return n;
     }
 
 private:
-    char* out_;
-    int n_ = 0;
+    char* out;
+    int n = 0;
 };
 
 // Digits of v in the base, most significant first; returns their count.

@@ -54,16 +54,16 @@ TextRenderer& TextRenderer::Get() {
 }
 
 TextRenderer::Face& TextRenderer::FaceFor(const std::string& cp932Face) {
-    auto it = faces_.find(cp932Face);
-    if (it != faces_.end()) return it->second;
-    Face& f = faces_[cp932Face];
-    if (!started_) {
-        started_ = true;
+    auto it = faces.find(cp932Face);
+    if (it != faces.end()) return it->second;
+    Face& f = faces[cp932Face];
+    if (!started) {
+        started = true;
         FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) == 0) library_ = lib;
+        if (FT_Init_FreeType(&lib) == 0) library = lib;
         else std::fprintf(stderr, "text: FreeType does not start\n");
     }
-    if (library_ == nullptr) return f;
+    if (library == nullptr) return f;
     std::vector<std::string> candidates;
     if (FcInit()) {
         std::string family = cp932Face.empty() ? std::string(kFontFace) : Cp932ToUtf8(cp932Face);
@@ -74,7 +74,7 @@ TextRenderer::Face& TextRenderer::FaceFor(const std::string& cp932Face) {
     for (const std::string& c : candidates) {
         if (c.empty()) continue;
         FT_Face face = nullptr;
-        if (FT_New_Face(static_cast<FT_Library>(library_), c.c_str(), 0, &face) == 0) {
+        if (FT_New_Face(static_cast<FT_Library>(library), c.c_str(), 0, &face) == 0) {
             f.ftFace = face;
             f.file = c;
             return f;

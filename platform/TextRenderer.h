@@ -58,9 +58,9 @@ private:
     Face& FaceFor(const std::string& cp932Face);
     const Glyph& GlyphFor(Face& face, uint32_t codepoint, const FontSpec& font);
 
-    bool started_ = false;
-    void* library_ = nullptr;  // FT_Library
-    std::map<std::string, Face> faces_;
+    bool started = false;
+    void* library = nullptr;  // FT_Library
+    std::map<std::string, Face> faces;
 };
 
 }  // namespace plat

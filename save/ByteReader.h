@@ -8,15 +8,15 @@
 
 class ByteReader {
 public:
-    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    ByteReader(const uint8_t* data, size_t size) : data(data), size(size) {}
 
-    size_t Remaining() const { return size_ - pos_; }
-    bool AtEnd() const { return pos_ == size_; }
+    size_t Remaining() const { return size - pos; }
+    bool AtEnd() const { return pos == size; }
     // The next n bytes, or null (and nothing consumed) when fewer remain.
     const uint8_t* Take(size_t n) {
         if (n > Remaining()) return nullptr;
-        const uint8_t* p = data_ + pos_;
-        pos_ += n;
+        const uint8_t* p = data + pos;
+        pos += n;
         return p;
     }
     bool ReadInt32(int32_t& out) {
@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
 };

@@ -42,7 +42,7 @@ bool CharacterList::Load(const char* fileName) {
         if (!record.NamesKnown()) return false;
         if (record.Int(CharacterRecord::kStats + 44) < 1) return false;  // moveStep
         read.AddFromRecord(record);
-        Character& ch = read.characters_.back();
+        Character& ch = read.characters.back();
         if (!ch.skills.Read(in)) return false;
         if (!SkillIndicesValid(ch)) return false;
         ch.stats.RecomputeCombatPower();
@@ -55,7 +55,7 @@ bool CharacterList::Load(const char* fileName) {
 bool CharacterList::SaveTemporary(const char* fileName) {
     std::vector<uint8_t> bytes(4);
     RecordBytes::PutInt32(bytes.data(), GetCount());
-    for (Character& ch : characters_) {
+    for (Character& ch : characters) {
         const CharacterRecord& r = ch.GetRecord();
         if (!r.NamesKnown()) return false;
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
@@ -72,7 +72,7 @@ bool CharacterList::Save(const char* fileName) {
 }
 
 bool CharacterList::HasOnlyCountriesOf(const CountryList& countries) const {
-    for (const Character& ch : characters_) {
+    for (const Character& ch : characters) {
         if (ch.GetCountry() != Character::kNoCountry && !countries.FindById(ch.GetCountry()))
             return false;
     }

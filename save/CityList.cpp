@@ -31,7 +31,7 @@ bool CityList::Load(const char* fileName) {
 bool CityList::SaveTemporary(const char* fileName) {
     std::vector<uint8_t> bytes(4);
     RecordBytes::PutInt32(bytes.data(), GetCount());
-    for (const City& c : cities_) {
+    for (const City& c : cities) {
         const CityRecord& r = c.GetRecord();
         if (!NameTable::IsKnown(static_cast<uint32_t>(r.Int(CityRecord::kName)))) return false;
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());

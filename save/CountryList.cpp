@@ -52,7 +52,7 @@ bool CountryList::Load(const char* fileName) {
 bool CountryList::SaveTemporary(const char* fileName) {
     std::vector<uint8_t> bytes(4);
     RecordBytes::PutInt32(bytes.data(), GetCount());
-    for (const Country& c : countries_) {
+    for (const Country& c : countries) {
         const CountryRecord& r = c.GetRecord();
         if (!NameKnownAt(r, CountryRecord::kName) || !NameKnownAt(r, CountryRecord::kSoldierStats))
             return false;

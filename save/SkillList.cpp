@@ -17,7 +17,7 @@ bool SkillList::Read(ByteReader& in) {
         if (!NameTable::IsKnown(static_cast<uint32_t>(record.Int(SkillRecord::kName)))) return false;
         read.AddFromRecord(record);
     }
-    skills_.swap(read.skills_);
+    skills.swap(read.skills);
     return true;
 }
 
@@ -26,7 +26,7 @@ bool SkillList::Write(std::vector<uint8_t>& out) {
     size_t at = out.size();
     out.resize(at + 4);
     RecordBytes::PutInt32(out.data() + at, GetCount());
-    for (Skill& s : skills_) {
+    for (Skill& s : skills) {
         s.CommitRecord();
         const SkillRecord& r = s.GetRecord();
         ok = ok && NameTable::IsKnown(static_cast<uint32_t>(r.Int(SkillRecord::kName)));

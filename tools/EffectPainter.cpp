@@ -52,10 +52,10 @@ void Star(cairo_t* cr, double cx, double cy, double r, int points, uint32_t colo
 
 void Glow(cairo_t* cr, double cx, double cy, double r, uint32_t colour, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    double cr_ = ((colour >> 16) & 255) / 255.0, cg = ((colour >> 8) & 255) / 255.0, cb = (colour & 255) / 255.0;
+    double cred = ((colour >> 16) & 255) / 255.0, cg = ((colour >> 8) & 255) / 255.0, cb = (colour & 255) / 255.0;
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.35, cr_, cg, cb, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 1, cr_, cg, cb, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, cred, cg, cb, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, cred, cg, cb, 0);
     cairo_set_source(cr, g);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);

@@ -12,7 +12,7 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int Harmony::Pitch(int degree) const {
     int octave = FloorDiv(degree, 7);
     int step = degree - octave * 7;
-    return tonic_ + octave * 12 + (minor_ ? kMinor : kMajor)[step];
+    return tonic + octave * 12 + (minor ? kMinor : kMajor)[step];
 }
 
 std::vector<int> Harmony::ChordDegrees(int root, bool seventh) const {

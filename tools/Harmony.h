@@ -6,7 +6,7 @@
 
 class Harmony {
 public:
-    Harmony(int tonic, bool minor) : tonic_(tonic), minor_(minor) {}
+    Harmony(int tonic, bool minor) : tonic(tonic), minor(minor) {}
     int Pitch(int degree) const;
     // Degrees of the triad (or seventh chord) built on 'root'.
     std::vector<int> ChordDegrees(int root, bool seventh) const;
@@ -15,6 +15,6 @@ public:
     std::vector<int> Voice(int root, const std::vector<int>& previous, int low, int high) const;
 
 private:
-    int tonic_;
-    bool minor_;
+    int tonic;
+    bool minor;
 };

@@ -76,14 +76,14 @@ double MapPainter::Moisture(double x, double y) const {
 }
 
 void MapPainter::BuildGrid() {
-    height_.assign(size_t(kGrid) * kGrid, 0.f);
-    moist_.assign(size_t(kGrid) * kGrid, 0.f);
-    grain_.assign(size_t(kGrid) * kGrid, 0.f);
+    height.assign(size_t(kGrid) * kGrid, 0.f);
+    moist.assign(size_t(kGrid) * kGrid, 0.f);
+    grain.assign(size_t(kGrid) * kGrid, 0.f);
     for (int gy = 0; gy < kGrid; ++gy)
         for (int gx = 0; gx < kGrid; ++gx) {
-            height_[size_t(gy) * kGrid + gx] = float(Elevation(gx * kStep, gy * kStep));
-            moist_[size_t(gy) * kGrid + gx] = float(Moisture(gx * kStep, gy * kStep));
-            grain_[size_t(gy) * kGrid + gx] = float(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
+            height[size_t(gy) * kGrid + gx] = float(Elevation(gx * kStep, gy * kStep));
+            moist[size_t(gy) * kGrid + gx] = float(Moisture(gx * kStep, gy * kStep));
+            grain[size_t(gy) * kGrid + gx] = float(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
         }
 }
 
@@ -107,19 +107,19 @@ void MapPainter::PaintTerrain(const Painter& map) const {
     for (int y = 0; y < kSize; ++y) {
         uint32_t* row = map.Row(y);
         for (int x = 0; x < kSize; ++x) {
-            double e = GridAt(height_, x, y);
-            double m = GridAt(moist_, x, y);
+            double e = GridAt(height, x, y);
+            double m = GridAt(moist, x, y);
             uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u;
             h = (h ^ (h >> 15)) * 2246822519u;
             double speck = double((h >> 8) & 0xFFFF) / 32768.0 - 1.0;
-            double grain = speck * 0.35 + GridAt(grain_, x, y) * 0.65;
+            double mottle = speck * 0.35 + GridAt(grain, x, y) * 0.65;
             Rgbf c;
             double shade = 1.0;
             if (e < 0) {
                 double depth = std::min(1.0, -e / 0.3);
                 c = depth < 0.25 ? Lerp(shallow, sea, depth / 0.25) : Lerp(sea, deep, (depth - 0.25) / 0.75);
                 if (e > -0.012) c = Lerp(c, Rgbf{170, 200, 200}, 0.5);
-                shade = 1.0 + grain * 0.03;
+                shade = 1.0 + mottle * 0.03;
             } else {
                 if (e < 0.025) {
                     c = sand;
@@ -133,10 +133,10 @@ void MapPainter::PaintTerrain(const Painter& map) const {
                     else if (e < 0.8) c = Lerp(rock, high, (e - 0.66) / 0.14);
                     else c = Lerp(high, snow, std::min(1.0, (e - 0.8) / 0.08));
                 }
-                double ex = (GridAt(height_, x + 4, y) - GridAt(height_, x - 4, y)) * 0.75;
-                double ey = (GridAt(height_, x, y + 4) - GridAt(height_, x, y - 4)) * 0.75;
+                double ex = (GridAt(height, x + 4, y) - GridAt(height, x - 4, y)) * 0.75;
+                double ey = (GridAt(height, x, y + 4) - GridAt(height, x, y - 4)) * 0.75;
                 double relief = e > 0.3 ? 9.0 : 4.0;
-                shade = 1.0 + std::clamp((-ex - ey) * relief, -0.45, 0.35) + grain * 0.05;
+                shade = 1.0 + std::clamp((-ex - ey) * relief, -0.45, 0.35) + mottle * 0.05;
             }
             row[x] = Pack(c.r * shade, c.g * shade, c.b * shade);
         }
@@ -153,8 +153,8 @@ void MapPainter::PaintWaves(const Painter& map) const {
     cairo_set_line_width(cr, 1.2);
     for (int i = 0; i < 2600; ++i) {
         double x = rng.Range(0, kSize), y = rng.Range(0, kSize);
-        double e = GridAt(height_, x, y);
-        if (e > -0.04 || GridAt(height_, x + 14, y) > -0.02 || GridAt(height_, x - 14, y) > -0.02) continue;
+        double e = GridAt(height, x, y);
+        if (e > -0.04 || GridAt(height, x + 14, y) > -0.02 || GridAt(height, x - 14, y) > -0.02) continue;
         double w = rng.Range(5, 10);
         Painter::SetColour(cr, 0xE8F4FF, std::min(0.55, 0.25 - e));
         cairo_move_to(cr, x - w, y);
@@ -175,7 +175,7 @@ void MapPainter::PaintFields(const Painter& map) const {
         for (int k = 0; k < count; ++k) {
             double a = rng.Range(0, 2 * M_PI), r = rng.Range(40, c.capital ? 100 : 80);
             double x = TownX(c) + std::cos(a) * r, y = TownY(c) + std::sin(a) * r;
-            double e = GridAt(height_, x, y);
+            double e = GridAt(height, x, y);
             if (e < 0.04 || e > 0.45) continue;
             double w = rng.Range(14, 26), h = rng.Range(10, 20);
             uint32_t colour = crops[rng.Int(0, 3)];
@@ -202,17 +202,17 @@ void MapPainter::PaintFields(const Painter& map) const {
 
 void MapPainter::PaintRivers(const Painter& map) {
     Rng rng(77);
-    rivers_.clear();
+    rivers.clear();
     int tries = 0;
-    while (rivers_.size() < 12 && tries++ < 2000) {
+    while (rivers.size() < 12 && tries++ < 2000) {
         double x = rng.Range(150, kSize - 150), y = rng.Range(150, kSize - 150);
-        if (GridAt(height_, x, y) < 0.42) continue;
+        if (GridAt(height, x, y) < 0.42) continue;
         std::vector<Point> path{{x, y}};
         double vx = 0, vy = 0;
         bool reached = false;
         for (int step = 0; step < 1400; ++step) {
-            double gx = GridAt(height_, x + 6, y) - GridAt(height_, x - 6, y);
-            double gy = GridAt(height_, x, y + 6) - GridAt(height_, x, y - 6);
+            double gx = GridAt(height, x + 6, y) - GridAt(height, x - 6, y);
+            double gy = GridAt(height, x, y + 6) - GridAt(height, x, y - 6);
             double len = std::hypot(gx, gy) + 1e-9;
             double wob = kWet.At(x / 60.0, y / 60.0 + step * 0.01) * 0.6;
             vx = vx * 0.85 + (-gx / len + wob) * 0.15 * 8;
@@ -221,7 +221,7 @@ void MapPainter::PaintRivers(const Painter& map) {
             x += vx / vl * 6;
             y += vy / vl * 6;
             path.push_back({x, y});
-            if (GridAt(height_, x, y) < 0.0) { reached = true; break; }
+            if (GridAt(height, x, y) < 0.0) { reached = true; break; }
             if (x < 0 || y < 0 || x >= kSize || y >= kSize) break;
         }
         if (!reached || path.size() < 60) continue;
@@ -229,13 +229,13 @@ void MapPainter::PaintRivers(const Painter& map) {
         for (const Point& pt : path) shared += IsClear(pt.x, pt.y);
         if (shared * 5 > path.size()) continue;  // mostly the bed of an earlier river
         for (const Point& pt : path) MarkClear(pt.x, pt.y);
-        rivers_.push_back(path);
+        rivers.push_back(path);
     }
     cairo_t* cr = map.Cr();
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (const auto& path : rivers_) {
+    for (const auto& path : rivers) {
         size_t n = path.size();
         for (int pass = 0; pass < 2; ++pass) {
             for (size_t i = 1; i < n; i += 4) {
@@ -259,14 +259,14 @@ void MapPainter::MarkClear(double x, double y) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             int gx = cx + dx, gy = cy + dy;
-            if (gx >= 0 && gy >= 0 && gx < n && gy < n) clear_[size_t(gy) * n + gx] = 1;
+            if (gx >= 0 && gy >= 0 && gx < n && gy < n) clear[size_t(gy) * n + gx] = 1;
         }
 }
 
 bool MapPainter::IsClear(double x, double y) const {
     const int n = kSize / kClearCell;
     int gx = int(x) / kClearCell, gy = int(y) / kClearCell;
-    return gx >= 0 && gy >= 0 && gx < n && gy < n && clear_[size_t(gy) * n + gx];
+    return gx >= 0 && gy >= 0 && gx < n && gy < n && clear[size_t(gy) * n + gx];
 }
 
 void MapPainter::PaintRoads(const Painter& map) {
@@ -344,7 +344,7 @@ void MapPainter::PaintRoads(const Painter& map) {
     cairo_restore(cr);
     // wooden bridges where a road crosses a river
     for (const auto& road : paths)
-        for (const auto& river : rivers_)
+        for (const auto& river : rivers)
             for (size_t i = 1; i < road.size(); ++i)
                 for (size_t j = 4; j < river.size(); j += 4) {
                     const Point& a = road[i - 1];
@@ -391,9 +391,9 @@ void MapPainter::PaintForests(const Painter& map) const {
     for (int gy = 0; gy < kSize; gy += 13)
         for (int gx = 0; gx < kSize; gx += 13) {
             double x = gx + rng.Range(0, 13), y = gy + rng.Range(0, 13);
-            double e = GridAt(height_, x, y);
+            double e = GridAt(height, x, y);
             if (e < 0.05 || e > 0.62) continue;
-            double density = woods.Fractal(x / 230.0, y / 230.0, 4) + GridAt(moist_, x, y) * 0.5;
+            double density = woods.Fractal(x / 230.0, y / 230.0, 4) + GridAt(moist, x, y) * 0.5;
             if (density < 0.16) continue;
             if (CityDistance(x, y) < 60 || IsClear(x, y)) continue;
             trees.push_back({x, y, rng.Range(5.0, 8.5) * (e > 0.4 ? 0.85 : 1.0), e > 0.38});
@@ -439,7 +439,7 @@ void MapPainter::PaintMountains(const Painter& map) const {
     for (int gy = 0; gy < kSize; gy += 30)
         for (int gx = 0; gx < kSize; gx += 30) {
             double x = gx + rng.Range(0, 30), y = gy + rng.Range(0, 30);
-            double e = GridAt(height_, x, y);
+            double e = GridAt(height, x, y);
             if (e < 0.58 || CityDistance(x, y) < 70) continue;
             peaks.push_back({x, y, 14 + (e - 0.58) * 50 + rng.Range(0, 6)});
         }

@@ -37,11 +37,11 @@ private:
     static constexpr int kSize = media_manifest::Find("フィールドマップⅡ")->width;
     static constexpr int kStep = 4;
     static constexpr int kGrid = kSize / kStep + 1;
-    std::vector<float> height_;
-    std::vector<float> moist_;
-    std::vector<float> grain_;
-    std::vector<std::vector<Point>> rivers_;
-    std::vector<std::vector<Point>> roads_;
+    std::vector<float> height;
+    std::vector<float> moist;
+    std::vector<float> grain;
+    std::vector<std::vector<Point>> rivers;
+    std::vector<std::vector<Point>> roads;
     static constexpr int kClearCell = 8;
-    std::vector<uint8_t> clear_ = std::vector<uint8_t>(size_t(kSize / kClearCell) * (kSize / kClearCell), 0);
+    std::vector<uint8_t> clear = std::vector<uint8_t>(size_t(kSize / kClearCell) * (kSize / kClearCell), 0);
 };

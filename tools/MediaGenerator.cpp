@@ -21,20 +21,20 @@
 #include "tools/TitlePainter.h"
 #include "tools/UnitSheetPainter.h"
 
-MediaGenerator::MediaGenerator(std::filesystem::path gameDir) : dir_(std::move(gameDir)) {}
+MediaGenerator::MediaGenerator(std::filesystem::path gameDir) : dir(std::move(gameDir)) {}
 
 MediaGenerator::~MediaGenerator() = default;
 
 bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither, int brighten) {
     const media_manifest::Picture* picture = media_manifest::Find(name);
     if (!picture || p.Width() != picture->width || p.Height() != picture->height) {
-        ok_ = false;  // a picture the game does not know, or of another size
+        allOk = false;  // a picture the game does not know, or of another size
         return false;
     }
     const uint8_t keyR = uint8_t(media_manifest::kColourKey >> 16), keyG = uint8_t(media_manifest::kColourKey >> 8),
                   keyB = uint8_t(media_manifest::kColourKey);
     auto isKey = [&](const uint8_t* px) { return px[0] == keyR && px[1] == keyG && px[2] == keyB; };
-    std::filesystem::path path = dir_ / "BITMAP" / (name + ".dat");
+    std::filesystem::path path = dir / "BITMAP" / (name + ".dat");
     std::vector<uint8_t> rgb = picture->keyed ? p.KeyedRgb(dither) : p.OpaqueRgb();
     if (brighten)
         for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
@@ -43,8 +43,8 @@ bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither
             if (isKey(&rgb[i])) rgb[i] = rgb[i + 2] = 254;
         }
     bool ok = BmpWriter::Write(path, p.Width(), p.Height(), rgb);
-    pictures_.push_back({name, p.Width(), p.Height()});
-    ok_ = ok_ && ok;
+    pictures.push_back({name, p.Width(), p.Height()});
+    allOk = allOk && ok;
     return ok;
 }
 
@@ -52,7 +52,7 @@ template <class PaintFn>
 bool MediaGenerator::Paint(const std::string& name, PaintFn paint, bool dither, int brighten) {
     const media_manifest::Picture* picture = media_manifest::Find(name);
     if (!picture) {
-        ok_ = false;
+        allOk = false;
         return false;
     }
     Painter p(picture->width, picture->height);
@@ -62,12 +62,12 @@ bool MediaGenerator::Paint(const std::string& name, PaintFn paint, bool dither, 
 
 bool MediaGenerator::Run() {
     std::error_code ec;
-    std::filesystem::create_directories(dir_ / "BITMAP", ec);
-    std::filesystem::create_directories(dir_ / "MUSIC", ec);
-    if (!std::filesystem::is_directory(dir_ / "BITMAP") || !std::filesystem::is_directory(dir_ / "MUSIC"))
+    std::filesystem::create_directories(dir / "BITMAP", ec);
+    std::filesystem::create_directories(dir / "MUSIC", ec);
+    if (!std::filesystem::is_directory(dir / "BITMAP") || !std::filesystem::is_directory(dir / "MUSIC"))
         return false;
-    pictures_.clear();
-    ok_ = true;
+    pictures.clear();
+    allOk = true;
     PaintMap();
     PaintPanel();
     PaintBoards();
@@ -77,29 +77,29 @@ bool MediaGenerator::Run() {
     PaintEffects();
     PaintEnding();
     WriteMusic();
-    fieldMap_.reset();
+    fieldMap.reset();
     // every picture of the manifest, each once
-    if (pictures_.size() != media_manifest::kPictureCount) ok_ = false;
+    if (pictures.size() != media_manifest::kPictureCount) allOk = false;
     for (const media_manifest::Picture& picture : media_manifest::kPictures) {
         size_t written = 0;
-        for (const Written& w : pictures_) written += w.name == picture.name;
-        if (written != 1) ok_ = false;
+        for (const Written& w : pictures) written += w.name == picture.name;
+        if (written != 1) allOk = false;
     }
-    return ok_;
+    return allOk;
 }
 
 bool MediaGenerator::PaintMap() {
     const media_manifest::Picture* map = media_manifest::Find("フィールドマップⅡ");
     const media_manifest::Picture* mini = media_manifest::Find("情報マップ");
     if (!map || !mini) {
-        ok_ = false;
+        allOk = false;
         return false;
     }
-    fieldMap_ = std::make_unique<Painter>(map->width, map->height);
+    fieldMap = std::make_unique<Painter>(map->width, map->height);
     Painter miniMap(mini->width, mini->height);
     MapPainter painter;
-    painter.Paint(*fieldMap_, miniMap);
-    bool ok = Save(map->name, *fieldMap_);
+    painter.Paint(*fieldMap, miniMap);
+    bool ok = Save(map->name, *fieldMap);
     return Save(mini->name, miniMap) && ok;
 }
 
@@ -130,7 +130,7 @@ bool MediaGenerator::PaintBoards() {
     for (const Board& b : boards) {
         const media_manifest::Picture* picture = media_manifest::Find(b.name);
         if (!picture || picture->height != int(b.rows.size()) * 36) {
-            ok_ = ok = false;
+            allOk = ok = false;
             continue;
         }
         ok = Paint(b.name, [&](const Painter& p) { BoardPainter::MenuBoard(p, b.rows); }) && ok;
@@ -183,7 +183,7 @@ bool MediaGenerator::PaintButtons() {
 
 bool MediaGenerator::PaintScreens() {
     bool ok = Paint("思考フェーズ外枠",
-                    [this](const Painter& p) { BoardPainter::CommandBackground(p, fieldMap_.get()); });
+                    [this](const Painter& p) { BoardPainter::CommandBackground(p, fieldMap.get()); });
     ok = Paint("タイトル外枠", [](const Painter& p) { BoardPainter::TitleBackground(p); }) && ok;
     return Paint("オープニングⅡ", [](const Painter& p) { TitlePainter::Opening(p); }) && ok;
 }
@@ -211,7 +211,7 @@ bool MediaGenerator::PaintEnding() {
     picture("エンディング１０", [](const Painter& p) { EndingPainter::ThroneRoom(p); }, false, 0);
     picture("エンディング１１", [](const Painter& p) { EndingPainter::King(p); }, false, 0);
     picture("エンディング２０", [this](const Painter& p) {
-        if (fieldMap_) EndingPainter::UnitedLand(p, *fieldMap_);
+        if (fieldMap) EndingPainter::UnitedLand(p, *fieldMap);
     }, false, 0);
     picture("エンディング３０", [](const Painter& p) { EndingPainter::Festival(p); }, false, 30);
     picture("エンディング３１", [](const Painter& p) { EndingPainter::Flag(p); }, false, 30);
@@ -234,10 +234,10 @@ bool MediaGenerator::PaintEnding() {
 }
 
 bool MediaGenerator::WriteMusic() {
-    bool ok = MusicComposer::TitleTheme().Write(dir_ / "MUSIC" / media_manifest::kTitleMusic);
-    ok = MusicComposer::FieldMarch().Write(dir_ / "MUSIC" / media_manifest::kSecondMusic) && ok;
-    ok = MusicComposer::EndingPiece().Write(dir_ / "MUSIC" / media_manifest::kEndingMusic) && ok;
-    ok_ = ok_ && ok;
+    bool ok = MusicComposer::TitleTheme().Write(dir / "MUSIC" / media_manifest::kTitleMusic);
+    ok = MusicComposer::FieldMarch().Write(dir / "MUSIC" / media_manifest::kSecondMusic) && ok;
+    ok = MusicComposer::EndingPiece().Write(dir / "MUSIC" / media_manifest::kEndingMusic) && ok;
+    allOk = allOk && ok;
     return ok;
 }
 
@@ -246,7 +246,7 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
     const int width = 2000, gap = 12, label = 18;
     std::vector<std::pair<int, int>> pos;
     int x = gap, y = gap, rowHeight = 0;
-    for (const Written& w : pictures_) {
+    for (const Written& w : pictures) {
         int pw = std::min(w.width, width - 2 * gap), ph = w.height * pw / std::max(1, w.width);
         if (x + pw + gap > width) x = gap, y += rowHeight + label + gap, rowHeight = 0;
         pos.push_back({x, y});
@@ -258,9 +258,9 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
     cairo_t* cr = sheet.Cr();
     Painter::SetColour(cr, 0x404048);
     cairo_paint(cr);
-    for (size_t i = 0; i < pictures_.size(); ++i) {
-        const Written& w = pictures_[i];
-        std::filesystem::path file = dir_ / "BITMAP" / (w.name + ".dat");
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Written& w = pictures[i];
+        std::filesystem::path file = dir / "BITMAP" / (w.name + ".dat");
         FILE* f = std::fopen(file.c_str(), "rb");
         if (!f) continue;
         std::vector<uint8_t> bytes;

@@ -19,7 +19,7 @@ public:
     explicit MediaGenerator(std::filesystem::path gameDir);
     ~MediaGenerator();
     bool Run();
-    const std::vector<Written>& Pictures() const { return pictures_; }
+    const std::vector<Written>& Pictures() const { return pictures; }
     // One PNG with every picture at its size and its name.
     bool WriteContactSheet(const std::filesystem::path& png) const;
 
@@ -41,8 +41,8 @@ private:
     bool PaintEnding();
     bool WriteMusic();
 
-    std::filesystem::path dir_;
-    std::vector<Written> pictures_;
-    std::unique_ptr<Painter> fieldMap_;  // kept for the pictures that show the continent
-    bool ok_ = true;
+    std::filesystem::path dir;
+    std::vector<Written> pictures;
+    std::unique_ptr<Painter> fieldMap;  // kept for the pictures that show the continent
+    bool allOk = true;
 };

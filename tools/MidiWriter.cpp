@@ -29,25 +29,25 @@ int MidiWriter::AddTrack(const std::string& name, int channel, int program, int 
     t.events.push_back({0, 0, {uint8_t(0xB0 | ch), 7, Clamp7(volume)}});
     t.events.push_back({0, 0, {uint8_t(0xB0 | ch), 10, Clamp7(pan)}});
     t.events.push_back({0, 0, {uint8_t(0xB0 | ch), 91, 40}});
-    tracks_.push_back(std::move(t));
-    return int(tracks_.size()) - 1;
+    tracks.push_back(std::move(t));
+    return int(tracks.size()) - 1;
 }
 
-void MidiWriter::Note(int track, uint32_t start, uint32_t length, int key, int velocity) {
-    if (track < 0 || track >= int(tracks_.size()) || length == 0) return;
-    Track& t = tracks_[size_t(track)];
+void MidiWriter::Note(int track, uint32_t start, uint32_t duration, int key, int velocity) {
+    if (track < 0 || track >= int(tracks.size()) || duration == 0) return;
+    Track& t = tracks[size_t(track)];
     uint8_t ch = uint8_t(t.channel);
     t.events.push_back({start, 3, {uint8_t(0x90 | ch), Clamp7(key), uint8_t(std::clamp(velocity, 1, 127))}});
-    t.events.push_back({start + length, 2, {uint8_t(0x80 | ch), Clamp7(key), 64}});
+    t.events.push_back({start + duration, 2, {uint8_t(0x80 | ch), Clamp7(key), 64}});
 }
 
 void MidiWriter::Tempo(uint32_t tick, double bpm) {
     uint32_t us = uint32_t(std::lround(60000000.0 / bpm));
-    conductor_.events.push_back({tick, 0, {0xFF, 0x51, 3, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}});
+    conductor.events.push_back({tick, 0, {0xFF, 0x51, 3, uint8_t(us >> 16), uint8_t(us >> 8), uint8_t(us)}});
 }
 
 void MidiWriter::TimeSignature(uint32_t tick, int numerator, int denominatorPower) {
-    conductor_.events.push_back(
+    conductor.events.push_back(
         {tick, 0, {0xFF, 0x58, 4, uint8_t(numerator), uint8_t(denominatorPower), 24, 8}});
 }
 
@@ -66,12 +66,12 @@ std::vector<uint8_t> MidiWriter::EncodeTrack(const Track& track) const {
     }
     uint32_t now = 0;
     for (const Event& e : events) {
-        uint32_t tick = length_ ? std::min(e.tick, length_) : e.tick;
+        uint32_t tick = length ? std::min(e.tick, length) : e.tick;
         PutVarLen(body, tick - now);
         now = tick;
         body.insert(body.end(), e.bytes.begin(), e.bytes.end());
     }
-    PutVarLen(body, length_ > now ? length_ - now : 0);
+    PutVarLen(body, length > now ? length - now : 0);
     body.push_back(0xFF);
     body.push_back(0x2F);
     body.push_back(0x00);
@@ -85,11 +85,11 @@ std::vector<uint8_t> MidiWriter::Encode() const {
     std::vector<uint8_t> out = {'M', 'T', 'h', 'd'};
     Put32(out, 6);
     Put16(out, 1);
-    Put16(out, uint32_t(tracks_.size() + 1));
-    Put16(out, uint32_t(division_));
-    std::vector<uint8_t> t = EncodeTrack(conductor_);
+    Put16(out, uint32_t(tracks.size() + 1));
+    Put16(out, uint32_t(division));
+    std::vector<uint8_t> t = EncodeTrack(conductor);
     out.insert(out.end(), t.begin(), t.end());
-    for (const Track& track : tracks_) {
+    for (const Track& track : tracks) {
         t = EncodeTrack(track);
         out.insert(out.end(), t.begin(), t.end());
     }

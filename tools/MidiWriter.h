@@ -8,13 +8,13 @@
 
 class MidiWriter {
 public:
-    explicit MidiWriter(int ticksPerQuarter) : division_(ticksPerQuarter) {}
+    explicit MidiWriter(int ticksPerQuarter) : division(ticksPerQuarter) {}
 
     int AddTrack(const std::string& name, int channel, int program, int volume, int pan);
-    void Note(int track, uint32_t start, uint32_t length, int key, int velocity);
+    void Note(int track, uint32_t start, uint32_t duration, int key, int velocity);
     void Tempo(uint32_t tick, double bpm);
     void TimeSignature(uint32_t tick, int numerator, int denominatorPower);
-    void SetLength(uint32_t ticks) { length_ = ticks; }
+    void SetLength(uint32_t ticks) { length = ticks; }
 
     std::vector<uint8_t> Encode() const;
     bool Write(const std::filesystem::path& path) const;
@@ -32,8 +32,8 @@ private:
     };
     std::vector<uint8_t> EncodeTrack(const Track& track) const;
 
-    int division_;
-    uint32_t length_ = 0;
-    Track conductor_{"", 0, {}};
-    std::vector<Track> tracks_;
+    int division;
+    uint32_t length = 0;
+    Track conductor{"", 0, {}};
+    std::vector<Track> tracks;
 };

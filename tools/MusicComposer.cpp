@@ -65,8 +65,8 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
                     if (d >= low && d <= high && key.IsChordTone(d, root) && d != prev) options.push_back(d);
                 if (options.empty()) options.push_back(std::clamp(prev, low, high));
                 int mid = goal;
-                std::sort(options.begin(), options.end(), [&](int a, int b) {
-                    return std::abs(a - prev) + std::abs(a - mid) / 2 < std::abs(b - prev) + std::abs(b - mid) / 2;
+                std::sort(options.begin(), options.end(), [&](int l, int r) {
+                    return std::abs(l - prev) + std::abs(l - mid) / 2 < std::abs(r - prev) + std::abs(r - mid) / 2;
                 });
                 size_t pick = rng.Chance(0.65) ? 0 : size_t(rng.Int(0, int(options.size()) - 1));
                 target = options[pick];

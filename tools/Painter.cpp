@@ -50,21 +50,21 @@ const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 
 }  // namespace
 
 Painter::Painter(int width, int height)
-    : width_(width),
-      height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
+    : width(width),
+      height(height),
+      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr(cairo_create(surface)) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr_, options);
+    cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
 }
 
 Painter::~Painter() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 void Painter::SetColour(cairo_t* cr, uint32_t rgb, double alpha) {
@@ -91,15 +91,15 @@ uint32_t Painter::Shade(uint32_t rgb, double factor) {
 }
 
 void Painter::SelectFont(double size) const {
-    cairo_set_font_face(cr_, MinchoFace());
-    cairo_set_font_size(cr_, size);
+    cairo_set_font_face(cr, MinchoFace());
+    cairo_set_font_size(cr, size);
 }
 
 void Painter::CentredText(const std::string& text, double cx, double cy, double size, uint32_t fill,
                           uint32_t outline, double outlineWidth, bool bold) const {
     SelectFont(size);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, text.c_str(), &ext);
+    cairo_text_extents(cr, text.c_str(), &ext);
     double x = cx - ext.x_bearing - ext.width / 2;
     double y = cy - ext.y_bearing - ext.height / 2;
     PaintText(text, x, y, size, fill, outline, outlineWidth, bold);
@@ -113,37 +113,37 @@ void Painter::Text(const std::string& text, double x, double y, double size, uin
 
 void Painter::PaintText(const std::string& text, double x, double y, double size, uint32_t fill,
                         uint32_t outline, double outlineWidth, bool bold) const {
-    cairo_save(cr_);
-    cairo_new_path(cr_);
-    cairo_move_to(cr_, x, y);
-    cairo_text_path(cr_, text.c_str());
-    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (outlineWidth > 0) {
-        SetColour(cr_, outline);
-        cairo_set_line_width(cr_, outlineWidth * 2 + (bold ? size / 18 : 0));
-        cairo_stroke_preserve(cr_);
+        SetColour(cr, outline);
+        cairo_set_line_width(cr, outlineWidth * 2 + (bold ? size / 18 : 0));
+        cairo_stroke_preserve(cr);
     }
-    SetColour(cr_, fill);
+    SetColour(cr, fill);
     if (bold) {
-        cairo_set_line_width(cr_, size / 18);
-        cairo_stroke_preserve(cr_);
+        cairo_set_line_width(cr, size / 18);
+        cairo_stroke_preserve(cr);
     }
-    cairo_fill(cr_);
-    cairo_restore(cr_);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 uint32_t* Painter::Row(int y) const {
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_) +
-                                       size_t(y) * size_t(cairo_image_surface_get_stride(surface_)));
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                       size_t(y) * size_t(cairo_image_surface_get_stride(surface)));
 }
 
 std::vector<uint8_t> Painter::OpaqueRgb() const {
     Flush();
-    std::vector<uint8_t> out(size_t(width_) * size_t(height_) * 3);
+    std::vector<uint8_t> out(size_t(width) * size_t(height) * 3);
     uint8_t* o = out.data();
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < height; ++y) {
         const uint32_t* row = Row(y);
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
             uint8_t r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
             if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
@@ -157,11 +157,11 @@ std::vector<uint8_t> Painter::OpaqueRgb() const {
 
 std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
     Flush();
-    std::vector<uint8_t> out(size_t(width_) * size_t(height_) * 3);
+    std::vector<uint8_t> out(size_t(width) * size_t(height) * 3);
     uint8_t* o = out.data();
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < height; ++y) {
         const uint32_t* row = Row(y);
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
             uint32_t a = p >> 24;
             int threshold = dither ? 8 + kBayer[y & 3][x & 3] * 15 : 128;
@@ -184,8 +184,8 @@ std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
 }
 
 void Painter::Draw(const Painter& source, double x, double y) const {
-    cairo_save(cr_);
-    cairo_set_source_surface(cr_, source.Surface(), x, y);
-    cairo_paint(cr_);
-    cairo_restore(cr_);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, source.Surface(), x, y);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }

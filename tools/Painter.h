@@ -16,10 +16,10 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    cairo_t* Cr() const { return cr_; }
-    cairo_surface_t* Surface() const { return surface_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    cairo_t* Cr() const { return cr; }
+    cairo_surface_t* Surface() const { return surface; }
+    int Width() const { return width; }
+    int Height() const { return height; }
 
     static void SetColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
     static uint32_t Mix(uint32_t a, uint32_t b, double t);
@@ -35,8 +35,8 @@ public:
 
     // Premultiplied 0xAARRGGBB access; call Flush before and MarkDirty after direct writes.
     uint32_t* Row(int y) const;
-    void Flush() const { cairo_surface_flush(surface_); }
-    void MarkDirty() const { cairo_surface_mark_dirty(surface_); }
+    void Flush() const { cairo_surface_flush(surface); }
+    void MarkDirty() const { cairo_surface_mark_dirty(surface); }
 
     // Top-down R, G, B bytes. Opaque: composed over black, never the key colour.
     // Keyed: pixels below half coverage (or, dithered, below an ordered threshold) become 0xFF00FF.
@@ -51,8 +51,8 @@ private:
     void PaintText(const std::string& text, double x, double y, double size, uint32_t fill,
                    uint32_t outline, double outlineWidth, bool bold) const;
 
-    int width_;
-    int height_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    int width;
+    int height;
+    cairo_surface_t* surface;
+    cairo_t* cr;
 };

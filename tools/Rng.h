@@ -5,7 +5,7 @@
 
 class Rng {
 public:
-    explicit Rng(uint64_t seed) : state_(seed) {}
+    explicit Rng(uint64_t seed) : state(seed) {}
     uint64_t Next();
     double Uniform();                    // [0, 1)
     double Range(double lo, double hi);  // [lo, hi)
@@ -13,5 +13,5 @@ public:
     bool Chance(double p) { return Uniform() < p; }
 
 private:
-    uint64_t state_;
+    uint64_t state;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 double ValueNoise::Lattice(int x, int y) const {
-    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed_ * 2246822519u;
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return double(h & 0xFFFFFF) / double(0x7FFFFF) - 1.0;

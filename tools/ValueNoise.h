@@ -5,11 +5,11 @@
 
 class ValueNoise {
 public:
-    explicit ValueNoise(uint32_t seed) : seed_(seed) {}
+    explicit ValueNoise(uint32_t seed) : seed(seed) {}
     double At(double x, double y) const;                       // -1..1
     double Fractal(double x, double y, int octaves) const;     // about -1..1
 
 private:
     double Lattice(int x, int y) const;
-    uint32_t seed_;
+    uint32_t seed;
 };

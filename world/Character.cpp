@@ -25,127 +25,127 @@ void PutPoint(CharacterRecord& r, size_t offset, MapPoint p) {
 }  // namespace
 
 Character::Character()
-    : name_(NameTable::Empty()), portraitName_(NameTable::Empty()),
-      spriteName_(NameTable::Empty()), reserveText_(NameTable::Empty()),
-      country_(kNoCountry), fieldState_(FieldState::Defeated), rank_(Rank::Soldier),
-      createFlag_(1) {
+    : name(NameTable::Empty()), portraitName(NameTable::Empty()),
+      spriteName(NameTable::Empty()), reserveText(NameTable::Empty()),
+      country(kNoCountry), fieldState(FieldState::Defeated), rank(Rank::Soldier),
+      createFlag(1) {
     stats.SetDefaults();
 }
 
 Character::Character(const char* name, const char* portraitName, const char* spriteName,
                      int32_t id, int32_t x, int32_t y, int32_t country, Rank rank,
                      int32_t createFlag)
-    : name_(name), portraitName_(portraitName), spriteName_(spriteName), id_(id),
-      position_{x, y}, home_{x, y}, reserveText_(NameTable::Empty()), country_(country),
-      fieldState_(FieldState::Thinking), actionCode_(ActionCode::Free),
-      previousFieldState_(FieldState::Thinking), reserveInt3_(2), rank_(rank),
-      createFlag_(createFlag) {}
+    : name(name), portraitName(portraitName), spriteName(spriteName), id(id),
+      position{x, y}, home{x, y}, reserveText(NameTable::Empty()), country(country),
+      fieldState(FieldState::Thinking), actionCode(ActionCode::Free),
+      previousFieldState(FieldState::Thinking), reserveInt3(2), rank(rank),
+      createFlag(createFlag) {}
 
 Character::Character(const CharacterRecord& r)
-    : name_(TextOrEmpty(r.Int(CharacterRecord::kName))),
-      portraitName_(TextOrEmpty(r.Int(CharacterRecord::kPortraitName))),
-      spriteName_(TextOrEmpty(r.Int(CharacterRecord::kSpriteName))),
-      reserveText_(NameTable::Empty()) {
+    : name(TextOrEmpty(r.Int(CharacterRecord::kName))),
+      portraitName(TextOrEmpty(r.Int(CharacterRecord::kPortraitName))),
+      spriteName(TextOrEmpty(r.Int(CharacterRecord::kSpriteName))),
+      reserveText(NameTable::Empty()) {
     using R = CharacterRecord;
-    id_ = r.Int(R::kId);
-    position_ = PointAt(r, R::kPosition);
-    destination_ = PointAt(r, R::kDestination);
-    fightTarget_ = PointAt(r, R::kFightTarget);
-    standPoint_ = PointAt(r, R::kStandPoint);
-    reservePointB_ = PointAt(r, R::kReservePointB);
-    reservePointC_ = PointAt(r, R::kReservePointC);
-    home_ = PointAt(r, R::kHome);
+    id = r.Int(R::kId);
+    position = PointAt(r, R::kPosition);
+    destination = PointAt(r, R::kDestination);
+    fightTarget = PointAt(r, R::kFightTarget);
+    standPoint = PointAt(r, R::kStandPoint);
+    reservePointB = PointAt(r, R::kReservePointB);
+    reservePointC = PointAt(r, R::kReservePointC);
+    home = PointAt(r, R::kHome);
     stats.Assign(StatBlock::FromImage(r.bytes.data() + R::kStats));
-    recuperationMonths_ = r.Int(R::kRecuperationMonths);
-    drawOrder_ = r.Int(R::kDrawOrder);
-    stepPhase_ = r.Int(R::kStepPhase);
-    animFrame_ = r.Int(R::kAnimFrame);
-    country_ = r.Int(R::kCountry);
-    fieldState_ = static_cast<FieldState>(r.Int(R::kFieldState));
-    actionCode_ = static_cast<ActionCode>(r.Int(R::kActionCode));
-    previousFieldState_ = static_cast<FieldState>(r.Int(R::kPreviousFieldState));
-    ticked_ = r.Byte(R::kTicked);
-    rank_ = static_cast<Rank>(r.Int(R::kRank));
-    reserveByte_ = r.Byte(R::kReserveByte);
-    fightCounter_ = r.Int(R::kFightCounter);
-    strikeMark_ = r.Int(R::kStrikeMark);
-    attacking_ = r.Byte(R::kAttacking);
-    attackFrame_ = r.Int(R::kAttackFrame);
-    reserveInt5_ = r.Int(R::kReserveInt5);
-    techniqueIndex_ = r.Int(R::kTechniqueIndex);
-    effectFrame_ = r.Int(R::kEffectFrame);
-    reserveInt6_ = r.Int(R::kReserveInt6);
-    reserveInt7_ = r.Int(R::kReserveInt7);
-    attackKind_ = r.Int(R::kAttackKind);
-    buffActive_ = r.Byte(R::kBuffActive);
-    buffSkillIndex_ = r.Int(R::kBuffSkillIndex);
-    buffTimer_ = r.Int(R::kBuffTimer);
-    debuffed_ = r.Byte(R::kDebuffed);
-    debuffSkillIndex_ = r.Int(R::kDebuffSkillIndex);
-    reserveInt8_ = r.Int(R::kReserveInt8);
-    debuffSkill_ = Skill::FromImages(r.bytes.data() + R::kDebuffSkill);
-    debuffTimer_ = r.Int(R::kDebuffTimer);
-    strikeRounds_ = r.Int(R::kStrikeRounds);
+    recuperationMonths = r.Int(R::kRecuperationMonths);
+    drawOrder = r.Int(R::kDrawOrder);
+    stepPhase = r.Int(R::kStepPhase);
+    animFrame = r.Int(R::kAnimFrame);
+    country = r.Int(R::kCountry);
+    fieldState = static_cast<FieldState>(r.Int(R::kFieldState));
+    actionCode = static_cast<ActionCode>(r.Int(R::kActionCode));
+    previousFieldState = static_cast<FieldState>(r.Int(R::kPreviousFieldState));
+    ticked = r.Byte(R::kTicked);
+    rank = static_cast<Rank>(r.Int(R::kRank));
+    reserveByte = r.Byte(R::kReserveByte);
+    fightCounter = r.Int(R::kFightCounter);
+    strikeMark = r.Int(R::kStrikeMark);
+    attacking = r.Byte(R::kAttacking);
+    attackFrame = r.Int(R::kAttackFrame);
+    reserveInt5 = r.Int(R::kReserveInt5);
+    techniqueIndex = r.Int(R::kTechniqueIndex);
+    effectFrame = r.Int(R::kEffectFrame);
+    reserveInt6 = r.Int(R::kReserveInt6);
+    reserveInt7 = r.Int(R::kReserveInt7);
+    attackKind = r.Int(R::kAttackKind);
+    buffActive = r.Byte(R::kBuffActive);
+    buffSkillIndex = r.Int(R::kBuffSkillIndex);
+    buffTimer = r.Int(R::kBuffTimer);
+    debuffed = r.Byte(R::kDebuffed);
+    debuffSkillIndex = r.Int(R::kDebuffSkillIndex);
+    reserveInt8 = r.Int(R::kReserveInt8);
+    debuffSkill = Skill::FromImages(r.bytes.data() + R::kDebuffSkill);
+    debuffTimer = r.Int(R::kDebuffTimer);
+    strikeRounds = r.Int(R::kStrikeRounds);
 }
 
 void Character::CommitRecord() {
     using R = CharacterRecord;
-    CharacterRecord& r = record_;
-    r.SetInt(R::kName, static_cast<int32_t>(NameTable::RefOf(name_)));
-    r.SetInt(R::kPortraitName, static_cast<int32_t>(NameTable::RefOf(portraitName_)));
-    r.SetInt(R::kSpriteName, static_cast<int32_t>(NameTable::RefOf(spriteName_)));
-    r.SetInt(R::kId, id_);
-    PutPoint(r, R::kPosition, position_);
-    PutPoint(r, R::kReservePointA, reservePointA_);
-    PutPoint(r, R::kDestination, destination_);
-    PutPoint(r, R::kFightTarget, fightTarget_);
-    PutPoint(r, R::kStandPoint, standPoint_);
-    PutPoint(r, R::kReservePointB, reservePointB_);
-    PutPoint(r, R::kReservePointC, reservePointC_);
-    PutPoint(r, R::kReservePointD, reservePointD_);
-    PutPoint(r, R::kPursuitTarget, pursuitTarget_);
-    PutPoint(r, R::kHome, home_);
-    r.SetInt(R::kReserveText, static_cast<int32_t>(NameTable::RefOf(reserveText_)));
+    CharacterRecord& r = record;
+    r.SetInt(R::kName, static_cast<int32_t>(NameTable::RefOf(name)));
+    r.SetInt(R::kPortraitName, static_cast<int32_t>(NameTable::RefOf(portraitName)));
+    r.SetInt(R::kSpriteName, static_cast<int32_t>(NameTable::RefOf(spriteName)));
+    r.SetInt(R::kId, id);
+    PutPoint(r, R::kPosition, position);
+    PutPoint(r, R::kReservePointA, reservePointA);
+    PutPoint(r, R::kDestination, destination);
+    PutPoint(r, R::kFightTarget, fightTarget);
+    PutPoint(r, R::kStandPoint, standPoint);
+    PutPoint(r, R::kReservePointB, reservePointB);
+    PutPoint(r, R::kReservePointC, reservePointC);
+    PutPoint(r, R::kReservePointD, reservePointD);
+    PutPoint(r, R::kPursuitTarget, pursuitTarget);
+    PutPoint(r, R::kHome, home);
+    r.SetInt(R::kReserveText, static_cast<int32_t>(NameTable::RefOf(reserveText)));
     StatBlock image;
     image.Assign(stats);
     image.WriteImage(r.bytes.data() + R::kStats);
-    image.Assign(reserveStats_);
+    image.Assign(reserveStats);
     image.WriteImage(r.bytes.data() + R::kReserveStats);
-    r.SetInt(R::kRecuperationMonths, recuperationMonths_);
-    r.SetInt(R::kReserveInt1, reserveInt1_);
-    r.SetInt(R::kReserveInt2, reserveInt2_);
-    r.SetInt(R::kDrawOrder, drawOrder_);
-    r.SetInt(R::kStepPhase, stepPhase_);
-    r.SetInt(R::kAnimFrame, animFrame_);
-    r.SetInt(R::kCountry, country_);
-    r.SetInt(R::kFieldState, static_cast<int32_t>(fieldState_));
-    r.SetInt(R::kActionCode, static_cast<int32_t>(actionCode_));
-    r.SetInt(R::kPreviousFieldState, static_cast<int32_t>(previousFieldState_));
-    r.SetInt(R::kReserveInt3, reserveInt3_);
-    r.SetByte(R::kTicked, ticked_);
-    r.SetInt(R::kRank, static_cast<int32_t>(rank_));
-    r.SetInt(R::kCreateFlag, createFlag_);
-    r.SetInt(R::kReserveInt4, reserveInt4_);
-    r.SetByte(R::kReserveByte, reserveByte_);
-    r.SetInt(R::kFightCounter, fightCounter_);
-    r.SetInt(R::kStrikeMark, strikeMark_);
-    r.SetByte(R::kAttacking, attacking_);
-    r.SetInt(R::kAttackFrame, attackFrame_);
-    r.SetInt(R::kReserveInt5, reserveInt5_);
-    r.SetInt(R::kTechniqueIndex, techniqueIndex_);
-    r.SetInt(R::kEffectFrame, effectFrame_);
-    r.SetInt(R::kReserveInt6, reserveInt6_);
-    r.SetInt(R::kReserveInt7, reserveInt7_);
-    r.SetInt(R::kAttackKind, attackKind_);
-    r.SetByte(R::kBuffActive, buffActive_);
-    r.SetInt(R::kBuffSkillIndex, buffSkillIndex_);
-    r.SetInt(R::kBuffTimer, buffTimer_);
-    r.SetByte(R::kDebuffed, debuffed_);
-    r.SetInt(R::kDebuffSkillIndex, debuffSkillIndex_);
-    r.SetInt(R::kReserveInt8, reserveInt8_);
-    debuffSkill_.WriteImages(r.bytes.data() + R::kDebuffSkill);
-    r.SetInt(R::kDebuffTimer, debuffTimer_);
-    r.SetInt(R::kStrikeRounds, strikeRounds_);
+    r.SetInt(R::kRecuperationMonths, recuperationMonths);
+    r.SetInt(R::kReserveInt1, reserveInt1);
+    r.SetInt(R::kReserveInt2, reserveInt2);
+    r.SetInt(R::kDrawOrder, drawOrder);
+    r.SetInt(R::kStepPhase, stepPhase);
+    r.SetInt(R::kAnimFrame, animFrame);
+    r.SetInt(R::kCountry, country);
+    r.SetInt(R::kFieldState, static_cast<int32_t>(fieldState));
+    r.SetInt(R::kActionCode, static_cast<int32_t>(actionCode));
+    r.SetInt(R::kPreviousFieldState, static_cast<int32_t>(previousFieldState));
+    r.SetInt(R::kReserveInt3, reserveInt3);
+    r.SetByte(R::kTicked, ticked);
+    r.SetInt(R::kRank, static_cast<int32_t>(rank));
+    r.SetInt(R::kCreateFlag, createFlag);
+    r.SetInt(R::kReserveInt4, reserveInt4);
+    r.SetByte(R::kReserveByte, reserveByte);
+    r.SetInt(R::kFightCounter, fightCounter);
+    r.SetInt(R::kStrikeMark, strikeMark);
+    r.SetByte(R::kAttacking, attacking);
+    r.SetInt(R::kAttackFrame, attackFrame);
+    r.SetInt(R::kReserveInt5, reserveInt5);
+    r.SetInt(R::kTechniqueIndex, techniqueIndex);
+    r.SetInt(R::kEffectFrame, effectFrame);
+    r.SetInt(R::kReserveInt6, reserveInt6);
+    r.SetInt(R::kReserveInt7, reserveInt7);
+    r.SetInt(R::kAttackKind, attackKind);
+    r.SetByte(R::kBuffActive, buffActive);
+    r.SetInt(R::kBuffSkillIndex, buffSkillIndex);
+    r.SetInt(R::kBuffTimer, buffTimer);
+    r.SetByte(R::kDebuffed, debuffed);
+    r.SetInt(R::kDebuffSkillIndex, debuffSkillIndex);
+    r.SetInt(R::kReserveInt8, reserveInt8);
+    debuffSkill.WriteImages(r.bytes.data() + R::kDebuffSkill);
+    r.SetInt(R::kDebuffTimer, debuffTimer);
+    r.SetInt(R::kStrikeRounds, strikeRounds);
 }
 
 int32_t Character::Random(int32_t range, int32_t base) { return base + plat::Rand() % range; }
@@ -187,38 +187,38 @@ void Character::LevelUp() {
 
 void Character::ClearPositions() {
     const MapPoint off{kOffMap, kOffMap};
-    position_ = off;
-    reservePointA_ = off;
-    destination_ = off;
-    fightTarget_ = off;
-    reservePointB_ = off;
-    reservePointC_ = off;
-    reservePointD_ = off;
-    pursuitTarget_ = off;
-    home_ = off;
+    position = off;
+    reservePointA = off;
+    destination = off;
+    fightTarget = off;
+    reservePointB = off;
+    reservePointC = off;
+    reservePointD = off;
+    pursuitTarget = off;
+    home = off;
 }
 
 void Character::ResetFieldState() {
-    fieldState_ = FieldState::Thinking;
-    previousFieldState_ = FieldState::Thinking;
-    animFrame_ = 0;
-    fightCounter_ = 0;
-    actionCode_ = ActionCode::Free;
-    reserveInt3_ = 2;
-    ticked_ = 0;
+    fieldState = FieldState::Thinking;
+    previousFieldState = FieldState::Thinking;
+    animFrame = 0;
+    fightCounter = 0;
+    actionCode = ActionCode::Free;
+    reserveInt3 = 2;
+    ticked = 0;
 }
 
 void Character::JoinCountry(int32_t x, int32_t y, int32_t countryId) {
     ClearPositions();
-    position_ = {x, y};
-    home_ = {x, y};
+    position = {x, y};
+    home = {x, y};
     ResetFieldState();
-    country_ = countryId;
+    country = countryId;
     stats.RecomputeCombatPower();
 }
 
 void Character::LeaveCountry() {
     ClearPositions();
     ResetFieldState();
-    country_ = kNoCountry;
+    country = kNoCountry;
 }

@@ -45,11 +45,11 @@ public:
     void ClearPositions();
     void ResetFieldState();
     void SetStats(const StatBlock& block) { stats = block; }
-    void CopyDebuffSkill(const Skill& skill) { debuffSkill_ = skill; }
-    void RememberState() { previousFieldState_ = fieldState_; }
+    void CopyDebuffSkill(const Skill& skill) { debuffSkill = skill; }
+    void RememberState() { previousFieldState = fieldState; }
     // Fills the save image from the live fields (the skills are saved separately).
     void CommitRecord();
-    const CharacterRecord& GetRecord() const { return record_; }
+    const CharacterRecord& GetRecord() const { return record; }
 
     static int32_t Random(int32_t range, int32_t base);
 
@@ -61,97 +61,97 @@ public:
     void SetPursuing() { SetFieldState(FieldState::Pursuing); }
     void SetDefeated() { SetFieldState(FieldState::Defeated); }
 
-    void SetIdle() { actionCode_ = ActionCode::Idle; }
-    void SetFree() { actionCode_ = ActionCode::Free; }
-    void SetTerritoryExpansion() { actionCode_ = ActionCode::TerritoryExpansion; }
-    void SetAgriculturePolicy() { actionCode_ = ActionCode::AgriculturePolicy; }
-    void SetCommercePolicy() { actionCode_ = ActionCode::CommercePolicy; }
-    void SetIndustryPolicy() { actionCode_ = ActionCode::IndustryPolicy; }
-    void SetPatrol() { actionCode_ = ActionCode::Patrol; }
-    void SetExtension() { actionCode_ = ActionCode::Extension; }
-    void SetResearch() { actionCode_ = ActionCode::Research; }
-    void SetProduction() { actionCode_ = ActionCode::Production; }
-    void SetAllianceRequest() { actionCode_ = ActionCode::AllianceRequest; }
-    void SetReinforcementRequest() { actionCode_ = ActionCode::ReinforcementRequest; }
-    void SetBreakAdvice() { actionCode_ = ActionCode::BreakAdvice; }
-    void SetTraining() { actionCode_ = ActionCode::Training; }
-    void SetTransfer() { actionCode_ = ActionCode::Transfer; }
-    void SetSortie() { actionCode_ = ActionCode::Sortie; }
-    void SetRecuperating() { actionCode_ = ActionCode::Recuperating; }
+    void SetIdle() { actionCode = ActionCode::Idle; }
+    void SetFree() { actionCode = ActionCode::Free; }
+    void SetTerritoryExpansion() { actionCode = ActionCode::TerritoryExpansion; }
+    void SetAgriculturePolicy() { actionCode = ActionCode::AgriculturePolicy; }
+    void SetCommercePolicy() { actionCode = ActionCode::CommercePolicy; }
+    void SetIndustryPolicy() { actionCode = ActionCode::IndustryPolicy; }
+    void SetPatrol() { actionCode = ActionCode::Patrol; }
+    void SetExtension() { actionCode = ActionCode::Extension; }
+    void SetResearch() { actionCode = ActionCode::Research; }
+    void SetProduction() { actionCode = ActionCode::Production; }
+    void SetAllianceRequest() { actionCode = ActionCode::AllianceRequest; }
+    void SetReinforcementRequest() { actionCode = ActionCode::ReinforcementRequest; }
+    void SetBreakAdvice() { actionCode = ActionCode::BreakAdvice; }
+    void SetTraining() { actionCode = ActionCode::Training; }
+    void SetTransfer() { actionCode = ActionCode::Transfer; }
+    void SetSortie() { actionCode = ActionCode::Sortie; }
+    void SetRecuperating() { actionCode = ActionCode::Recuperating; }
 
-    void SetPosition(int32_t x, int32_t y) { position_ = {x, y}; }
-    void SetDestination(int32_t x, int32_t y) { destination_ = {x, y}; }
-    void SetFightTarget(int32_t x, int32_t y) { fightTarget_ = {x, y}; }
-    void SetHome(int32_t x, int32_t y) { home_ = {x, y}; }
-    void SetCountry(int32_t countryId) { country_ = countryId; }
-    void ClearCountry() { country_ = kNoCountry; }
-    void SetMercenary() { rank_ = Rank::Mercenary; }
-    void SetRecuperationMonths(int32_t n) { recuperationMonths_ = n; }
-    void SetDrawOrder(int32_t n) { drawOrder_ = n; }
-    void SetStepPhase(int32_t n) { stepPhase_ = n; }
-    void SetFightCounter(int32_t n) { fightCounter_ = n; }
-    void Check() { ticked_ = 1; }
-    void Uncheck() { ticked_ = 0; }
-    void SetAttacking() { attacking_ = 1; }
-    void ClearAttacking() { attacking_ = 0; }
-    void SetAttackFrame(int32_t n) { attackFrame_ = n; }
-    void SetTechniqueIndex(int32_t n) { techniqueIndex_ = n; }
-    void SetEffectFrame(int32_t n) { effectFrame_ = n; }
-    void SetNormalAttack() { attackKind_ = 0; }
-    void SetTechniqueAttack() { attackKind_ = 1; }
-    void SetBuffActive() { buffActive_ = 1; }
-    void ClearBuffActive() { buffActive_ = 0; }
-    void SetBuffSkillIndex(int32_t n) { buffSkillIndex_ = n; }
-    void SetBuffTimer(int32_t n) { buffTimer_ = n; }
-    void SetDebuffed() { debuffed_ = 1; }
-    void ClearDebuffed() { debuffed_ = 0; }
-    void SetDebuffSkillIndex(int32_t n) { debuffSkillIndex_ = n; }
-    void SetDebuffTimer(int32_t n) { debuffTimer_ = n; }
-    void SetStrikeMarkHit() { strikeMark_ = 0; }
-    void SetStrikeMarkGuarded() { strikeMark_ = 1; }
-    void SetStrikeMarkDone() { strikeMark_ = 2; }
+    void SetPosition(int32_t x, int32_t y) { position = {x, y}; }
+    void SetDestination(int32_t x, int32_t y) { destination = {x, y}; }
+    void SetFightTarget(int32_t x, int32_t y) { fightTarget = {x, y}; }
+    void SetHome(int32_t x, int32_t y) { home = {x, y}; }
+    void SetCountry(int32_t countryId) { country = countryId; }
+    void ClearCountry() { country = kNoCountry; }
+    void SetMercenary() { rank = Rank::Mercenary; }
+    void SetRecuperationMonths(int32_t n) { recuperationMonths = n; }
+    void SetDrawOrder(int32_t n) { drawOrder = n; }
+    void SetStepPhase(int32_t n) { stepPhase = n; }
+    void SetFightCounter(int32_t n) { fightCounter = n; }
+    void Check() { ticked = 1; }
+    void Uncheck() { ticked = 0; }
+    void SetAttacking() { attacking = 1; }
+    void ClearAttacking() { attacking = 0; }
+    void SetAttackFrame(int32_t n) { attackFrame = n; }
+    void SetTechniqueIndex(int32_t n) { techniqueIndex = n; }
+    void SetEffectFrame(int32_t n) { effectFrame = n; }
+    void SetNormalAttack() { attackKind = 0; }
+    void SetTechniqueAttack() { attackKind = 1; }
+    void SetBuffActive() { buffActive = 1; }
+    void ClearBuffActive() { buffActive = 0; }
+    void SetBuffSkillIndex(int32_t n) { buffSkillIndex = n; }
+    void SetBuffTimer(int32_t n) { buffTimer = n; }
+    void SetDebuffed() { debuffed = 1; }
+    void ClearDebuffed() { debuffed = 0; }
+    void SetDebuffSkillIndex(int32_t n) { debuffSkillIndex = n; }
+    void SetDebuffTimer(int32_t n) { debuffTimer = n; }
+    void SetStrikeMarkHit() { strikeMark = 0; }
+    void SetStrikeMarkGuarded() { strikeMark = 1; }
+    void SetStrikeMarkDone() { strikeMark = 2; }
     // For the field behaviours' walks and fights.
-    void SetPursuitTarget(int32_t x, int32_t y) { pursuitTarget_ = {x, y}; }
-    void SetStandPoint(int32_t x, int32_t y) { standPoint_ = {x, y}; }
-    void SetAnimFrame(int32_t n) { animFrame_ = n; }
+    void SetPursuitTarget(int32_t x, int32_t y) { pursuitTarget = {x, y}; }
+    void SetStandPoint(int32_t x, int32_t y) { standPoint = {x, y}; }
+    void SetAnimFrame(int32_t n) { animFrame = n; }
 
-    const char* GetName() const { return name_; }
-    const char* GetPortraitName() const { return portraitName_; }
-    const char* GetSpriteName() const { return spriteName_; }
-    int32_t GetId() const { return id_; }
-    MapPoint GetPosition() const { return position_; }
-    MapPoint GetDestination() const { return destination_; }
-    MapPoint GetFightTarget() const { return fightTarget_; }
-    MapPoint GetStandPoint() const { return standPoint_; }
-    MapPoint GetPursuitTarget() const { return pursuitTarget_; }
-    MapPoint GetHome() const { return home_; }
-    int32_t GetRecuperation() const { return recuperationMonths_; }
-    int32_t GetDrawOrder() const { return drawOrder_; }
-    int32_t GetStepPhase() const { return stepPhase_; }
-    int32_t GetAnimFrame() const { return animFrame_; }
-    int32_t GetCountry() const { return country_; }
-    FieldState GetFieldState() const { return fieldState_; }
-    ActionCode GetActionCode() const { return actionCode_; }
-    FieldState GetPreviousFieldState() const { return previousFieldState_; }
-    bool IsChecked() const { return ticked_ != 0; }
-    Rank GetRank() const { return rank_; }
-    int32_t GetFightCounter() const { return fightCounter_; }
-    int32_t GetStrikeMark() const { return strikeMark_; }
-    bool IsAttacking() const { return attacking_ != 0; }
-    int32_t GetAttackFrame() const { return attackFrame_; }
-    int32_t GetTechniqueIndex() const { return techniqueIndex_; }
-    int32_t GetEffectFrame() const { return effectFrame_; }
-    int32_t GetAttackKind() const { return attackKind_; }
-    bool IsBuffActive() const { return buffActive_ != 0; }
-    int32_t GetBuffSkillIndex() const { return buffSkillIndex_; }
-    int32_t GetBuffTimer() const { return buffTimer_; }
-    bool IsDebuffed() const { return debuffed_ != 0; }
-    int32_t GetDebuffSkillIndex() const { return debuffSkillIndex_; }
-    Skill& GetDebuffSkill() { return debuffSkill_; }
-    const Skill& GetDebuffSkill() const { return debuffSkill_; }
-    int32_t GetDebuffTimer() const { return debuffTimer_; }
-    int32_t GetStrikeRounds() const { return strikeRounds_; }
-    const StatBlock& GetReserveStats() const { return reserveStats_; }
+    const char* GetName() const { return name; }
+    const char* GetPortraitName() const { return portraitName; }
+    const char* GetSpriteName() const { return spriteName; }
+    int32_t GetId() const { return id; }
+    MapPoint GetPosition() const { return position; }
+    MapPoint GetDestination() const { return destination; }
+    MapPoint GetFightTarget() const { return fightTarget; }
+    MapPoint GetStandPoint() const { return standPoint; }
+    MapPoint GetPursuitTarget() const { return pursuitTarget; }
+    MapPoint GetHome() const { return home; }
+    int32_t GetRecuperation() const { return recuperationMonths; }
+    int32_t GetDrawOrder() const { return drawOrder; }
+    int32_t GetStepPhase() const { return stepPhase; }
+    int32_t GetAnimFrame() const { return animFrame; }
+    int32_t GetCountry() const { return country; }
+    FieldState GetFieldState() const { return fieldState; }
+    ActionCode GetActionCode() const { return actionCode; }
+    FieldState GetPreviousFieldState() const { return previousFieldState; }
+    bool IsChecked() const { return ticked != 0; }
+    Rank GetRank() const { return rank; }
+    int32_t GetFightCounter() const { return fightCounter; }
+    int32_t GetStrikeMark() const { return strikeMark; }
+    bool IsAttacking() const { return attacking != 0; }
+    int32_t GetAttackFrame() const { return attackFrame; }
+    int32_t GetTechniqueIndex() const { return techniqueIndex; }
+    int32_t GetEffectFrame() const { return effectFrame; }
+    int32_t GetAttackKind() const { return attackKind; }
+    bool IsBuffActive() const { return buffActive != 0; }
+    int32_t GetBuffSkillIndex() const { return buffSkillIndex; }
+    int32_t GetBuffTimer() const { return buffTimer; }
+    bool IsDebuffed() const { return debuffed != 0; }
+    int32_t GetDebuffSkillIndex() const { return debuffSkillIndex; }
+    Skill& GetDebuffSkill() { return debuffSkill; }
+    const Skill& GetDebuffSkill() const { return debuffSkill; }
+    int32_t GetDebuffTimer() const { return debuffTimer; }
+    int32_t GetStrikeRounds() const { return strikeRounds; }
+    const StatBlock& GetReserveStats() const { return reserveStats; }
 
     // Field behaviours and the strike: defined with the field phase (scenes/field/).
     MapPoint FieldTick(Character* enemy, int spreadFlag);
@@ -165,65 +165,65 @@ public:
     void Strike(Character& defender);
 
 private:
-    void SetFieldState(FieldState state) { fieldState_ = state; animFrame_ = 0; }
+    void SetFieldState(FieldState state) { fieldState = state; animFrame = 0; }
 
-    CharacterRecord record_;
-    const char* name_;
-    const char* portraitName_;
-    const char* spriteName_;
-    int32_t id_ = 0;
-    MapPoint position_;
-    MapPoint reservePointA_;
-    MapPoint destination_;
-    MapPoint fightTarget_;
-    MapPoint standPoint_;
-    MapPoint reservePointB_;
-    MapPoint reservePointC_;
-    MapPoint reservePointD_;
-    MapPoint pursuitTarget_;
-    MapPoint home_;
-    const char* reserveText_;
+    CharacterRecord record;
+    const char* name;
+    const char* portraitName;
+    const char* spriteName;
+    int32_t id = 0;
+    MapPoint position;
+    MapPoint reservePointA;
+    MapPoint destination;
+    MapPoint fightTarget;
+    MapPoint standPoint;
+    MapPoint reservePointB;
+    MapPoint reservePointC;
+    MapPoint reservePointD;
+    MapPoint pursuitTarget;
+    MapPoint home;
+    const char* reserveText;
 
 public:
     StatBlock stats;  // the working stat block, read and changed by every phase
 
 private:
-    StatBlock reserveStats_;
-    int32_t recuperationMonths_ = 0;
-    int32_t reserveInt1_ = 0;
-    int32_t reserveInt2_ = 0;
-    int32_t drawOrder_ = 0;
-    int32_t stepPhase_ = 0;
-    int32_t animFrame_ = 0;
-    int32_t country_ = 0;
-    FieldState fieldState_ = FieldState::Thinking;
-    ActionCode actionCode_ = ActionCode::Away;
-    FieldState previousFieldState_ = FieldState::Thinking;
-    int32_t reserveInt3_ = 0;
-    uint8_t ticked_ = 0;
-    Rank rank_ = Rank::King;
-    int32_t createFlag_ = 0;
-    int32_t reserveInt4_ = 0;
-    uint8_t reserveByte_ = 0;
-    int32_t fightCounter_ = 0;
-    int32_t strikeMark_ = 0;
-    uint8_t attacking_ = 0;
-    int32_t attackFrame_ = 0;
-    int32_t reserveInt5_ = 0;
-    int32_t techniqueIndex_ = 0;
-    int32_t effectFrame_ = 0;
-    int32_t reserveInt6_ = 0;
-    int32_t reserveInt7_ = 0;
-    int32_t attackKind_ = 0;
-    uint8_t buffActive_ = 0;
-    int32_t buffSkillIndex_ = 0;
-    int32_t buffTimer_ = 0;
-    uint8_t debuffed_ = 0;
-    int32_t debuffSkillIndex_ = 0;
-    int32_t reserveInt8_ = 0;
-    Skill debuffSkill_;
-    int32_t debuffTimer_ = 0;
-    int32_t strikeRounds_ = 0;
+    StatBlock reserveStats;
+    int32_t recuperationMonths = 0;
+    int32_t reserveInt1 = 0;
+    int32_t reserveInt2 = 0;
+    int32_t drawOrder = 0;
+    int32_t stepPhase = 0;
+    int32_t animFrame = 0;
+    int32_t country = 0;
+    FieldState fieldState = FieldState::Thinking;
+    ActionCode actionCode = ActionCode::Away;
+    FieldState previousFieldState = FieldState::Thinking;
+    int32_t reserveInt3 = 0;
+    uint8_t ticked = 0;
+    Rank rank = Rank::King;
+    int32_t createFlag = 0;
+    int32_t reserveInt4 = 0;
+    uint8_t reserveByte = 0;
+    int32_t fightCounter = 0;
+    int32_t strikeMark = 0;
+    uint8_t attacking = 0;
+    int32_t attackFrame = 0;
+    int32_t reserveInt5 = 0;
+    int32_t techniqueIndex = 0;
+    int32_t effectFrame = 0;
+    int32_t reserveInt6 = 0;
+    int32_t reserveInt7 = 0;
+    int32_t attackKind = 0;
+    uint8_t buffActive = 0;
+    int32_t buffSkillIndex = 0;
+    int32_t buffTimer = 0;
+    uint8_t debuffed = 0;
+    int32_t debuffSkillIndex = 0;
+    int32_t reserveInt8 = 0;
+    Skill debuffSkill;
+    int32_t debuffTimer = 0;
+    int32_t strikeRounds = 0;
 
 public:
     SkillList skills;  // the skills it has learned

@@ -60,7 +60,7 @@ int64_t Distance(MapPoint a, MapPoint b) {
 
 template <typename Test> int CharacterList::Count(Test test) const {
     int count = 0;
-    for (const Character& ch : characters_) {
+    for (const Character& ch : characters) {
         if (test(ch)) ++count;
     }
     return count;
@@ -68,7 +68,7 @@ template <typename Test> int CharacterList::Count(Test test) const {
 
 template <typename Test> Character* CharacterList::Nth(int n, Test test) {
     int k = 0;
-    for (Character& ch : characters_) {
+    for (Character& ch : characters) {
         if (!test(ch)) continue;
         if (k == n) return &ch;
         ++k;
@@ -79,12 +79,12 @@ template <typename Test> Character* CharacterList::Nth(int n, Test test) {
 bool CharacterList::Add(const char* name, const char* portraitName, const char* spriteName,
                         int32_t id, int32_t x, int32_t y, int32_t country, Rank rank,
                         int32_t createFlag) {
-    characters_.emplace_back(name, portraitName, spriteName, id, x, y, country, rank, createFlag);
+    characters.emplace_back(name, portraitName, spriteName, id, x, y, country, rank, createFlag);
     return true;
 }
 
 bool CharacterList::AddFromRecord(const CharacterRecord& record) {
-    characters_.emplace_back(record);
+    characters.emplace_back(record);
     return true;
 }
 
@@ -212,7 +212,7 @@ Character* CharacterList::NthAwayFromHomeNotEngaged(int32_t x, int32_t y, int32_
 int CharacterList::CountAtPlaceOfCountryBefore(int n, int32_t c, int32_t x, int32_t y) const {
     int count = 0;
     int i = 0;
-    for (const Character& ch : characters_) {
+    for (const Character& ch : characters) {
         if (i++ >= n) break;
         if (ch.GetCountry() == c && AtPlace(ch, x, y)) ++count;
     }
@@ -225,10 +225,10 @@ Character* CharacterList::FindByName(const char* name) {
 
 bool CharacterList::RemoveNthOfCountry(int32_t c, int n) {
     int k = 0;
-    for (auto it = characters_.begin(); it != characters_.end(); ++it) {
+    for (auto it = characters.begin(); it != characters.end(); ++it) {
         if (it->GetCountry() != c) continue;
         if (k == n) {
-            characters_.erase(it);
+            characters.erase(it);
             return true;
         }
         ++k;
@@ -246,7 +246,7 @@ int32_t CharacterList::GetHiringCost(int32_t c, int n) const {
 
 int32_t CharacterList::GetTotalSalary(int32_t c) const {
     int64_t sum = 0;
-    for (const Character& ch : characters_) {
+    for (const Character& ch : characters) {
         if (ch.GetCountry() == c) sum += int64_t(ch.stats.GetSalaryPerLevel()) * ch.stats.GetLevel();
     }
     return static_cast<int32_t>(static_cast<uint32_t>(sum));
@@ -259,11 +259,11 @@ bool CharacterList::IsAnyAtPoint(int32_t px, int32_t qy) const {
 Character* CharacterList::FindAtPoint(int32_t px, int32_t qy) {
     Character* hit = Nth(0, [&](const Character& ch) { return InBox(ch, px, qy, 0, 48); });
     if (hit) return hit;
-    return characters_.empty() ? nullptr : &characters_.back();
+    return characters.empty() ? nullptr : &characters.back();
 }
 
 bool CharacterList::IsFightableEnemyNear(const Character& c, int32_t r) const {
-    for (const Character& v : characters_) {
+    for (const Character& v : characters) {
         if (IsEnemyOf(v, c) && IsFightable(v) && InSquare(v.GetPosition(), c.GetPosition(), r))
             return true;
     }
@@ -275,7 +275,7 @@ bool CharacterList::IsNearHome(const Character& c, int32_t r) const {
 }
 
 bool CharacterList::IsEnemyNearCity(const City& city, int32_t r) const {
-    for (const Character& v : characters_) {
+    for (const Character& v : characters) {
         if (v.GetCountry() != city.GetOwner() && InSquare(v.GetPosition(), city.GetMapPosition(), r))
             return true;
     }
@@ -301,7 +301,7 @@ Character* CharacterList::NearestEnemy(const Character& c, int32_t r, bool fight
     const MapPoint here = c.GetPosition();
     Character* winner = nullptr;
     MapPoint winnerAt;
-    for (Character& v : characters_) {
+    for (Character& v : characters) {
         if (!IsEnemyOf(v, c) || !InSquare(v.GetPosition(), here, r)) continue;
         if (fightableOnly && !IsFightable(v)) continue;
         if (!winner || Distance(here, v.GetPosition()) < Distance(here, winnerAt)) {
@@ -323,18 +323,18 @@ Character* CharacterList::FindNearestFightableEnemy(const Character& c, int32_t 
 
 void CharacterList::ComputeDrawOrder() {
     const int32_t n = GetCount();
-    for (auto it = characters_.begin(); it != characters_.end(); ++it) {
+    for (auto it = characters.begin(); it != characters.end(); ++it) {
         const MapPoint p0 = it->GetPosition();
         if (p0.x < 0 && p0.y < 0) {
             it->SetDrawOrder(-1);
             continue;
         }
         int32_t same = 0;
-        for (auto jt = it; jt != characters_.end(); ++jt) {
+        for (auto jt = it; jt != characters.end(); ++jt) {
             if (IsPlaced(*jt) && jt->GetPosition() == p0) ++same;
         }
         int32_t before = 0;
-        for (const Character& v : characters_) {
+        for (const Character& v : characters) {
             if (!IsPlaced(v)) continue;
             MapPoint p = v.GetPosition();
             if (p.y < p0.y || (p.y == p0.y && p.x > p0.x)) ++before;

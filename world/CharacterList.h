@@ -17,9 +17,9 @@ public:
     bool Add(const char* name, const char* portraitName, const char* spriteName, int32_t id,
              int32_t x, int32_t y, int32_t country, Rank rank, int32_t createFlag);
     bool AddFromRecord(const CharacterRecord& record);
-    void Clear() { characters_.clear(); }
-    void Swap(CharacterList& other) { characters_.swap(other.characters_); }
-    int GetCount() const { return static_cast<int>(characters_.size()); }
+    void Clear() { characters.clear(); }
+    void Swap(CharacterList& other) { characters.swap(other.characters); }
+    int GetCount() const { return static_cast<int>(characters.size()); }
     Character* At(int i);
     const Character* At(int i) const;
 
@@ -85,5 +85,5 @@ private:
     template <typename Test> Character* Nth(int n, Test test);
     Character* NearestEnemy(const Character& c, int32_t r, bool fightableOnly);
 
-    std::list<Character> characters_;
+    std::list<Character> characters;
 };

@@ -8,63 +8,63 @@ City::City(const char* name, int32_t id, int32_t population, int32_t pendingGrow
            int32_t agriculture, int32_t commerce, int32_t industry, int32_t governorId,
            int32_t adviserId, int32_t sentiment, int32_t mapX, int32_t mapY, int32_t miniX,
            int32_t miniY, int32_t owner)
-    : name_(name), id_(id), population_(population), pendingGrowth_(pendingGrowth),
-      agriculture_(agriculture), commerce_(commerce), industry_(industry),
-      governorId_(governorId), adviserId_(adviserId), sentiment_(sentiment), mapX_(mapX),
-      mapY_(mapY), miniX_(miniX), miniY_(miniY), owner_(owner) {}
+    : name(name), id(id), population(population), pendingGrowth(pendingGrowth),
+      agriculture(agriculture), commerce(commerce), industry(industry),
+      governorId(governorId), adviserId(adviserId), sentiment(sentiment), mapX(mapX),
+      mapY(mapY), miniX(miniX), miniY(miniY), owner(owner) {}
 
 City::City(const CityRecord& r) {
     using R = CityRecord;
-    const char* name = NameTable::TextOf(static_cast<uint32_t>(r.Int(R::kName)));
-    name_ = name ? name : NameTable::Empty();
-    id_ = r.Int(R::kId);
-    population_ = r.Int(R::kPopulation);
-    pendingGrowth_ = r.Int(R::kPendingGrowth);
-    agriculture_ = r.Int(R::kAgriculture);
-    commerce_ = r.Int(R::kCommerce);
-    industry_ = r.Int(R::kIndustry);
-    spare1_ = r.Int(R::kSpare1);
-    governorId_ = r.Int(R::kGovernorId);
-    adviserId_ = r.Int(R::kAdviserId);
-    sentiment_ = r.Int(R::kSentiment);
-    spare2_ = r.Int(R::kSpare2);
-    strength_ = r.Int(R::kStrength);
-    mapX_ = r.Int(R::kMapX);
-    mapY_ = r.Int(R::kMapY);
-    miniX_ = r.Int(R::kMiniX);
-    miniY_ = r.Int(R::kMiniY);
-    owner_ = r.Int(R::kOwner);
-    hiredThisTurn_ = r.Byte(R::kHiredThisTurn);
-    riot_ = r.Byte(R::kRiot);
+    const char* text = NameTable::TextOf(static_cast<uint32_t>(r.Int(R::kName)));
+    name = text ? text : NameTable::Empty();
+    id = r.Int(R::kId);
+    population = r.Int(R::kPopulation);
+    pendingGrowth = r.Int(R::kPendingGrowth);
+    agriculture = r.Int(R::kAgriculture);
+    commerce = r.Int(R::kCommerce);
+    industry = r.Int(R::kIndustry);
+    spare1 = r.Int(R::kSpare1);
+    governorId = r.Int(R::kGovernorId);
+    adviserId = r.Int(R::kAdviserId);
+    sentiment = r.Int(R::kSentiment);
+    spare2 = r.Int(R::kSpare2);
+    strength = r.Int(R::kStrength);
+    mapX = r.Int(R::kMapX);
+    mapY = r.Int(R::kMapY);
+    miniX = r.Int(R::kMiniX);
+    miniY = r.Int(R::kMiniY);
+    owner = r.Int(R::kOwner);
+    hiredThisTurn = r.Byte(R::kHiredThisTurn);
+    riot = r.Byte(R::kRiot);
 }
 
 CityRecord City::LiveRecord() const {
     using R = CityRecord;
     CityRecord r;
-    r.SetInt(R::kName, static_cast<int32_t>(NameTable::RefOf(name_)));
-    r.SetInt(R::kId, id_);
-    r.SetInt(R::kPopulation, population_);
-    r.SetInt(R::kPendingGrowth, pendingGrowth_);
-    r.SetInt(R::kAgriculture, agriculture_);
-    r.SetInt(R::kCommerce, commerce_);
-    r.SetInt(R::kIndustry, industry_);
-    r.SetInt(R::kSpare1, spare1_);
-    r.SetInt(R::kGovernorId, governorId_);
-    r.SetInt(R::kAdviserId, adviserId_);
-    r.SetInt(R::kSentiment, sentiment_);
-    r.SetInt(R::kSpare2, spare2_);
-    r.SetInt(R::kStrength, strength_);
-    r.SetInt(R::kMapX, mapX_);
-    r.SetInt(R::kMapY, mapY_);
-    r.SetInt(R::kMiniX, miniX_);
-    r.SetInt(R::kMiniY, miniY_);
-    r.SetInt(R::kOwner, owner_);
-    r.SetByte(R::kHiredThisTurn, hiredThisTurn_);
-    r.SetByte(R::kRiot, riot_);
+    r.SetInt(R::kName, static_cast<int32_t>(NameTable::RefOf(name)));
+    r.SetInt(R::kId, id);
+    r.SetInt(R::kPopulation, population);
+    r.SetInt(R::kPendingGrowth, pendingGrowth);
+    r.SetInt(R::kAgriculture, agriculture);
+    r.SetInt(R::kCommerce, commerce);
+    r.SetInt(R::kIndustry, industry);
+    r.SetInt(R::kSpare1, spare1);
+    r.SetInt(R::kGovernorId, governorId);
+    r.SetInt(R::kAdviserId, adviserId);
+    r.SetInt(R::kSentiment, sentiment);
+    r.SetInt(R::kSpare2, spare2);
+    r.SetInt(R::kStrength, strength);
+    r.SetInt(R::kMapX, mapX);
+    r.SetInt(R::kMapY, mapY);
+    r.SetInt(R::kMiniX, miniX);
+    r.SetInt(R::kMiniY, miniY);
+    r.SetInt(R::kOwner, owner);
+    r.SetByte(R::kHiredThisTurn, hiredThisTurn);
+    r.SetByte(R::kRiot, riot);
     return r;
 }
 
 void City::CommitRecord() {
     CityRecord live = LiveRecord();
-    std::copy_n(live.bytes.begin(), CityRecord::kDataSize, snapshot_.bytes.begin());
+    std::copy_n(live.bytes.begin(), CityRecord::kDataSize, snapshot.bytes.begin());
 }

@@ -23,7 +23,7 @@ bool Near(const City& city, int32_t x, int32_t y, int32_t owner, bool sameOwner,
 
 template <typename Test> int CityList::Count(Test test) const {
     int count = 0;
-    for (const City& city : cities_) {
+    for (const City& city : cities) {
         if (test(city)) ++count;
     }
     return count;
@@ -31,7 +31,7 @@ template <typename Test> int CityList::Count(Test test) const {
 
 template <typename Test> City* CityList::Nth(int n, Test test) {
     int k = 0;
-    for (City& city : cities_) {
+    for (City& city : cities) {
         if (!test(city)) continue;
         if (k == n) return &city;
         ++k;
@@ -43,13 +43,13 @@ bool CityList::Add(const char* name, int32_t id, int32_t population, int32_t pen
                    int32_t agriculture, int32_t commerce, int32_t industry, int32_t governorId,
                    int32_t adviserId, int32_t sentiment, int32_t mapX, int32_t mapY,
                    int32_t miniX, int32_t miniY, int32_t owner) {
-    cities_.emplace_back(name, id, population, pendingGrowth, agriculture, commerce, industry,
+    cities.emplace_back(name, id, population, pendingGrowth, agriculture, commerce, industry,
                          governorId, adviserId, sentiment, mapX, mapY, miniX, miniY, owner);
     return true;
 }
 
 bool CityList::AddFromRecord(const CityRecord& record) {
-    cities_.emplace_back(record);
+    cities.emplace_back(record);
     return true;
 }
 
@@ -120,13 +120,13 @@ int32_t Income(const std::list<City>& cities, int32_t owner, Value value) {
 }  // namespace
 
 int32_t CityList::GetAgricultureIncome(int32_t owner) const {
-    return Income(cities_, owner, [](const City& c) { return c.GetAgriculture(); });
+    return Income(cities, owner, [](const City& c) { return c.GetAgriculture(); });
 }
 
 int32_t CityList::GetCommerceIncome(int32_t owner) const {
-    return Income(cities_, owner, [](const City& c) { return c.GetCommerce(); });
+    return Income(cities, owner, [](const City& c) { return c.GetCommerce(); });
 }
 
 int32_t CityList::GetIndustryIncome(int32_t owner) const {
-    return Income(cities_, owner, [](const City& c) { return c.GetIndustry(); });
+    return Income(cities, owner, [](const City& c) { return c.GetIndustry(); });
 }

@@ -16,9 +16,9 @@ public:
              int32_t adviserId, int32_t sentiment, int32_t mapX, int32_t mapY, int32_t miniX,
              int32_t miniY, int32_t owner);
     bool AddFromRecord(const CityRecord& record);
-    void Clear() { cities_.clear(); }
-    void Swap(CityList& other) { cities_.swap(other.cities_); }
-    int GetCount() const { return static_cast<int>(cities_.size()); }
+    void Clear() { cities.clear(); }
+    void Swap(CityList& other) { cities.swap(other.cities); }
+    int GetCount() const { return static_cast<int>(cities.size()); }
     City* At(int i);
     const City* At(int i) const;
 
@@ -52,5 +52,5 @@ private:
     template <typename Test> int Count(Test test) const;
     template <typename Test> City* Nth(int n, Test test);
 
-    std::list<City> cities_;
+    std::list<City> cities;
 };

@@ -23,84 +23,84 @@ public:
     explicit Country(const CountryRecord& record);
 
     void CommitRecord();
-    const CountryRecord& GetRecord() const { return record_; }
+    const CountryRecord& GetRecord() const { return record; }
 
-    const char* GetName() const { return name_; }
-    int32_t GetNumber() const { return number_; }
-    int32_t GetFunds() const { return funds_; }
-    int32_t GetMaxPersonnel() const { return maxPersonnel_; }
-    int32_t GetPersonnel() const { return personnel_; }
-    int32_t GetReservedValue() const { return reservedValue_; }
-    int32_t GetCityCount() const { return cityCount_; }
-    int32_t GetStrength() const { return strength_; }
-    int32_t GetAgriculture() const { return agriculture_; }
-    int32_t GetCommerce() const { return commerce_; }
-    int32_t GetIndustry() const { return industry_; }
-    int32_t GetExtensionPoints() const { return extensionPoints_; }
-    const StatBlock& GetSoldierStats() const { return soldierStats_; }
-    int32_t GetTurnOrder() const { return turnOrder_; }
-    int32_t GetId() const { return id_; }
-    int32_t GetController() const { return controller_; }
-    int32_t GetDomesticTemper() const { return domesticTemper_; }
-    int32_t GetReservedTemper() const { return reservedTemper_; }
-    int32_t GetAttackTemper() const { return attackTemper_; }
-    int32_t GetHireTemper() const { return hireTemper_; }
-    int32_t GetTurnsTaken() const { return turnsTaken_; }
+    const char* GetName() const { return name; }
+    int32_t GetNumber() const { return number; }
+    int32_t GetFunds() const { return funds; }
+    int32_t GetMaxPersonnel() const { return maxPersonnel; }
+    int32_t GetPersonnel() const { return personnel; }
+    int32_t GetReservedValue() const { return reservedValue; }
+    int32_t GetCityCount() const { return cityCount; }
+    int32_t GetStrength() const { return strength; }
+    int32_t GetAgriculture() const { return agriculture; }
+    int32_t GetCommerce() const { return commerce; }
+    int32_t GetIndustry() const { return industry; }
+    int32_t GetExtensionPoints() const { return extensionPoints; }
+    const StatBlock& GetSoldierStats() const { return soldierStats; }
+    int32_t GetTurnOrder() const { return turnOrder; }
+    int32_t GetId() const { return id; }
+    int32_t GetController() const { return controller; }
+    int32_t GetDomesticTemper() const { return domesticTemper; }
+    int32_t GetReservedTemper() const { return reservedTemper; }
+    int32_t GetAttackTemper() const { return attackTemper; }
+    int32_t GetHireTemper() const { return hireTemper; }
+    int32_t GetTurnsTaken() const { return turnsTaken; }
 
-    void SetFunds(int32_t v) { funds_ = v; }
-    void SetMaxPersonnel(int32_t v) { maxPersonnel_ = v; }
-    void SetPersonnel(int32_t v) { personnel_ = v; }
-    void SetCityCount(int32_t v) { cityCount_ = v; }
-    void SetStrength(int32_t v) { strength_ = v; }
-    void SetAgriculture(int32_t v) { agriculture_ = v; }
-    void SetCommerce(int32_t v) { commerce_ = v; }
-    void SetIndustry(int32_t v) { industry_ = v; }
-    void SetExtensionPoints(int32_t v) { extensionPoints_ = v; }
-    void SetTurnOrder(int32_t v) { turnOrder_ = v; }
-    void SetTurnsTaken(int32_t v) { turnsTaken_ = v; }
-    void SetPlayerControlled() { controller_ = kPlayer; }
+    void SetFunds(int32_t v) { funds = v; }
+    void SetMaxPersonnel(int32_t v) { maxPersonnel = v; }
+    void SetPersonnel(int32_t v) { personnel = v; }
+    void SetCityCount(int32_t v) { cityCount = v; }
+    void SetStrength(int32_t v) { strength = v; }
+    void SetAgriculture(int32_t v) { agriculture = v; }
+    void SetCommerce(int32_t v) { commerce = v; }
+    void SetIndustry(int32_t v) { industry = v; }
+    void SetExtensionPoints(int32_t v) { extensionPoints = v; }
+    void SetTurnOrder(int32_t v) { turnOrder = v; }
+    void SetTurnsTaken(int32_t v) { turnsTaken = v; }
+    void SetPlayerControlled() { controller = kPlayer; }
     // A full copy, name and derived values included.
-    void SetSoldierStats(const StatBlock& block) { soldierStats_ = block; }
+    void SetSoldierStats(const StatBlock& block) { soldierStats = block; }
 
     // Saturating additions.
-    void AddFunds(int64_t delta) { funds_ = SaturatingAdd(funds_, delta); }
-    void AddAgriculture(int64_t delta) { agriculture_ = SaturatingAdd(agriculture_, delta); }
-    void AddCommerce(int64_t delta) { commerce_ = SaturatingAdd(commerce_, delta); }
-    void AddIndustry(int64_t delta) { industry_ = SaturatingAdd(industry_, delta); }
-    void AddTurnTaken() { turnsTaken_ = SaturatingAdd(turnsTaken_, 1); }
+    void AddFunds(int64_t delta) { funds = SaturatingAdd(funds, delta); }
+    void AddAgriculture(int64_t delta) { agriculture = SaturatingAdd(agriculture, delta); }
+    void AddCommerce(int64_t delta) { commerce = SaturatingAdd(commerce, delta); }
+    void AddIndustry(int64_t delta) { industry = SaturatingAdd(industry, delta); }
+    void AddTurnTaken() { turnsTaken = SaturatingAdd(turnsTaken, 1); }
 
     // Flag of country id k (0..6); 0 for any other k.
     uint8_t GetRelation(int32_t k) const;
     void SetAllied(int32_t k);
     void ClearAllied(int32_t k);
-    void ClearRelations() { relations_.fill(0); }
+    void ClearRelations() { relations.fill(0); }
     // Flags among ids 1..6 equal to v; for v other than 1, less the country's own.
     int CountRelations(int32_t v) const;
 
 private:
-    CountryRecord record_;
-    const char* name_;
-    int32_t number_ = 0;
-    int32_t funds_ = 0;
-    int32_t maxPersonnel_ = 0;
-    int32_t personnel_ = 0;
-    int32_t reservedValue_ = 0;
-    int32_t cityCount_ = 0;
-    int32_t strength_ = 0;
-    int32_t agriculture_ = 0;
-    int32_t commerce_ = 0;
-    int32_t industry_ = 0;
-    int32_t extensionPoints_ = 0;
-    std::array<uint8_t, 7> relations_{};
-    [[maybe_unused]] std::array<uint8_t, 256> reservedA_{};  // nothing reads them
-    [[maybe_unused]] std::array<uint8_t, 256> reservedB_{};
-    StatBlock soldierStats_;
-    int32_t turnOrder_ = 0;
-    int32_t id_ = 0;
-    int32_t controller_ = 0;
-    int32_t domesticTemper_ = 0;
-    int32_t reservedTemper_ = 0;
-    int32_t attackTemper_ = 0;
-    int32_t hireTemper_ = 0;
-    int32_t turnsTaken_ = 0;
+    CountryRecord record;
+    const char* name;
+    int32_t number = 0;
+    int32_t funds = 0;
+    int32_t maxPersonnel = 0;
+    int32_t personnel = 0;
+    int32_t reservedValue = 0;
+    int32_t cityCount = 0;
+    int32_t strength = 0;
+    int32_t agriculture = 0;
+    int32_t commerce = 0;
+    int32_t industry = 0;
+    int32_t extensionPoints = 0;
+    std::array<uint8_t, 7> relations{};
+    [[maybe_unused]] std::array<uint8_t, 256> reservedA{};  // nothing reads them
+    [[maybe_unused]] std::array<uint8_t, 256> reservedB{};
+    StatBlock soldierStats;
+    int32_t turnOrder = 0;
+    int32_t id = 0;
+    int32_t controller = 0;
+    int32_t domesticTemper = 0;
+    int32_t reservedTemper = 0;
+    int32_t attackTemper = 0;
+    int32_t hireTemper = 0;
+    int32_t turnsTaken = 0;
 };

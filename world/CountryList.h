@@ -17,9 +17,9 @@ public:
              int32_t controller, int32_t domesticTemper, int32_t reservedTemper,
              int32_t attackTemper, int32_t hireTemper);
     bool AddFromRecord(const CountryRecord& record);
-    void Clear() { countries_.clear(); }
-    void Swap(CountryList& other) { countries_.swap(other.countries_); }
-    int GetCount() const { return static_cast<int>(countries_.size()); }
+    void Clear() { countries.clear(); }
+    void Swap(CountryList& other) { countries.swap(other.countries); }
+    int GetCount() const { return static_cast<int>(countries.size()); }
     Country* At(int i);
     const Country* At(int i) const;
     Country* FindById(int32_t id);
@@ -39,5 +39,5 @@ public:
     bool SaveTemporary(const char* fileName);
 
 private:
-    std::list<Country> countries_;
+    std::list<Country> countries;
 };

@@ -25,7 +25,7 @@ public:
 
     // Copies the sixteen live fields into the save image.
     void CommitRecord();
-    const SkillRecord& GetRecord() const { return record_; }
+    const SkillRecord& GetRecord() const { return record; }
     // The live fields in record layout, without touching the image.
     SkillRecord LiveRecord() const;
     // Both halves as 128 bytes: the image as it stands, then the live fields.
@@ -33,35 +33,35 @@ public:
     // A skill from 128 bytes: the image copied raw, the live half decoded.
     static Skill FromImages(const uint8_t* in);
 
-    const char* GetName() const { return name_; }
-    int32_t GetId() const { return id_; }
-    int32_t GetSpCost() const { return spCost_; }
-    int32_t GetPower() const { return power_; }
-    int32_t GetHitBonus() const { return hitBonus_; }
-    int32_t GetDuration() const { return duration_; }
-    SkillKind GetKind() const { return static_cast<SkillKind>(kind_); }
-    StatCode GetBuffStat() const { return static_cast<StatCode>(buffStat_); }
-    StatCode GetDebuffStat() const { return static_cast<StatCode>(debuffStat_); }
-    int32_t GetEffectRow() const { return effectRow_; }
-    int32_t GetEffectLastFrame() const { return effectLastFrame_; }
-    int32_t GetAttackFrames() const { return attackFrames_; }
+    const char* GetName() const { return name; }
+    int32_t GetId() const { return id; }
+    int32_t GetSpCost() const { return spCost; }
+    int32_t GetPower() const { return power; }
+    int32_t GetHitBonus() const { return hitBonus; }
+    int32_t GetDuration() const { return duration; }
+    SkillKind GetKind() const { return static_cast<SkillKind>(kind); }
+    StatCode GetBuffStat() const { return static_cast<StatCode>(buffStat); }
+    StatCode GetDebuffStat() const { return static_cast<StatCode>(debuffStat); }
+    int32_t GetEffectRow() const { return effectRow; }
+    int32_t GetEffectLastFrame() const { return effectLastFrame; }
+    int32_t GetAttackFrames() const { return attackFrames; }
 
 private:
-    SkillRecord record_;
-    const char* name_;
-    int32_t id_ = 0;
-    int32_t spCost_ = 0;
-    int32_t power_ = 0;
-    int32_t hitBonus_ = 0;
-    int32_t reserve1_ = 0;
-    int32_t duration_ = 0;
-    int32_t reserve2_ = 0;
-    int32_t kind_ = 0;
-    int32_t buffStat_ = 0;
-    int32_t debuffStat_ = 0;
-    int32_t reserve3_ = 0;
-    int32_t effectRow_ = 0;
-    int32_t reserve4_ = 0;
-    int32_t effectLastFrame_ = 0;
-    int32_t attackFrames_ = 0;
+    SkillRecord record;
+    const char* name;
+    int32_t id = 0;
+    int32_t spCost = 0;
+    int32_t power = 0;
+    int32_t hitBonus = 0;
+    int32_t reserve1 = 0;
+    int32_t duration = 0;
+    int32_t reserve2 = 0;
+    int32_t kind = 0;
+    int32_t buffStat = 0;
+    int32_t debuffStat = 0;
+    int32_t reserve3 = 0;
+    int32_t effectRow = 0;
+    int32_t reserve4 = 0;
+    int32_t effectLastFrame = 0;
+    int32_t attackFrames = 0;
 };

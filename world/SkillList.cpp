@@ -5,20 +5,20 @@ bool SkillList::Add(const char* name, int32_t id, int32_t spCost, int32_t power,
                     int32_t kind, int32_t buffStat, int32_t debuffStat, int32_t reserve3,
                     int32_t effectRow, int32_t reserve4, int32_t effectLastFrame,
                     int32_t attackFrames) {
-    skills_.emplace_back(name, id, spCost, power, hitBonus, reserve1, duration, reserve2, kind,
+    skills.emplace_back(name, id, spCost, power, hitBonus, reserve1, duration, reserve2, kind,
                          buffStat, debuffStat, reserve3, effectRow, reserve4, effectLastFrame,
                          attackFrames);
     return true;
 }
 
 bool SkillList::AddFromRecord(const SkillRecord& record) {
-    skills_.emplace_back(record);
+    skills.emplace_back(record);
     return true;
 }
 
 Skill* SkillList::At(int n) {
     if (n < 0) return nullptr;
-    for (Skill& s : skills_) {
+    for (Skill& s : skills) {
         if (n-- == 0) return &s;
     }
     return nullptr;
@@ -28,7 +28,7 @@ const Skill* SkillList::At(int n) const { return const_cast<SkillList*>(this)->A
 
 int SkillList::CountOfKind(SkillKind kind) const {
     int count = 0;
-    for (const Skill& s : skills_) {
+    for (const Skill& s : skills) {
         if (s.GetKind() == kind) ++count;
     }
     return count;
@@ -36,7 +36,7 @@ int SkillList::CountOfKind(SkillKind kind) const {
 
 Skill* SkillList::NthOfKind(SkillKind kind, int n) {
     int k = 0;
-    for (Skill& s : skills_) {
+    for (Skill& s : skills) {
         if (s.GetKind() != kind) continue;
         if (k == n) return &s;
         ++k;

@@ -18,7 +18,7 @@ public:
              int32_t debuffStat, int32_t reserve3, int32_t effectRow, int32_t reserve4,
              int32_t effectLastFrame, int32_t attackFrames);
     bool AddFromRecord(const SkillRecord& record);
-    int GetCount() const { return static_cast<int>(skills_.size()); }
+    int GetCount() const { return static_cast<int>(skills.size()); }
     // The skill at position n; null outside 0..count-1.
     Skill* At(int n);
     const Skill* At(int n) const;
@@ -26,7 +26,7 @@ public:
     // The n-th skill of the kind in list order; null when there are n or fewer.
     Skill* NthOfKind(SkillKind kind, int n);
     const Skill* NthOfKind(SkillKind kind, int n) const;
-    void Clear() { skills_.clear(); }
+    void Clear() { skills.clear(); }
 
     // One skill block of a c file: a 32-bit count, then 64-byte records (defined in save/).
     // Read refuses a short block or an unknown name and then leaves the list unchanged.
@@ -35,5 +35,5 @@ public:
     bool Write(std::vector<uint8_t>& out);
 
 private:
-    std::list<Skill> skills_;
+    std::list<Skill> skills;
 };

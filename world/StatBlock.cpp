@@ -4,10 +4,10 @@
 #include "world/RecordBytes.h"
 
 StatBlock::StatBlock()
-    : name_(NameTable::Empty()), level_(1), maxHp_(80), hp_(80), maxSp_(10), sp_(10),
-      attack_(10), defence_(5), dexterity_(6), evasion_(6), moveStep_(6), attackSpeed_(10),
-      spare1_(46), attackTechnique_(12), defenceTechnique_(12), healingPower_(1) {
-    combatPower_ = ShortCombatPower();
+    : name(NameTable::Empty()), level(1), maxHp(80), hp(80), maxSp(10), sp(10),
+      attack(10), defence(5), dexterity(6), evasion(6), moveStep(6), attackSpeed(10),
+      spare1(46), attackTechnique(12), defenceTechnique(12), healingPower(1) {
+    combatPower = ShortCombatPower();
 }
 
 StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
@@ -15,12 +15,12 @@ StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp
                      int32_t dexterity, int32_t evasion, int32_t moveStep, int32_t attackSpeed,
                      int32_t spare1, int32_t attackTechnique, int32_t defenceTechnique,
                      int32_t healingPower)
-    : name_(name), level_(level), exp_(exp), maxHp_(maxHp), hp_(hp), maxSp_(maxSp), sp_(sp),
-      attack_(attack), defence_(defence), dexterity_(dexterity), evasion_(evasion),
-      moveStep_(moveStep), attackSpeed_(attackSpeed), spare1_(spare1),
-      attackTechnique_(attackTechnique), defenceTechnique_(defenceTechnique),
-      healingPower_(healingPower) {
-    combatPower_ = ShortCombatPower();
+    : name(name), level(level), exp(exp), maxHp(maxHp), hp(hp), maxSp(maxSp), sp(sp),
+      attack(attack), defence(defence), dexterity(dexterity), evasion(evasion),
+      moveStep(moveStep), attackSpeed(attackSpeed), spare1(spare1),
+      attackTechnique(attackTechnique), defenceTechnique(defenceTechnique),
+      healingPower(healingPower) {
+    combatPower = ShortCombatPower();
 }
 
 StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
@@ -34,17 +34,17 @@ StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp
     : StatBlock(name, level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity, evasion,
                 moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique,
                 healingPower) {
-    spare2_ = spare2;
-    act_ = act;
-    cha_ = cha;
-    int_ = intel;
-    inf_ = inf;
-    spare3_ = spare3;
-    mak_ = mak;
-    movePattern_ = movePattern;
-    spare4_ = spare4;
-    salaryPerLevel_ = salaryPerLevel;
-    hiringCostPerLevel_ = hiringCostPerLevel;
+    this->spare2 = spare2;
+    this->act = act;
+    this->cha = cha;
+    intelligence = intel;
+    this->inf = inf;
+    this->spare3 = spare3;
+    this->mak = mak;
+    this->movePattern = movePattern;
+    this->spare4 = spare4;
+    this->salaryPerLevel = salaryPerLevel;
+    this->hiringCostPerLevel = hiringCostPerLevel;
 }
 
 StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
@@ -61,53 +61,53 @@ StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp
                 moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique, healingPower,
                 spare2, act, cha, intel, inf, spare3, mak, movePattern, spare4, salaryPerLevel,
                 hiringCostPerLevel) {
-    attackCount_ = attackCount;
-    hitCount_ = hitCount;
-    criticalCount_ = criticalCount;
-    defendCount_ = defendCount;
-    guardCount_ = guardCount;
-    evasionCount_ = evasionCount;
-    killCount_ = killCount;
+    this->attackCount = attackCount;
+    this->hitCount = hitCount;
+    this->criticalCount = criticalCount;
+    this->defendCount = defendCount;
+    this->guardCount = guardCount;
+    this->evasionCount = evasionCount;
+    this->killCount = killCount;
 }
 
 void StatBlock::SetDefaults() {
-    name_ = NameTable::Empty();
-    level_ = 1;
-    exp_ = 0;
-    maxHp_ = 60;
-    hp_ = 60;
-    maxSp_ = 10;
-    sp_ = 10;
-    attack_ = 10;
-    defence_ = 5;
-    dexterity_ = 6;
-    evasion_ = 6;
-    moveStep_ = 6;
-    attackSpeed_ = 10;
-    spare1_ = 46;
-    attackTechnique_ = 12;
-    defenceTechnique_ = 12;
-    healingPower_ = 1;
-    combatPower_ = ShortCombatPower();
-    movePattern_ = 0;
-    spare4_ = 0;
-    salaryPerLevel_ = 0;
-    hiringCostPerLevel_ = 0;
+    name = NameTable::Empty();
+    level = 1;
+    exp = 0;
+    maxHp = 60;
+    hp = 60;
+    maxSp = 10;
+    sp = 10;
+    attack = 10;
+    defence = 5;
+    dexterity = 6;
+    evasion = 6;
+    moveStep = 6;
+    attackSpeed = 10;
+    spare1 = 46;
+    attackTechnique = 12;
+    defenceTechnique = 12;
+    healingPower = 1;
+    combatPower = ShortCombatPower();
+    movePattern = 0;
+    spare4 = 0;
+    salaryPerLevel = 0;
+    hiringCostPerLevel = 0;
 }
 
 void StatBlock::Assign(const StatBlock& other) {
     *this = other;
-    combatPower_ = other.ShortCombatPower();
-    hitRate_ = 0;
-    criticalRate_ = 0;
-    guardRate_ = 0;
-    evasionRate_ = 0;
+    combatPower = other.ShortCombatPower();
+    hitRate = 0;
+    criticalRate = 0;
+    guardRate = 0;
+    evasionRate = 0;
 }
 
 void StatBlock::RecomputeCombatPower() {
-    int64_t sum = (int64_t(maxHp_) + maxSp_) / 5 + attack_ + defence_ + dexterity_ + evasion_ +
-                  attackSpeed_ + (int64_t(attackTechnique_) + defenceTechnique_) / 2;
-    combatPower_ = static_cast<int32_t>(sum);
+    int64_t sum = (int64_t(maxHp) + maxSp) / 5 + attack + defence + dexterity + evasion +
+                  attackSpeed + (int64_t(attackTechnique) + defenceTechnique) / 2;
+    combatPower = static_cast<int32_t>(sum);
 }
 
 namespace {
@@ -118,37 +118,37 @@ int32_t Percent(int32_t count, int64_t divisor) {
 }
 }  // namespace
 
-void StatBlock::UpdateHitRate() { hitRate_ = Percent(hitCount_, attackCount_); }
-void StatBlock::UpdateCriticalRate() { criticalRate_ = Percent(criticalCount_, hitCount_); }
-void StatBlock::UpdateEvasionRate() { evasionRate_ = Percent(evasionCount_, defendCount_); }
+void StatBlock::UpdateHitRate() { hitRate = Percent(hitCount, attackCount); }
+void StatBlock::UpdateCriticalRate() { criticalRate = Percent(criticalCount, hitCount); }
+void StatBlock::UpdateEvasionRate() { evasionRate = Percent(evasionCount, defendCount); }
 void StatBlock::UpdateGuardRate() {
-    guardRate_ = Percent(guardCount_, int64_t(defendCount_) - evasionCount_);
+    guardRate = Percent(guardCount, int64_t(defendCount) - evasionCount);
 }
 
 void StatBlock::WriteImage(uint8_t* out) const {
     const int32_t values[39] = {
-        level_, exp_, maxHp_, hp_, maxSp_, sp_, attack_, defence_, dexterity_, evasion_,
-        moveStep_, attackSpeed_, spare1_, attackTechnique_, defenceTechnique_, healingPower_,
-        spare2_, combatPower_, attackCount_, hitCount_, hitRate_, criticalCount_, criticalRate_,
-        defendCount_, guardCount_, guardRate_, evasionCount_, evasionRate_, killCount_, act_,
-        cha_, int_, inf_, spare3_, mak_, movePattern_, spare4_, salaryPerLevel_,
-        hiringCostPerLevel_};
-    RecordBytes::PutUint32(out, NameTable::RefOf(name_));
+        level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity, evasion,
+        moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique, healingPower,
+        spare2, combatPower, attackCount, hitCount, hitRate, criticalCount, criticalRate,
+        defendCount, guardCount, guardRate, evasionCount, evasionRate, killCount, act,
+        cha, intelligence, inf, spare3, mak, movePattern, spare4, salaryPerLevel,
+        hiringCostPerLevel};
+    RecordBytes::PutUint32(out, NameTable::RefOf(name));
     for (int i = 0; i < 39; ++i) RecordBytes::PutInt32(out + 4 + 4 * i, values[i]);
 }
 
 StatBlock StatBlock::FromImage(const uint8_t* in) {
     StatBlock b;
     const char* name = NameTable::TextOf(RecordBytes::GetUint32(in));
-    b.name_ = name ? name : NameTable::Empty();
+    b.name = name ? name : NameTable::Empty();
     int32_t* fields[39] = {
-        &b.level_, &b.exp_, &b.maxHp_, &b.hp_, &b.maxSp_, &b.sp_, &b.attack_, &b.defence_,
-        &b.dexterity_, &b.evasion_, &b.moveStep_, &b.attackSpeed_, &b.spare1_,
-        &b.attackTechnique_, &b.defenceTechnique_, &b.healingPower_, &b.spare2_,
-        &b.combatPower_, &b.attackCount_, &b.hitCount_, &b.hitRate_, &b.criticalCount_,
-        &b.criticalRate_, &b.defendCount_, &b.guardCount_, &b.guardRate_, &b.evasionCount_,
-        &b.evasionRate_, &b.killCount_, &b.act_, &b.cha_, &b.int_, &b.inf_, &b.spare3_,
-        &b.mak_, &b.movePattern_, &b.spare4_, &b.salaryPerLevel_, &b.hiringCostPerLevel_};
+        &b.level, &b.exp, &b.maxHp, &b.hp, &b.maxSp, &b.sp, &b.attack, &b.defence,
+        &b.dexterity, &b.evasion, &b.moveStep, &b.attackSpeed, &b.spare1,
+        &b.attackTechnique, &b.defenceTechnique, &b.healingPower, &b.spare2,
+        &b.combatPower, &b.attackCount, &b.hitCount, &b.hitRate, &b.criticalCount,
+        &b.criticalRate, &b.defendCount, &b.guardCount, &b.guardRate, &b.evasionCount,
+        &b.evasionRate, &b.killCount, &b.act, &b.cha, &b.intelligence, &b.inf, &b.spare3,
+        &b.mak, &b.movePattern, &b.spare4, &b.salaryPerLevel, &b.hiringCostPerLevel};
     for (int i = 0; i < 39; ++i) *fields[i] = RecordBytes::GetInt32(in + 4 + 4 * i);
     return b;
 }

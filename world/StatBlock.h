@@ -38,7 +38,7 @@ public:
     // Combat power by the full formula.
     void RecomputeCombatPower();
     // HP at least 4/5 of max HP, truncated toward zero; 64-bit for every value.
-    bool IsHealthy() const { return int64_t{hp_} >= 4 * int64_t{maxHp_} / 5; }
+    bool IsHealthy() const { return int64_t{hp} >= 4 * int64_t{maxHp} / 5; }
     void UpdateHitRate();
     void UpdateCriticalRate();
     void UpdateGuardRate();
@@ -49,113 +49,113 @@ public:
     // A block from a save image; a name reference that stands for no text gives the empty name.
     static StatBlock FromImage(const uint8_t* in);
 
-    const char* GetName() const { return name_; }
-    int32_t GetLevel() const { return level_; }
-    int32_t GetExp() const { return exp_; }
-    int32_t GetMaxHp() const { return maxHp_; }
-    int32_t GetHp() const { return hp_; }
-    int32_t GetMaxSp() const { return maxSp_; }
-    int32_t GetSp() const { return sp_; }
-    int32_t GetAttack() const { return attack_; }
-    int32_t GetDefence() const { return defence_; }
-    int32_t GetDexterity() const { return dexterity_; }
-    int32_t GetEvasion() const { return evasion_; }
-    int32_t GetMoveStep() const { return moveStep_; }
-    int32_t GetAttackSpeed() const { return attackSpeed_; }
-    int32_t GetSpare1() const { return spare1_; }
-    int32_t GetAttackTechnique() const { return attackTechnique_; }
-    int32_t GetDefenceTechnique() const { return defenceTechnique_; }
-    int32_t GetHealingPower() const { return healingPower_; }
-    int32_t GetSpare2() const { return spare2_; }
-    int32_t GetCombatPower() const { return combatPower_; }
-    int32_t GetAttackCount() const { return attackCount_; }
-    int32_t GetHitCount() const { return hitCount_; }
-    int32_t GetHitRate() const { return hitRate_; }
-    int32_t GetCriticalCount() const { return criticalCount_; }
-    int32_t GetCriticalRate() const { return criticalRate_; }
-    int32_t GetDefendCount() const { return defendCount_; }
-    int32_t GetGuardCount() const { return guardCount_; }
-    int32_t GetGuardRate() const { return guardRate_; }
-    int32_t GetEvasionCount() const { return evasionCount_; }
-    int32_t GetEvasionRate() const { return evasionRate_; }
-    int32_t GetKillCount() const { return killCount_; }
-    int32_t GetAct() const { return act_; }
-    int32_t GetCha() const { return cha_; }
-    int32_t GetInt() const { return int_; }
-    int32_t GetInf() const { return inf_; }
-    int32_t GetSpare3() const { return spare3_; }
-    int32_t GetMak() const { return mak_; }
-    int32_t GetMovePattern() const { return movePattern_; }
-    int32_t GetSpare4() const { return spare4_; }
-    int32_t GetSalaryPerLevel() const { return salaryPerLevel_; }
-    int32_t GetHiringCostPerLevel() const { return hiringCostPerLevel_; }
+    const char* GetName() const { return name; }
+    int32_t GetLevel() const { return level; }
+    int32_t GetExp() const { return exp; }
+    int32_t GetMaxHp() const { return maxHp; }
+    int32_t GetHp() const { return hp; }
+    int32_t GetMaxSp() const { return maxSp; }
+    int32_t GetSp() const { return sp; }
+    int32_t GetAttack() const { return attack; }
+    int32_t GetDefence() const { return defence; }
+    int32_t GetDexterity() const { return dexterity; }
+    int32_t GetEvasion() const { return evasion; }
+    int32_t GetMoveStep() const { return moveStep; }
+    int32_t GetAttackSpeed() const { return attackSpeed; }
+    int32_t GetSpare1() const { return spare1; }
+    int32_t GetAttackTechnique() const { return attackTechnique; }
+    int32_t GetDefenceTechnique() const { return defenceTechnique; }
+    int32_t GetHealingPower() const { return healingPower; }
+    int32_t GetSpare2() const { return spare2; }
+    int32_t GetCombatPower() const { return combatPower; }
+    int32_t GetAttackCount() const { return attackCount; }
+    int32_t GetHitCount() const { return hitCount; }
+    int32_t GetHitRate() const { return hitRate; }
+    int32_t GetCriticalCount() const { return criticalCount; }
+    int32_t GetCriticalRate() const { return criticalRate; }
+    int32_t GetDefendCount() const { return defendCount; }
+    int32_t GetGuardCount() const { return guardCount; }
+    int32_t GetGuardRate() const { return guardRate; }
+    int32_t GetEvasionCount() const { return evasionCount; }
+    int32_t GetEvasionRate() const { return evasionRate; }
+    int32_t GetKillCount() const { return killCount; }
+    int32_t GetAct() const { return act; }
+    int32_t GetCha() const { return cha; }
+    int32_t GetInt() const { return intelligence; }
+    int32_t GetInf() const { return inf; }
+    int32_t GetSpare3() const { return spare3; }
+    int32_t GetMak() const { return mak; }
+    int32_t GetMovePattern() const { return movePattern; }
+    int32_t GetSpare4() const { return spare4; }
+    int32_t GetSalaryPerLevel() const { return salaryPerLevel; }
+    int32_t GetHiringCostPerLevel() const { return hiringCostPerLevel; }
 
-    void SetLevel(int32_t v) { level_ = v; }
-    void SetExp(int32_t v) { exp_ = v; }
-    void SetMaxHp(int32_t v) { maxHp_ = v; }
-    void SetHp(int32_t v) { hp_ = v; }
-    void SetMaxSp(int32_t v) { maxSp_ = v; }
-    void SetSp(int32_t v) { sp_ = v; }
-    void SetAttack(int32_t v) { attack_ = v; }
-    void SetDefence(int32_t v) { defence_ = v; }
-    void SetDexterity(int32_t v) { dexterity_ = v; }
-    void SetEvasion(int32_t v) { evasion_ = v; }
-    void SetAttackSpeed(int32_t v) { attackSpeed_ = v; }
-    void SetAttackTechnique(int32_t v) { attackTechnique_ = v; }
-    void SetDefenceTechnique(int32_t v) { defenceTechnique_ = v; }
-    void SetHealingPower(int32_t v) { healingPower_ = v; }
-    void SetAttackCount(int32_t v) { attackCount_ = v; }
-    void SetHitCount(int32_t v) { hitCount_ = v; }
-    void SetCriticalCount(int32_t v) { criticalCount_ = v; }
-    void SetDefendCount(int32_t v) { defendCount_ = v; }
-    void SetGuardCount(int32_t v) { guardCount_ = v; }
-    void SetEvasionCount(int32_t v) { evasionCount_ = v; }
-    void SetKillCount(int32_t v) { killCount_ = v; }
+    void SetLevel(int32_t v) { level = v; }
+    void SetExp(int32_t v) { exp = v; }
+    void SetMaxHp(int32_t v) { maxHp = v; }
+    void SetHp(int32_t v) { hp = v; }
+    void SetMaxSp(int32_t v) { maxSp = v; }
+    void SetSp(int32_t v) { sp = v; }
+    void SetAttack(int32_t v) { attack = v; }
+    void SetDefence(int32_t v) { defence = v; }
+    void SetDexterity(int32_t v) { dexterity = v; }
+    void SetEvasion(int32_t v) { evasion = v; }
+    void SetAttackSpeed(int32_t v) { attackSpeed = v; }
+    void SetAttackTechnique(int32_t v) { attackTechnique = v; }
+    void SetDefenceTechnique(int32_t v) { defenceTechnique = v; }
+    void SetHealingPower(int32_t v) { healingPower = v; }
+    void SetAttackCount(int32_t v) { attackCount = v; }
+    void SetHitCount(int32_t v) { hitCount = v; }
+    void SetCriticalCount(int32_t v) { criticalCount = v; }
+    void SetDefendCount(int32_t v) { defendCount = v; }
+    void SetGuardCount(int32_t v) { guardCount = v; }
+    void SetEvasionCount(int32_t v) { evasionCount = v; }
+    void SetKillCount(int32_t v) { killCount = v; }
 
 private:
     // Sums in 64 bits, kept as their low 32 bits, so loaded values cannot overflow.
     int32_t ShortCombatPower() const {
-        return static_cast<int32_t>(int64_t(attack_) + defence_ + dexterity_ + evasion_);
+        return static_cast<int32_t>(int64_t(attack) + defence + dexterity + evasion);
     }
 
-    const char* name_;
-    int32_t level_ = 0;
-    int32_t exp_ = 0;
-    int32_t maxHp_ = 0;
-    int32_t hp_ = 0;
-    int32_t maxSp_ = 0;
-    int32_t sp_ = 0;
-    int32_t attack_ = 0;
-    int32_t defence_ = 0;
-    int32_t dexterity_ = 0;
-    int32_t evasion_ = 0;
-    int32_t moveStep_ = 0;
-    int32_t attackSpeed_ = 0;
-    int32_t spare1_ = 0;
-    int32_t attackTechnique_ = 0;
-    int32_t defenceTechnique_ = 0;
-    int32_t healingPower_ = 0;
-    int32_t spare2_ = 0;
-    int32_t combatPower_ = 0;
-    int32_t attackCount_ = 0;
-    int32_t hitCount_ = 0;
-    int32_t hitRate_ = 0;
-    int32_t criticalCount_ = 0;
-    int32_t criticalRate_ = 0;
-    int32_t defendCount_ = 0;
-    int32_t guardCount_ = 0;
-    int32_t guardRate_ = 0;
-    int32_t evasionCount_ = 0;
-    int32_t evasionRate_ = 0;
-    int32_t killCount_ = 0;
-    int32_t act_ = 0;
-    int32_t cha_ = 0;
-    int32_t int_ = 0;
-    int32_t inf_ = 0;
-    int32_t spare3_ = 0;
-    int32_t mak_ = 0;
-    int32_t movePattern_ = 0;
-    int32_t spare4_ = 0;
-    int32_t salaryPerLevel_ = 0;
-    int32_t hiringCostPerLevel_ = 0;
+    const char* name;
+    int32_t level = 0;
+    int32_t exp = 0;
+    int32_t maxHp = 0;
+    int32_t hp = 0;
+    int32_t maxSp = 0;
+    int32_t sp = 0;
+    int32_t attack = 0;
+    int32_t defence = 0;
+    int32_t dexterity = 0;
+    int32_t evasion = 0;
+    int32_t moveStep = 0;
+    int32_t attackSpeed = 0;
+    int32_t spare1 = 0;
+    int32_t attackTechnique = 0;
+    int32_t defenceTechnique = 0;
+    int32_t healingPower = 0;
+    int32_t spare2 = 0;
+    int32_t combatPower = 0;
+    int32_t attackCount = 0;
+    int32_t hitCount = 0;
+    int32_t hitRate = 0;
+    int32_t criticalCount = 0;
+    int32_t criticalRate = 0;
+    int32_t defendCount = 0;
+    int32_t guardCount = 0;
+    int32_t guardRate = 0;
+    int32_t evasionCount = 0;
+    int32_t evasionRate = 0;
+    int32_t killCount = 0;
+    int32_t act = 0;
+    int32_t cha = 0;
+    int32_t intelligence = 0;
+    int32_t inf = 0;
+    int32_t spare3 = 0;
+    int32_t mak = 0;
+    int32_t movePattern = 0;
+    int32_t spare4 = 0;
+    int32_t salaryPerLevel = 0;
+    int32_t hiringCostPerLevel = 0;
 };

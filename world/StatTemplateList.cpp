@@ -13,7 +13,7 @@ bool StatTemplateList::Add(const char* name, int32_t level, int32_t exp, int32_t
                            int32_t act, int32_t cha, int32_t intel, int32_t inf,
                            int32_t spare3, int32_t mak, int32_t movePattern, int32_t spare4,
                            int32_t salaryPerLevel, int32_t hiringCostPerLevel) {
-    blocks_.emplace_back(name, level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity,
+    blocks.emplace_back(name, level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity,
                          evasion, moveStep, attackSpeed, spare1, attackTechnique,
                          defenceTechnique, healingPower, spare2, attackCount, hitCount,
                          criticalCount, defendCount, guardCount, evasionCount, killCount, act,
@@ -23,7 +23,7 @@ bool StatTemplateList::Add(const char* name, int32_t level, int32_t exp, int32_t
 }
 
 StatBlock* StatTemplateList::FindByName(const char* name) {
-    for (StatBlock& b : blocks_) {
+    for (StatBlock& b : blocks) {
         if (std::strcmp(b.GetName(), name) == 0) return &b;
     }
     return nullptr;

@@ -21,9 +21,9 @@ public:
              int32_t hiringCostPerLevel);
     // The first template whose name text equals the given one; null if none.
     StatBlock* FindByName(const char* name);
-    int GetCount() const { return static_cast<int>(blocks_.size()); }
-    void Clear() { blocks_.clear(); }
+    int GetCount() const { return static_cast<int>(blocks.size()); }
+    void Clear() { blocks.clear(); }
 
 private:
-    std::list<StatBlock> blocks_;
+    std::list<StatBlock> blocks;
 };

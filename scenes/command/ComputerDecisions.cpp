@@ -192,8 +192,8 @@ void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*count
     const auto [x, y] = city->GetMapPosition();
     if (characters.CountAtPlaceOfCountryWithAction(x, y, a, ActionCode::Free) == 0) return;
 
-    auto isFront = [&](int32_t k) {
-        City* n = cities.NthNear(x, y, a, true, k, StrategyScene::kNeighbourRange);
+    auto isFront = [&, cx = x, cy = y](int32_t k) {
+        City* n = cities.NthNear(cx, cy, a, true, k, StrategyScene::kNeighbourRange);
         if (!n) return false;
         const auto [nx, ny] = n->GetMapPosition();
         return cities.CountNear(nx, ny, a, false, StrategyScene::kNeighbourRange) > 0;

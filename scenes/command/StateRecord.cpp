@@ -6,24 +6,24 @@
 
 int32_t StateRecord::GetInt(size_t offset) const {
     if (offset + 4 > kSize) return 0;
-    uint32_t v = uint32_t(bytes_[offset]) | uint32_t(bytes_[offset + 1]) << 8 |
-                 uint32_t(bytes_[offset + 2]) << 16 | uint32_t(bytes_[offset + 3]) << 24;
+    uint32_t v = uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
+                 uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24;
     return static_cast<int32_t>(v);
 }
 
 void StateRecord::SetInt(size_t offset, int32_t value) {
     if (offset + 4 > kSize) return;
     uint32_t v = static_cast<uint32_t>(value);
-    for (size_t i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+    for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-uint8_t StateRecord::GetByte(size_t offset) const { return offset < kSize ? bytes_[offset] : 0; }
+uint8_t StateRecord::GetByte(size_t offset) const { return offset < kSize ? bytes[offset] : 0; }
 
 void StateRecord::SetByte(size_t offset, uint8_t value) {
-    if (offset < kSize) bytes_[offset] = value;
+    if (offset < kSize) bytes[offset] = value;
 }
 
-void StateRecord::Clear() { bytes_.fill(0); }
+void StateRecord::Clear() { bytes.fill(0); }
 
 void StateRecord::CopyFieldsFrom(const StateRecord& other) {
     static constexpr size_t kInts[] = {kPointerX,     kPointerY,    kClickX,         kClickY,
@@ -41,14 +41,14 @@ bool StateRecord::ReadFile(const char* fileName) {
     std::vector<uint8_t> data;
     if (!SaveFile::Read(fileName, data)) return false;
     if (data.size() < kSize) return false;
-    for (size_t i = 0; i < kSize; ++i) bytes_[i] = data[i];
+    for (size_t i = 0; i < kSize; ++i) bytes[i] = data[i];
     return true;
 }
 
 bool StateRecord::WriteFile(const char* fileName) const {
-    return SaveFile::Write(fileName, std::vector<uint8_t>(bytes_.begin(), bytes_.end()));
+    return SaveFile::Write(fileName, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 bool StateRecord::WriteTemporary(const char* fileName) const {
-    return SaveFile::WriteTemporary(fileName, std::vector<uint8_t>(bytes_.begin(), bytes_.end()));
+    return SaveFile::WriteTemporary(fileName, std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }

@@ -34,8 +34,8 @@ public:
     void Clear();
     // Copies the fields of another record, offset by offset; the reserved bytes stay.
     void CopyFieldsFrom(const StateRecord& other);
-    const uint8_t* Data() const { return bytes_.data(); }
-    uint8_t* Data() { return bytes_.data(); }
+    const uint8_t* Data() const { return bytes.data(); }
+    uint8_t* Data() { return bytes.data(); }
 
     // Reads "DATAFILE/<fileName>". False when it does not open or holds fewer
     // than 212 bytes; the record is then unchanged. Bytes after 212 are ignored.
@@ -47,5 +47,5 @@ public:
     bool WriteTemporary(const char* fileName) const;
 
 private:
-    std::array<uint8_t, kSize> bytes_{};
+    std::array<uint8_t, kSize> bytes{};
 };

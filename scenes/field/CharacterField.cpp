@@ -141,14 +141,14 @@ void ClampToMap(Character& c) {
 }  // namespace
 
 MapPoint Character::FieldTick(Character* enemy, int spreadFlag) {
-    switch (fieldState_) {
+    switch (fieldState) {
     case FieldState::Thinking: return FieldThink();
     case FieldState::Waiting: return FieldWait();
     case FieldState::Moving: return FieldMove();
     case FieldState::Fighting: return FieldFight(enemy, spreadFlag);
     case FieldState::Defending: return FieldDefend();
     case FieldState::Pursuing: return FieldPursue(enemy);
-    default: return position_;
+    default: return position;
     }
 }
 
@@ -167,19 +167,19 @@ MapPoint Character::FieldThink() {
             if (stats.GetSp() > stats.GetMaxSp()) stats.SetSp(stats.GetMaxSp());
         }
     }
-    return position_;
+    return position;
 }
 
-MapPoint Character::FieldWait() { return position_; }
+MapPoint Character::FieldWait() { return position; }
 
 MapPoint Character::FieldMove() {
-    if (fieldState_ != FieldState::Moving) return position_;
-    const MapPoint dest = destination_;
-    bool arrive = position_ == dest;
+    if (fieldState != FieldState::Moving) return position;
+    const MapPoint dest = destination;
+    bool arrive = position == dest;
     if (!arrive) {
         const MapPoint step = ComputeStep(stats.GetMovePattern(), dest.x, dest.y);
         WalkCycle(*this, step, dest);
-        arrive = position_ == dest;
+        arrive = position == dest;
     }
     if (arrive) {
         ResetFieldState();
@@ -187,49 +187,49 @@ MapPoint Character::FieldMove() {
         SetHome(dest.x, dest.y);
     }
     ClampToMap(*this);
-    return position_;
+    return position;
 }
 
 MapPoint Character::FieldDefend() {
-    if (fieldState_ != FieldState::Defending) return position_;
-    const MapPoint home = home_;
-    bool atHome = position_ == home;
+    if (fieldState != FieldState::Defending) return position;
+    const MapPoint post = home;
+    bool atHome = position == post;
     if (!atHome) {
-        const MapPoint step = ComputeStep(stats.GetMovePattern(), home.x, home.y);
-        WalkCycle(*this, step, home);
-        atHome = position_ == home;
+        const MapPoint step = ComputeStep(stats.GetMovePattern(), post.x, post.y);
+        WalkCycle(*this, step, post);
+        atHome = position == post;
     }
     if (atHome) {
         ResetFieldState();
         SetDefending();
     }
     ClampToMap(*this);
-    return position_;
+    return position;
 }
 
 MapPoint Character::FieldPursue(Character* enemy) {
-    if (enemy == nullptr) return position_;  // only an empty roster gives none
-    pursuitTarget_ = enemy->GetPosition();
-    const MapPoint step = ComputeStep(1, pursuitTarget_.x, pursuitTarget_.y);
-    WalkCycle(*this, step, pursuitTarget_);
+    if (enemy == nullptr) return position;  // only an empty roster gives none
+    pursuitTarget = enemy->GetPosition();
+    const MapPoint step = ComputeStep(1, pursuitTarget.x, pursuitTarget.y);
+    WalkCycle(*this, step, pursuitTarget);
     ClampToMap(*this);
-    return position_;
+    return position;
 }
 
 MapPoint Character::ComputeStep(int pattern, int32_t targetX, int32_t targetY) {
     const int32_t m = stats.GetMoveStep();
     const int32_t full = SaturatingAdd(m, 2);
     if (pattern < 1 || pattern > 3) return MapPoint{0, 0};
-    if (position_.x == targetX) return MapPoint{0, full};
-    if (position_.y == targetY) return MapPoint{full, 0};
+    if (position.x == targetX) return MapPoint{0, full};
+    if (position.y == targetY) return MapPoint{full, 0};
     if (pattern == 1) {
         // A move step below 1 (from a file) still draws from a range of 1; a
         // huge one cannot overflow the sum.
         const int32_t sx = ClampToInt32(WideRandom(m < 1 ? 1 : m, 2));
         return MapPoint{sx, ClampToInt32(int64_t{full} - sx)};
     }
-    const int64_t ax = std::llabs(int64_t{targetX} - position_.x);
-    const int64_t ay = std::llabs(int64_t{targetY} - position_.y);
+    const int64_t ax = std::llabs(int64_t{targetX} - position.x);
+    const int64_t ay = std::llabs(int64_t{targetY} - position.y);
     if (ax == ay) return MapPoint{SaturatingAdd(m, 1), 1};
     const int64_t q = ax > ay ? ax / ay : ay / ax;
     int32_t k;
@@ -242,43 +242,43 @@ MapPoint Character::ComputeStep(int pattern, int32_t targetX, int32_t targetY) {
 }
 
 MapPoint Character::FieldFight(Character* enemy, int spreadFlag) {
-    if (fieldState_ != FieldState::Fighting) return position_;
-    if (enemy == nullptr) return position_;  // only an empty roster gives none
+    if (fieldState != FieldState::Fighting) return position;
+    if (enemy == nullptr) return position;  // only an empty roster gives none
     const MapPoint ep = enemy->GetPosition();
-    const int32_t dx = ClampToInt32(int64_t{position_.x} - ep.x);
-    const int32_t dy = ClampToInt32(int64_t{position_.y} - ep.y);
+    const int32_t dx = ClampToInt32(int64_t{position.x} - ep.x);
+    const int32_t dy = ClampToInt32(int64_t{position.y} - ep.y);
     bool keep = false;
     const MapPoint off = StandOffset(dx, dy, spreadFlag, keep);
-    if (!keep) standPoint_ = {SaturatingAdd(ep.x, off.x), SaturatingAdd(ep.y, off.y)};
-    fightTarget_ = ep;
+    if (!keep) standPoint = {SaturatingAdd(ep.x, off.x), SaturatingAdd(ep.y, off.y)};
+    fightTarget = ep;
     const int32_t walk = SaturatingAdd(stats.GetMoveStep(), 3);
     const MapPoint step{walk, walk};
-    switch (stepPhase_) {
+    switch (stepPhase) {
     case 0:
-        animFrame_ = 2;
-        position_ = StepTowards(position_, step, standPoint_);
+        animFrame = 2;
+        position = StepTowards(position, step, standPoint);
         Strike(*enemy);
-        stepPhase_ = 1;
+        stepPhase = 1;
         break;
     case 1:
-        animFrame_ = 0;
-        stepPhase_ = 2;
-        strikeRounds_ = SaturatingAdd(strikeRounds_, 1);
+        animFrame = 0;
+        stepPhase = 2;
+        strikeRounds = SaturatingAdd(strikeRounds, 1);
         break;
     case 2:
-        animFrame_ = 2;
-        stepPhase_ = 3;
+        animFrame = 2;
+        stepPhase = 3;
         break;
     case 3:
-        animFrame_ = 0;
-        position_ = StepTowards(position_, step, standPoint_);
-        stepPhase_ = 2;
+        animFrame = 0;
+        position = StepTowards(position, step, standPoint);
+        stepPhase = 2;
         break;
     default: break;
     }
-    if (stepPhase_ > 3) stepPhase_ = 0;
+    if (stepPhase > 3) stepPhase = 0;
     ClampToMap(*this);
-    return position_;
+    return position;
 }
 
 void Character::Strike(Character& defender) {
@@ -288,7 +288,7 @@ void Character::Strike(Character& defender) {
 
     // A stored technique index that names no technique gives a normal blow.
     const Skill* technique = nullptr;
-    if (attackKind_ == 1) technique = skills.NthOfKind(SkillKind::Technique, techniqueIndex_);
+    if (attackKind == 1) technique = skills.NthOfKind(SkillKind::Technique, techniqueIndex);
     int64_t damage = int64_t{a.GetAttack()} - d.GetDefence();
     if (technique != nullptr) {
         damage += technique->GetPower();

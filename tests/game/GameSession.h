@@ -66,12 +66,12 @@ constexpr Point kNowhere{300, 300};
 class GameSession {
 public:
     explicit GameSession(int64_t time, bool withPictures = true)
-        : dir_(withPictures), harness_(time) {}
+        : dir(withPictures), harness(time) {}
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    GameApp& App() { return harness_.App(); }
-    plat::WindowHandle Hwnd() const { return harness_.Hwnd(); }
+    GameApp& App() { return harness.App(); }
+    plat::WindowHandle Hwnd() const { return harness.Hwnd(); }
     StrategyScene& Command() { return App().GetCommandScene(); }
 
     void Click(Point p) {
@@ -122,8 +122,8 @@ public:
     }
 
 private:
-    TempGameDir dir_;  // first made, last gone: the game runs inside it
-    AppHarness harness_;
+    TempGameDir dir;  // first made, last gone: the game runs inside it
+    AppHarness harness;
 };
 
 }  // namespace game_test

@@ -47,7 +47,7 @@ TEST_P(BitmapSizes, RowsConvertedBottomUpWithPaddedStride) {
 
     Bitmap b;
     ASSERT_TRUE(b.LoadDat("pic"));
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(b.LB(), c.lb);
     EXPECT_EQ(b.PB(), 3);
     EXPECT_EQ(b.Width(), c.width);
@@ -122,11 +122,11 @@ TEST_F(BitmapLoad, PaletteEntriesPastTheFileAreBlack) {
 TEST_F(BitmapLoad, MissingFileShowsBoxWithTheNameAsCaption) {
     ImageStore store;
     EXPECT_FALSE(store.Load("エンディング１０"));
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_FALSE(boxes_[0].owned);
-    EXPECT_EQ(boxes_[0].text, kNoFile);
-    EXPECT_EQ(boxes_[0].caption, "エンディング１０");
-    EXPECT_EQ(boxes_[0].type, plat::kMbOk);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].owned);
+    EXPECT_EQ(boxes[0].text, kNoFile);
+    EXPECT_EQ(boxes[0].caption, "エンディング１０");
+    EXPECT_EQ(boxes[0].type, plat::kMbOk);
     EXPECT_EQ(store.Get("エンディング１０"), nullptr);
     EXPECT_EQ(store.Count(), 0u);
 }
@@ -136,8 +136,8 @@ TEST_F(BitmapLoad, UnreadableFileShowsTheOpenBox) {
                                       (plat::Cp932ToUtf8("フォルダ") + ".dat"));
     Bitmap b;
     EXPECT_FALSE(b.LoadDat("フォルダ"));
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text, kNoFile);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kNoFile);
 }
 
 TEST_F(BitmapLoad, JapaneseNameFindsItsUtf8File) {
@@ -146,7 +146,7 @@ TEST_F(BitmapLoad, JapaneseNameFindsItsUtf8File) {
     EXPECT_TRUE(store.Load("フィールドマップⅡ"));
     ASSERT_NE(store.Get("フィールドマップⅡ"), nullptr);
     EXPECT_EQ(store.Get("フィールドマップⅡ")->Width(), 4);
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(BitmapLoad, DuplicateNameKeepsTheFirstPicture) {
@@ -170,7 +170,7 @@ TEST_F(BitmapLoad, StoresNamingTheSameFileShareOnePicture) {
     ASSERT_TRUE(b.Load("shared"));
     EXPECT_EQ(a.Get("shared"), b.Get("shared"));
     EXPECT_EQ(b.Count(), 1u);
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(BitmapLoad, ChangedOrMissingFileIsReadAgain) {
@@ -188,8 +188,8 @@ TEST_F(BitmapLoad, ChangedOrMissingFileIsReadAgain) {
     std::filesystem::remove(std::filesystem::path("BITMAP") / "changing.dat");
     ImageStore third;
     EXPECT_FALSE(third.Load("changing"));
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text, kNoFile);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kNoFile);
     EXPECT_EQ(third.Get("changing"), nullptr);
 }
 
@@ -281,10 +281,10 @@ TEST_P(BitmapDamaged, IsRefusedWithTheFormatBoxAndNotStored) {
     testfiles::WriteDat("壊れた絵", file);
     ImageStore store;
     EXPECT_FALSE(store.Load("壊れた絵"));
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].text, kNotBmp);
-    EXPECT_EQ(boxes_[0].caption, "壊れた絵");
-    EXPECT_FALSE(boxes_[0].owned);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kNotBmp);
+    EXPECT_EQ(boxes[0].caption, "壊れた絵");
+    EXPECT_FALSE(boxes[0].owned);
     EXPECT_EQ(store.Get("壊れた絵"), nullptr);
     EXPECT_EQ(store.Count(), 0u);
 

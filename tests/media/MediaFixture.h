@@ -17,18 +17,18 @@ protected:
         namespace fs = std::filesystem;
         for (const char* sub : {"BITMAP", "MUSIC"}) {
             std::error_code ec;
-            fs::remove(dir_.Path() / sub, ec);  // the link to the built media
-            fs::create_directory(dir_.Path() / sub);
+            fs::remove(dir.Path() / sub, ec);  // the link to the built media
+            fs::create_directory(dir.Path() / sub);
         }
         plat::HeadlessConfig config;
-        config.rootDir = dir_.Path().string();
+        config.rootDir = dir.Path().string();
         plat::UseHeadlessBackend(config);
         plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo& box) {
-            boxes_.push_back(box);
+            boxes.push_back(box);
             return plat::kIdOk;
         });
     }
 
-    TempGameDir dir_;
-    std::vector<plat::headless::BoxInfo> boxes_;
+    TempGameDir dir;
+    std::vector<plat::headless::BoxInfo> boxes;
 };

@@ -57,7 +57,7 @@ TEST_F(Music, PlayerSetUpIsReadyWithoutBoxes) {
     EXPECT_TRUE(p.IsSilent());  // empty
     SetUpPlayer(p);
     EXPECT_FALSE(p.IsSilent());
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(Playing(p).empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(Music, MissingOwnPieceLeavesThePlayerSilentWithoutABox) {
     EXPECT_EQ(command.StopTrack(commandTrack), 0);
     EXPECT_EQ(command.StopAll(), 0);
     EXPECT_EQ(command.SetMasterVolume(0), 0);
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
     for (const std::string& e : music::History()) EXPECT_EQ(e.rfind("play", 0), std::string::npos) << e;
 }
 
@@ -225,7 +225,7 @@ TEST_F(Music, MissingOrBrokenTrackHasNoSegmentAndDoesNothing) {
         p.StopTrack(t);
         EXPECT_TRUE(Playing(p).empty());
     }
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Music, MasterVolumeIsMinusTenDecibels) {
@@ -284,7 +284,7 @@ TEST_F(Music, PlaysAndStopsBesideARunningAudioDevice) {
     }
     music::UseAudioDevice(false);
     EXPECT_FALSE(music::AudioDeviceOpen());
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
@@ -324,17 +324,17 @@ TEST_F(Music, AFailingSetUpStepShowsItsCaptionAndLeavesThePlayerSilent) {
     plat::WindowHandle owner = window.Handle();
     ASSERT_NE(owner, nullptr);
     for (int step = 1; step <= 5; ++step) {
-        boxes_.clear();
+        boxes.clear();
         MusicPlayer p;
         MusicTrack t;
         SetUpTrack(t, "tessamorvind_4_field11.mid", -1);
         music::FailNextStep(step);
         p.Init(owner);
-        ASSERT_EQ(boxes_.size(), 1u) << step;
-        EXPECT_TRUE(boxes_[0].owned);
-        EXPECT_EQ(boxes_[0].text, "");
-        EXPECT_EQ(boxes_[0].caption, captions[step - 1]);
-        EXPECT_EQ(boxes_[0].type, plat::kMbOk);
+        ASSERT_EQ(boxes.size(), 1u) << step;
+        EXPECT_TRUE(boxes[0].owned);
+        EXPECT_EQ(boxes[0].text, "");
+        EXPECT_EQ(boxes[0].caption, captions[step - 1]);
+        EXPECT_EQ(boxes[0].type, plat::kMbOk);
         EXPECT_TRUE(p.IsSilent());
         p.Load("tessamorvind_4_field03.mid");
         p.SetMasterVolume(-1000);

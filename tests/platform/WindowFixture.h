@@ -24,7 +24,7 @@ protected:
     static inline std::vector<Received> received;
     static inline std::function<void(plat::WindowHandle, plat::Msg, uint32_t, uint32_t)> hook;
     static inline plat::WindowHandle hwnd = nullptr;
-    std::unique_ptr<support::HeadlessWindow> window_;
+    std::unique_ptr<support::HeadlessWindow> window;
 
     static int32_t Proc(plat::WindowHandle h, plat::Msg m, uint32_t w, uint32_t l) {
         received.push_back({m, w, l, plat::headless::Now(), plat::headless::OpenBoxes()});
@@ -40,8 +40,8 @@ protected:
         options.windowClass = "main";
         options.title = "ZORVANT";
         options.x = options.y = plat::kDefaultPos;
-        window_ = std::make_unique<support::HeadlessWindow>(&Proc, options);  // with the first-show paint
-        hwnd = window_->Handle();
+        window = std::make_unique<support::HeadlessWindow>(&Proc, options);  // with the first-show paint
+        hwnd = window->Handle();
         ASSERT_NE(hwnd, nullptr);
         received.clear();
         plat::headless::ClearLog();

@@ -17,16 +17,16 @@ public:
     explicit AppHarness(int64_t time = 1000000) : AppHarness(Config(time)) {}
     explicit AppHarness(const plat::HeadlessConfig& config) {
         plat::UseHeadlessBackend(config);
-        app_ = std::make_unique<GameApp>();
+        app = std::make_unique<GameApp>();
         support::HeadlessWindow::Options options;
         options.startBackend = false;
         options.windowClass = GameApp::kWindowClass;
         options.title = GameApp::kWindowTitle;
         options.x = options.y = plat::kDefaultPos;
-        GameApp* app = app_.get();
-        window_ = std::make_unique<support::HeadlessWindow>(
-            [app](plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
-                return app->HandleMessage(hwnd, msg, wParam, lParam);
+        GameApp* raw = app.get();
+        window = std::make_unique<support::HeadlessWindow>(
+            [raw](plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
+                return raw->HandleMessage(hwnd, msg, wParam, lParam);
             },
             options);
     }
@@ -42,8 +42,8 @@ public:
     AppHarness(const AppHarness&) = delete;
     AppHarness& operator=(const AppHarness&) = delete;
 
-    GameApp& App() { return *app_; }
-    plat::WindowHandle Hwnd() const { return window_->Handle(); }
+    GameApp& App() { return *app; }
+    plat::WindowHandle Hwnd() const { return window->Handle(); }
 
     // The log lines since the last ClearLog that begin with the prefix.
     static std::vector<std::string> LogLines(const std::string& prefix) {
@@ -61,6 +61,6 @@ private:
         return config;
     }
 
-    std::unique_ptr<GameApp> app_;
-    std::unique_ptr<support::HeadlessWindow> window_;  // destroyed before the app
+    std::unique_ptr<GameApp> app;
+    std::unique_ptr<support::HeadlessWindow> window;  // destroyed before the app
 };

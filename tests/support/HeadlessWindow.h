@@ -31,11 +31,11 @@ public:
 
     // The procedure sees every message from the window's creation on.
     explicit HeadlessWindow(Procedure procedure, const Options& options = Options{})
-        : procedure_(std::move(procedure)) {
+        : procedure(std::move(procedure)) {
         if (options.startBackend) plat::UseHeadlessBackend(options.config);
         Current() = this;
         if (plat::RegisterWindowClass(options.windowClass.c_str(), &Dispatch)) {
-            hwnd_ = plat::CreateMainWindow(options.windowClass.c_str(), options.title.c_str(),
+            hwnd = plat::CreateMainWindow(options.windowClass.c_str(), options.title.c_str(),
                                            options.x, options.y, options.width, options.height);
         }
         if (options.settle) plat::headless::RunUntilIdle();
@@ -47,7 +47,7 @@ public:
     HeadlessWindow& operator=(const HeadlessWindow&) = delete;
 
     // Null if the class or the window could not be made.
-    plat::WindowHandle Handle() const { return hwnd_; }
+    plat::WindowHandle Handle() const { return hwnd; }
     // Whether this is still the window of the backend (no later one replaced it).
     bool IsCurrent() const { return Current() == this && plat::headless::WindowExists(); }
 
@@ -70,11 +70,11 @@ private:
     }
     static int32_t Dispatch(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
         HeadlessWindow* self = Current();
-        return self != nullptr && self->procedure_ ? self->procedure_(hwnd, msg, wParam, lParam) : 0;
+        return self != nullptr && self->procedure ? self->procedure(hwnd, msg, wParam, lParam) : 0;
     }
 
-    Procedure procedure_;
-    plat::WindowHandle hwnd_ = nullptr;
+    Procedure procedure;
+    plat::WindowHandle hwnd = nullptr;
 };
 
 }  // namespace support

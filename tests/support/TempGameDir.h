@@ -14,28 +14,28 @@ class TempGameDir {
 public:
     explicit TempGameDir(bool withPictures = true) {
         namespace fs = std::filesystem;
-        old_ = fs::current_path();
+        old = fs::current_path();
         std::string tmpl = (fs::temp_directory_path() / "zorvant-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
+        dir = mkdtemp(tmpl.data());
         fs::path game = ZORVANT_GAME_DIR;
         for (const char* sub : {"BITMAP", "MUSIC"}) {
             const bool wanted = withPictures || fs::path(sub) != "BITMAP";
-            if (wanted && fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir_ / sub);
+            if (wanted && fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir / sub);
         }
-        fs::create_directory(dir_ / "DATAFILE");
-        fs::current_path(dir_);
+        fs::create_directory(dir / "DATAFILE");
+        fs::current_path(dir);
     }
     ~TempGameDir() {
         std::error_code ec;
-        std::filesystem::current_path(old_, ec);
-        std::filesystem::remove_all(dir_, ec);
+        std::filesystem::current_path(old, ec);
+        std::filesystem::remove_all(dir, ec);
     }
     TempGameDir(const TempGameDir&) = delete;
     TempGameDir& operator=(const TempGameDir&) = delete;
 
-    const std::filesystem::path& Path() const { return dir_; }
+    const std::filesystem::path& Path() const { return dir; }
 
 private:
-    std::filesystem::path old_;
-    std::filesystem::path dir_;
+    std::filesystem::path old;
+    std::filesystem::path dir;
 };

@@ -36,16 +36,16 @@ class ScratchDir {
 public:
     ScratchDir() {
         std::string tmpl = (fs::temp_directory_path() / "zorvant-media-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
+        path = mkdtemp(tmpl.data());
     }
     ~ScratchDir() {
         std::error_code ec;
-        fs::remove_all(path_, ec);
+        fs::remove_all(path, ec);
     }
-    const fs::path& Path() const { return path_; }
+    const fs::path& Path() const { return path; }
 
 private:
-    fs::path path_;
+    fs::path path;
 };
 
 // A decoded 24-bit picture, top row first.
@@ -102,23 +102,23 @@ const EndingPlace kEndingPlaces[] = {
 class MediaFilesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new ScratchDir();
-        MediaGenerator generator(dir_->Path());
-        ran_ = generator.Run();
+        dir = new ScratchDir();
+        MediaGenerator generator(dir->Path());
+        ran = generator.Run();
     }
     static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
+        delete dir;
+        dir = nullptr;
     }
-    static fs::path PicturePath(const char* name) { return dir_->Path() / "BITMAP" / FileName(name); }
-    static ScratchDir* dir_;
-    static bool ran_;
+    static fs::path PicturePath(const char* name) { return dir->Path() / "BITMAP" / FileName(name); }
+    static ScratchDir* dir;
+    static bool ran;
 };
-ScratchDir* MediaFilesTest::dir_ = nullptr;
-bool MediaFilesTest::ran_ = false;
+ScratchDir* MediaFilesTest::dir = nullptr;
+bool MediaFilesTest::ran = false;
 
 TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     EXPECT_EQ(media_manifest::kPictureCount, 85u);
     for (const Picture& e : media_manifest::kPictures) {
         SCOPED_TRACE(plat::Cp932ToUtf8(e.name));
@@ -145,16 +145,16 @@ TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
 }
 
 TEST_F(MediaFilesTest, BitmapFolderHoldsExactlyTheInventory) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(dir_->Path() / "BITMAP")) found.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir->Path() / "BITMAP")) found.push_back(entry.path().filename().string());
     EXPECT_EQ(found.size(), media_manifest::kPictureCount);
     for (const Picture& e : media_manifest::kPictures)
         EXPECT_TRUE(fs::exists(PicturePath(e.name))) << plat::Cp932ToUtf8(e.name);
 }
 
 TEST_F(MediaFilesTest, BackgroundsHoldNoKeyColour) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     for (const Picture& e : media_manifest::kPictures) {
         if (e.keyed) continue;
         SCOPED_TRACE(plat::Cp932ToUtf8(e.name));
@@ -167,7 +167,7 @@ TEST_F(MediaFilesTest, BackgroundsHoldNoKeyColour) {
 }
 
 TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     const Picture& soldiers = Manifest("民間兵A");
     for (const Picture& e : media_manifest::kPictures) {
         if (e.cols != soldiers.cols || e.rows != soldiers.rows || e.width != soldiers.width) continue;
@@ -194,7 +194,7 @@ TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
 }
 
 TEST_F(MediaFilesTest, SmallMarksLeaveTheirKeyedParts) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     // check marks: only the top-right three quarters of each square cell are drawn
     const Picture& marks = Manifest("思考チェック板");
     const int side = marks.width / marks.cols, glyphSide = side * 3 / 4;
@@ -226,7 +226,7 @@ TEST_F(MediaFilesTest, SmallMarksLeaveTheirKeyedParts) {
 }
 
 TEST_F(MediaFilesTest, EndingSpritesStayInsideTheCanvas) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     const Picture& canvas = Manifest("エンディング１０");
     for (const EndingPlace& place : kEndingPlaces) {
         SCOPED_TRACE(plat::Cp932ToUtf8(place.name));
@@ -238,7 +238,7 @@ TEST_F(MediaFilesTest, EndingSpritesStayInsideTheCanvas) {
 }
 
 TEST_F(MediaFilesTest, MenuRowsAreButtonsUnderTheirHitRectangles) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     // the rim of each 28-pixel button face lies on the hit rectangle [4, 136) x [36k + 4, 36k + 32)
     const char* boards[] = {"思考メインメニュー板", "思考政策メニュー板", "思考人事メニュー板",
                             "思考情報メニュー板", "思考システムメニュー板"};
@@ -336,20 +336,20 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
 }
 
 TEST_F(MediaFilesTest, MusicFilesAreStandardMidiOfOneToThreeMinutes) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     for (const char* name : media_manifest::kMusicFiles) {
         SCOPED_TRACE(name);
-        CheckStandardMidi(ReadAll(dir_->Path() / "MUSIC" / name));
+        CheckStandardMidi(ReadAll(dir->Path() / "MUSIC" / name));
     }
 }
 
 TEST_F(MediaFilesTest, TwoRunsWriteIdenticalFiles) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     ScratchDir second;
     ASSERT_TRUE(MediaGenerator(second.Path()).Run());
     size_t compared = 0;
     for (const char* sub : {"BITMAP", "MUSIC"})
-        for (const auto& entry : fs::directory_iterator(dir_->Path() / sub)) {
+        for (const auto& entry : fs::directory_iterator(dir->Path() / sub)) {
             fs::path other = second.Path() / sub / entry.path().filename();
             ASSERT_TRUE(fs::exists(other)) << entry.path().filename();
             EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(other)) << entry.path().filename();
@@ -359,7 +359,7 @@ TEST_F(MediaFilesTest, TwoRunsWriteIdenticalFiles) {
 }
 
 TEST_F(MediaFilesTest, ContactSheetIsAPngOfEveryPicture) {
-    ASSERT_TRUE(ran_);
+    ASSERT_TRUE(ran);
     ScratchDir out;
     MediaGenerator generator(out.Path() / "game");
     ASSERT_TRUE(generator.Run());

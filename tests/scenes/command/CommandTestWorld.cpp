@@ -69,14 +69,14 @@ uint32_t FindSeed(const std::function<bool(const std::vector<int32_t>&)>& test, 
     return 0;
 }
 
-DrawCounter::DrawCounter(uint32_t seed) : sequence_(RandSequence(seed, 4000)) {}
+DrawCounter::DrawCounter(uint32_t seed) : sequence(RandSequence(seed, 4000)) {}
 
 int DrawCounter::Drawn() {
     const int32_t next = plat::Rand();
     // The index of the next number tells how many came before; numbers repeat rarely
     // enough in 4000 draws that the first match is the one.
-    for (size_t i = 0; i < sequence_.size(); ++i)
-        if (sequence_[i] == next) return static_cast<int>(i);
+    for (size_t i = 0; i < sequence.size(); ++i)
+        if (sequence[i] == next) return static_cast<int>(i);
     return -1;
 }
 

@@ -39,7 +39,7 @@ public:
     int Drawn();  // consumes one number to find out
 
 private:
-    std::vector<int32_t> sequence_;
+    std::vector<int32_t> sequence;
 };
 
 // A stat block with the values the command phase reads.

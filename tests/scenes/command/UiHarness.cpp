@@ -23,40 +23,40 @@ StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,
     return s;
 }
 
-int32_t Harness::Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam) {
+int32_t Harness::Proc(plat::WindowHandle h, plat::Msg msg, uint32_t lParam) {
     if (msg == plat::Msg::Paint) {
         plat::PaintInfo info;
-        plat::DcHandle hdc = plat::BeginPaint(hwnd, info);
-        if (ready_) scene_->OnPaint(hwnd, hdc, font_, characters, countries, cities);
-        plat::EndPaint(hwnd, info);
+        plat::DcHandle hdc = plat::BeginPaint(h, info);
+        if (ready) scene->OnPaint(h, hdc, font, characters, countries, cities);
+        plat::EndPaint(h, info);
         return 0;
     }
-    if (!ready_) return 0;
-    StrategyScene& s = *scene_;
+    if (!ready) return 0;
+    StrategyScene& s = *scene;
     switch (msg) {
-        case plat::Msg::MouseMove: s.OnMouseMove(hwnd, lParam, characters, countries, cities); break;
-        case plat::Msg::LButtonDown: s.OnLeftClick(hwnd, lParam, characters, countries, cities); break;
-        case plat::Msg::RButtonDown: s.OnRightClick(hwnd, lParam, characters, countries, cities); break;
-        case plat::Msg::Timer: s.Tick(hwnd, plat::kGameTimerId, characters, countries, cities); break;
+        case plat::Msg::MouseMove: s.OnMouseMove(h, lParam, characters, countries, cities); break;
+        case plat::Msg::LButtonDown: s.OnLeftClick(h, lParam, characters, countries, cities); break;
+        case plat::Msg::RButtonDown: s.OnRightClick(h, lParam, characters, countries, cities); break;
+        case plat::Msg::Timer: s.Tick(h, plat::kGameTimerId, characters, countries, cities); break;
         default: break;
     }
     return 0;
 }
 
-Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategyScene>()) {
+Harness::Harness(bool withWorld, int pool) : scene(std::make_unique<StrategyScene>()) {
     support::HeadlessWindow::Options options;
     options.config.fixedTime = 1000;
     options.windowClass = "コマンド画面テスト";
     options.x = options.y = 150;
     options.settle = false;
-    window_ = std::make_unique<support::HeadlessWindow>(
-        [this](plat::WindowHandle hwnd, plat::Msg msg, uint32_t, uint32_t lParam) {
-            return Proc(hwnd, msg, lParam);
+    window = std::make_unique<support::HeadlessWindow>(
+        [this](plat::WindowHandle h, plat::Msg msg, uint32_t, uint32_t lParam) {
+            return Proc(h, msg, lParam);
         },
         options);
-    hwnd_ = window_->Handle();
-    font_ = plat::CreateGameFont();
-    plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer_; });
+    hwnd = window->Handle();
+    font = plat::CreateGameFont();
+    plat::headless::SetBoxHandler([this](const plat::headless::BoxInfo&) { return answer; });
     plat::headless::RunUntilIdle();
 
     if (withWorld) {
@@ -74,38 +74,38 @@ Harness::Harness(bool withWorld, int pool) : scene_(std::make_unique<StrategySce
             AddCharacter(kPoolNames[i], kOffMap, 11, Rank::Mercenary,
                          Stats(kPoolNames[i], 2 + i, 5, 50));
     }
-    scene_->Reset();
-    scene_->Init(hwnd_, characters, countries, cities);
-    ready_ = true;
-    boxesBefore_ = plat::headless::Boxes().size();
+    scene->Reset();
+    scene->Init(hwnd, characters, countries, cities);
+    ready = true;
+    boxesBefore = plat::headless::Boxes().size();
     plat::headless::ClearLog();
 }
 
 Harness::~Harness() {
-    ready_ = false;
-    window_.reset();
-    plat::DeleteObject(font_);
+    ready = false;
+    window.reset();
+    plat::DeleteObject(font);
 }
 
 void Harness::PlayerTurn() {
-    scene_->SetActingCountryIndex(0);
-    scene_->SetActingCountryId(1);
-    scene_->SetPlayerTurn(1);
-    scene_->SetOwnCityIndex(0);
-    scene_->SetOwnCityCount(cities.CountOfCountry(1));
-    scene_->ApplyOwnCityPagerRule();
-    scene_->SetMenuState(MenuState::Main);
+    scene->SetActingCountryIndex(0);
+    scene->SetActingCountryId(1);
+    scene->SetPlayerTurn(1);
+    scene->SetOwnCityIndex(0);
+    scene->SetOwnCityCount(cities.CountOfCountry(1));
+    scene->ApplyOwnCityPagerRule();
+    scene->SetMenuState(MenuState::Main);
     plat::headless::ClearLog();
 }
 
 void Harness::ComputerTurn() {
-    scene_->SetActingCountryIndex(1);
-    scene_->SetActingCountryId(2);
-    scene_->SetPlayerTurn(0);
-    scene_->SetOwnCityIndex(0);
-    scene_->SetOwnCityCount(cities.CountOfCountry(1));
-    scene_->ApplyOwnCityPagerRule();
-    scene_->SetMenuState(MenuState::Main);
+    scene->SetActingCountryIndex(1);
+    scene->SetActingCountryId(2);
+    scene->SetPlayerTurn(0);
+    scene->SetOwnCityIndex(0);
+    scene->SetOwnCityCount(cities.CountOfCountry(1));
+    scene->ApplyOwnCityPagerRule();
+    scene->SetMenuState(MenuState::Main);
     plat::headless::ClearLog();
 }
 
@@ -144,17 +144,17 @@ void Harness::Move(int x, int y) {
     plat::headless::RunUntilIdle();
 }
 
-void Harness::Repaint() { scene_->Redraw(hwnd_, 0, 0, 840, 480); }
+void Harness::Repaint() { scene->Redraw(hwnd, 0, 0, 840, 480); }
 
 std::vector<std::string> Harness::BoxTexts() const {
     std::vector<std::string> out;
     const auto& boxes = plat::headless::Boxes();
-    for (size_t i = boxesBefore_; i < boxes.size(); ++i) out.push_back(boxes[i].text);
+    for (size_t i = boxesBefore; i < boxes.size(); ++i) out.push_back(boxes[i].text);
     return out;
 }
 
 const plat::headless::BoxInfo& Harness::Box(size_t i) const {
-    return plat::headless::Boxes().at(boxesBefore_ + i);
+    return plat::headless::Boxes().at(boxesBefore + i);
 }
 
 std::vector<std::string> Harness::LogLines(const std::string& prefix) {

@@ -55,8 +55,8 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    StrategyScene& Scene() { return *scene_; }
-    plat::WindowHandle Hwnd() const { return hwnd_; }
+    StrategyScene& Scene() { return *scene; }
+    plat::WindowHandle Hwnd() const { return hwnd; }
 
     // Starts the player's turn: country 1 acts, the own-city pager is set up,
     // main menu. Or a computer turn of country 2, or no acting country at all.
@@ -77,7 +77,7 @@ public:
     void Repaint();  // paints the whole window now
 
     // The answer that the next boxes get; the texts of the boxes shown.
-    void AnswerBoxes(int32_t answer) { answer_ = answer; }
+    void AnswerBoxes(int32_t value) { answer = value; }
     // Boxes shown since the scene was set up (the picture boxes of Init left out).
     std::vector<std::string> BoxTexts() const;  // CP932, as the test's literals
     const plat::headless::BoxInfo& Box(size_t i) const;
@@ -87,14 +87,14 @@ public:
 private:
     int32_t Proc(plat::WindowHandle hwnd, plat::Msg msg, uint32_t lParam);
 
-    TempGameDir dir_;
-    std::unique_ptr<StrategyScene> scene_;
-    std::unique_ptr<support::HeadlessWindow> window_;
-    plat::WindowHandle hwnd_ = nullptr;
-    plat::GdiHandle font_ = nullptr;
-    bool ready_ = false;
-    int32_t answer_ = plat::kIdYes;
-    size_t boxesBefore_ = 0;
+    TempGameDir dir;
+    std::unique_ptr<StrategyScene> scene;
+    std::unique_ptr<support::HeadlessWindow> window;
+    plat::WindowHandle hwnd = nullptr;
+    plat::GdiHandle font = nullptr;
+    bool ready = false;
+    int32_t answer = plat::kIdYes;
+    size_t boxesBefore = 0;
 };
 
 // Pool mercenaries by position 0..8.

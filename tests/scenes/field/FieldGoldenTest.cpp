@@ -30,8 +30,8 @@ protected:
             !plat::ReadWholeFile("BITMAP/エフェクトA.dat", probe)) {
             GTEST_SKIP() << "the field pictures are not in the game folder";
         }
-        window_ = std::make_unique<FieldWindow>(w);
-        w.scene.Init(window_->Handle(), w.characters, w.countries, w.cities);
+        window = std::make_unique<FieldWindow>(w);
+        w.scene.Init(window->Handle(), w.characters, w.countries, w.cities);
         w.AddCountry(1, 1);
         w.AddCountry(2, 1);
         w.AddCity(300, 200, 1);
@@ -41,7 +41,7 @@ protected:
 
     void Paint() {
         w.scene.SetRedrawMode(FieldRedrawMode::All);
-        w.scene.Redraw(window_->Handle(), 0, 0, 840, 480);
+        w.scene.Redraw(window->Handle(), 0, 0, 840, 480);
     }
 
     void ExpectGolden(const std::string& name) {
@@ -50,7 +50,7 @@ protected:
     }
 
     World w;
-    std::unique_ptr<FieldWindow> window_;
+    std::unique_ptr<FieldWindow> window;
 };
 
 TEST_F(FieldGoldenTest, UnitsWalking) {
@@ -113,7 +113,7 @@ TEST_F(FieldGoldenTest, UnitSheet) {
     c->stats.UpdateHitRate();
     // Pointer over the unit: window (324, 480 - 220).
     const uint32_t at = 324u | (260u << 16);
-    w.scene.OnMouseMove(window_->Handle(), at, w.characters, w.countries, w.cities);
+    w.scene.OnMouseMove(window->Handle(), at, w.characters, w.countries, w.cities);
     ASSERT_EQ(w.scene.IsHover(), 1);
     Paint();
     ExpectGolden("unit_sheet");
@@ -186,7 +186,7 @@ TEST_F(FieldGoldenTest, APanelPaintLeavesTheMapViewAsItIs) {
     Paint();
     const std::vector<uint32_t> before = golden::ClientPixels();
     // Pointer over the unit: only the sheet is drawn, on the panel.
-    w.scene.OnMouseMove(window_->Handle(), 324u | (260u << 16), w.characters, w.countries,
+    w.scene.OnMouseMove(window->Handle(), 324u | (260u << 16), w.characters, w.countries,
                         w.cities);
     ASSERT_EQ(w.scene.IsHover(), 1);
     ASSERT_EQ(w.scene.GetRedrawMode(), FieldRedrawMode::Panel);
@@ -208,10 +208,10 @@ TEST_F(FieldGoldenTest, OnlyAFullOrScrolledPaintRewritesTheDrawOrder) {
     Character* c = w.AddWalker(300, 200, 1, {600, 400});
     c->SetDrawOrder(99);
     w.scene.SetRedrawMode(FieldRedrawMode::Panel);
-    w.scene.Redraw(window_->Handle(), 640, 0, 840, 480);
+    w.scene.Redraw(window->Handle(), 640, 0, 840, 480);
     EXPECT_EQ(c->GetDrawOrder(), 99);
     w.scene.SetRedrawMode(FieldRedrawMode::MapScrolled);
-    w.scene.Redraw(window_->Handle(), 0, 0, 840, 480);
+    w.scene.Redraw(window->Handle(), 0, 0, 840, 480);
     EXPECT_EQ(c->GetDrawOrder(), 0);  // the only placed character of a roster of one
 }
 
@@ -254,7 +254,7 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
     ASSERT_NE(map, nullptr);
     for (const View& v : views) {
         w.characters.Clear();
-        w.scene.OnLeftClick(window_->Handle(), uint32_t(v.clickX) | uint32_t(v.clickY) << 16,
+        w.scene.OnLeftClick(window->Handle(), uint32_t(v.clickX) | uint32_t(v.clickY) << 16,
                             w.characters, w.countries, w.cities);
         ASSERT_EQ(w.scene.GetViewX(), v.viewX);
         ASSERT_EQ(w.scene.GetViewY(), v.viewY);

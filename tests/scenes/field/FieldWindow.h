@@ -14,14 +14,14 @@ namespace fieldtest {
 
 class FieldWindow {
 public:
-    explicit FieldWindow(World& world) : window_(PaintTo(world), WindowOptions()) {
-        font_ = plat::CreateGameFont();
+    explicit FieldWindow(World& world) : window(PaintTo(world), WindowOptions()) {
+        font = plat::CreateGameFont();
     }
-    ~FieldWindow() { plat::DeleteObject(font_); }
+    ~FieldWindow() { plat::DeleteObject(font); }
     FieldWindow(const FieldWindow&) = delete;
     FieldWindow& operator=(const FieldWindow&) = delete;
 
-    plat::WindowHandle Handle() const { return window_.Handle(); }
+    plat::WindowHandle Handle() const { return window.Handle(); }
 
 private:
     static support::HeadlessWindow::Options WindowOptions() {
@@ -38,7 +38,7 @@ private:
                 plat::PaintInfo paint{};
                 plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
                 if (hdc != nullptr) {
-                    world.scene.OnPaint(hwnd, hdc, font_, world.characters, world.countries, world.cities);
+                    world.scene.OnPaint(hwnd, hdc, font, world.characters, world.countries, world.cities);
                 }
                 plat::EndPaint(hwnd, paint);
             }
@@ -46,8 +46,8 @@ private:
         };
     }
 
-    plat::GdiHandle font_ = nullptr;
-    support::HeadlessWindow window_;
+    plat::GdiHandle font = nullptr;
+    support::HeadlessWindow window;
 };
 
 }  // namespace fieldtest
