@@ -107,7 +107,7 @@ void Compare(benchmark::State& state, size_t bytes, const std::function<void()>&
 
 void BM_CopyFromMap(benchmark::State& state) {
     Pictures& p = Pictures::Get();
-    Compare(state, size_t(p.map.LB()) * p.map.Height(), [&] {
+    Compare(state, static_cast<size_t>(p.map.LB()) * p.map.Height(), [&] {
         SpriteCanvas canvas;  // one canvas per paint, as the painter makes it
         canvas.CopyFrom(&p.map);
         benchmark::DoNotOptimize(canvas.Pixels());
@@ -137,7 +137,7 @@ void BM_AdjustBrightnessMap(benchmark::State& state) {
     Pictures& p = Pictures::Get();
     SpriteCanvas canvas;
     canvas.CopyFrom(&p.map);
-    Compare(state, size_t(p.map.LB()) * p.map.Height(), [&] {
+    Compare(state, static_cast<size_t>(p.map.LB()) * p.map.Height(), [&] {
         BackBufferImage::AdjustBrightness(canvas.Header(), canvas.Pixels(), -20);
         benchmark::DoNotOptimize(canvas.Pixels());
     });

@@ -92,11 +92,11 @@ double MidiSeconds(const std::vector<uint8_t>& f) {
     uint32_t tempo = 500000;
     for (const auto& [tick, t] : tempos) {
         if (tick > endTick) break;
-        seconds += double(tick - last) * tempo / division / 1e6;
+        seconds += static_cast<double>(tick - last) * tempo / division / 1e6;
         last = tick;
         tempo = t;
     }
-    return seconds + double(endTick - last) * tempo / division / 1e6;
+    return seconds + static_cast<double>(endTick - last) * tempo / division / 1e6;
 }
 
 void Sleep(long ms) {
@@ -145,14 +145,14 @@ Level Record(const fs::path& raw, const char* file, int repeats) {
     while (first < samples.size() && samples[first] == 0.0f) ++first;
     first &= ~size_t{1};
     const size_t count =
-        std::min(samples.size() - first, size_t(level.seconds * plat::music::kSampleRate) * 2);
+        std::min(samples.size() - first, static_cast<size_t>(level.seconds * plat::music::kSampleRate) * 2);
     if (count == 0) return level;
     double sum = 0, peak = 0;
     for (size_t i = first; i < first + count; ++i) {
-        sum += double(samples[i]) * samples[i];
-        peak = std::max(peak, double(std::fabs(samples[i])));
+        sum += static_cast<double>(samples[i]) * samples[i];
+        peak = std::max(peak, static_cast<double>(std::fabs(samples[i])));
     }
-    level.rms = 10 * std::log10(std::max(sum / double(count), 1e-20));
+    level.rms = 10 * std::log10(std::max(sum / static_cast<double>(count), 1e-20));
     level.peak = 20 * std::log10(std::max(peak, 1e-10));
     return level;
 }

@@ -32,7 +32,7 @@ bool CharacterList::Load(const char* fileName) {
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
     // Every character takes its record and a skill count at least.
-    if (size_t(count) > in.Remaining() / (CharacterRecord::kSize + 4)) return false;
+    if (static_cast<size_t>(count) > in.Remaining() / (CharacterRecord::kSize + 4)) return false;
     CharacterList read;
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t* p = in.Take(CharacterRecord::kSize);

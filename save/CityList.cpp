@@ -14,7 +14,7 @@ bool CityList::Load(const char* fileName) {
     ByteReader in(bytes.data(), bytes.size());
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
-    if (in.Remaining() != size_t(count) * CityRecord::kSize) return false;
+    if (in.Remaining() != static_cast<size_t>(count) * CityRecord::kSize) return false;
     CityList read;
     for (int32_t i = 0; i < count; ++i) {
         CityRecord record;

@@ -17,11 +17,11 @@ bool NameKnownAt(const CountryRecord& r, size_t offset) {
 // Turn orders 0..n-1, each once.
 bool TurnOrdersArePermutation(const CountryList& list) {
     const int n = list.GetCount();
-    std::vector<bool> seen(size_t(n), false);
+    std::vector<bool> seen(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
         int32_t t = list.At(i)->GetTurnOrder();
-        if (t < 0 || t >= n || seen[size_t(t)]) return false;
-        seen[size_t(t)] = true;
+        if (t < 0 || t >= n || seen[static_cast<size_t>(t)]) return false;
+        seen[static_cast<size_t>(t)] = true;
     }
     return true;
 }
@@ -34,7 +34,7 @@ bool CountryList::Load(const char* fileName) {
     ByteReader in(bytes.data(), bytes.size());
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
-    if (in.Remaining() != size_t(count) * CountryRecord::kSize) return false;
+    if (in.Remaining() != static_cast<size_t>(count) * CountryRecord::kSize) return false;
     CountryList read;
     for (int32_t i = 0; i < count; ++i) {
         CountryRecord record;

@@ -9,7 +9,7 @@
 bool SkillList::Read(ByteReader& in) {
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
-    if (size_t(count) > in.Remaining() / SkillRecord::kSize) return false;
+    if (static_cast<size_t>(count) > in.Remaining() / SkillRecord::kSize) return false;
     SkillList read;
     for (int32_t j = 0; j < count; ++j) {
         SkillRecord record;

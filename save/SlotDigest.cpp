@@ -13,7 +13,7 @@ uint64_t Mix(uint64_t h, const uint8_t* p, size_t n) {
 
 uint64_t MixFile(uint64_t h, const std::vector<uint8_t>& bytes) {
     const uint32_t n = static_cast<uint32_t>(bytes.size());
-    const uint8_t len[4] = {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+    const uint8_t len[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
     return Mix(Mix(h, len, 4), bytes.data(), bytes.size());
 }
 
@@ -34,10 +34,10 @@ bool SlotDigest::OfFiles(const char* k, const char* b, const char* c, uint64_t& 
 
 uint64_t SlotDigest::Get(const uint8_t* t) {
     uint64_t v = 0;
-    for (size_t i = 0; i < kSize; ++i) v |= uint64_t(t[kOffset + i]) << (8 * i);
+    for (size_t i = 0; i < kSize; ++i) v |= static_cast<uint64_t>(t[kOffset + i]) << (8 * i);
     return v;
 }
 
 void SlotDigest::Put(uint8_t* t, uint64_t digest) {
-    for (size_t i = 0; i < kSize; ++i) t[kOffset + i] = uint8_t(digest >> (8 * i));
+    for (size_t i = 0; i < kSize; ++i) t[kOffset + i] = static_cast<uint8_t>(digest >> (8 * i));
 }

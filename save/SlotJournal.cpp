@@ -40,7 +40,7 @@ bool WriteAll(int fd, const std::string& text) {
             if (errno == EINTR) continue;
             return false;
         }
-        done += size_t(n);
+        done += static_cast<size_t>(n);
     }
     return true;
 }
@@ -79,7 +79,7 @@ bool ReadMarker(const std::string& path, std::vector<std::string>& names) {
             lines.push_back(line);
             line.clear();
         } else {
-            line += char(b);
+            line += static_cast<char>(b);
         }
     }
     if (!line.empty() || lines.size() < 2 || lines.front() != kHeader || lines.back() != kEnd)
@@ -139,7 +139,7 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
             }
             return false;
         }
-        if (!Go(Step::Renamed, int(i))) return true;
+        if (!Go(Step::Renamed, static_cast<int>(i))) return true;
     }
     SyncFolder();
     if (!Go(Step::MarkerRemoving, 0)) return true;

@@ -6,7 +6,7 @@
 #include "tools/Style.h"
 
 void BoardPainter::MenuBoard(const Painter& p, const std::vector<const char*>& labels) {
-    int h = int(labels.size()) * 36;
+    int h = static_cast<int>(labels.size()) * 36;
     Style::Wood(p, 0, 0, 140, h, Style::kWood, 17);
     cairo_t* cr = p.Cr();
     Painter::SetColour(cr, 0x1A0E06);
@@ -96,7 +96,7 @@ void BoardPainter::CommandBackground(const Painter& p, const Painter* map) {
     const int size = 300, left = 270, top = 40;
     Painter print(size, size);
     cairo_t* pc = print.Cr();
-    cairo_scale(pc, double(size) / map->Width(), double(size) / map->Height());
+    cairo_scale(pc, static_cast<double>(size) / map->Width(), static_cast<double>(size) / map->Height());
     cairo_set_source_surface(pc, map->Surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(pc), CAIRO_FILTER_GOOD);
     cairo_paint(pc);
@@ -114,7 +114,7 @@ void BoardPainter::CommandBackground(const Painter& p, const Painter* map) {
             double k = 1.0 - (1.0 - lum) * 0.30 * fade;
             uint32_t d = dst[left + x];
             auto c = [&](int shift, double extra) {
-                return uint32_t(std::clamp(((d >> shift) & 255) * k * extra, 0.0, 255.0)) << shift;
+                return static_cast<uint32_t>(std::clamp(((d >> shift) & 255) * k * extra, 0.0, 255.0)) << shift;
             };
             dst[left + x] = 0xFF000000u | c(16, 1.0) | c(8, 0.99) | c(0, 0.97 + 0.03 * (1 - fade));
         }

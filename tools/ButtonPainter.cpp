@@ -6,7 +6,7 @@
 
 void ButtonPainter::Strip(const Painter& p, double y, double w, double h) {
     cairo_t* cr = p.Cr();
-    Style::Wood(p, 0, int(y), int(w), int(h), Style::kWood, 41);
+    Style::Wood(p, 0, static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), Style::kWood, 41);
     Painter::SetColour(cr, 0x1A0E06);
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, 0.5, y + 0.5, w - 1, h - 1);

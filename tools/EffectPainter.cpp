@@ -78,7 +78,7 @@ void Bolt(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, dou
     const int n = 7;
     double px[n + 1], py[n + 1];
     for (int i = 0; i <= n; ++i) {
-        double t = double(i) / n;
+        double t = static_cast<double>(i) / n;
         px[i] = x0 + (x1 - x0) * t + (i > 0 && i < n ? rng.Range(-5, 5) : 0);
         py[i] = y0 + (y1 - y0) * t + (i > 0 && i < n ? rng.Range(-3, 3) : 0);
     }
@@ -98,7 +98,7 @@ void Bolt(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, dou
 }  // namespace
 
 void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
-    Rng rng(uint64_t(row) * 131 + uint64_t(f) * 7 + 5);
+    Rng rng(static_cast<uint64_t>(row) * 131 + static_cast<uint64_t>(f) * 7 + 5);
     const double grow = (f + 1) / 4.0;    // 0.25 .. 1
     const double two = (f % 2 + 1) / 2.0;  // two-frame loops: 0.5, 1
     switch (kind) {

@@ -569,7 +569,7 @@ void EndingPainter::Tree(const Painter& p) {
         cairo_stroke(cr);
     }
     for (int i = 0; i < 900; ++i) {
-        const Clump& c = clumps[size_t(rng.Int(0, int(clumps.size()) - 1))];
+        const Clump& c = clumps[static_cast<size_t>(rng.Int(0, static_cast<int>(clumps.size()) - 1))];
         double a = rng.Range(0, 2 * M_PI), r = std::sqrt(rng.Uniform()) * c.r;
         double x = c.x + std::cos(a) * r, y = c.y + std::sin(a) * r;
         double lit = ((x - c.x) - (y - c.y)) / (1.6 * c.r);  // towards the upper right
@@ -746,7 +746,7 @@ void EndingPainter::Citadel(const Painter& p) {
     auto body = [&](const Tower& t) {
         double left = x0 + (t.cx - t.w / 2) * s, top = ground - t.h * s;
         cairo_rectangle(cr, left, top, t.w * s, t.h * s);
-        for (int k = 0; k < int(t.w / 4); k += 2)
+        for (int k = 0; k < static_cast<int>(t.w / 4); k += 2)
             cairo_rectangle(cr, left + k * 4 * s, top - 3 * s, 4 * s, 3 * s);
     };
     auto roof = [&](const Tower& t) {
@@ -791,7 +791,7 @@ void EndingPainter::Citadel(const Painter& p) {
         }
         cairo_stroke(cr);
         // weathered stones, a little lighter or darker
-        for (int i = 0; i < int(w * t.h * s / 90); ++i) {
+        for (int i = 0; i < static_cast<int>(w * t.h * s / 90); ++i) {
             double x = left + rng.Range(0, w), y = rng.Range(top - 6, ground);
             Rgb(cr, rng.Chance(0.5) ? 0xC08A7A : 0x140C1A, 0.18);
             cairo_rectangle(cr, std::floor(x / 6) * 6, std::floor(y / 7) * 7, 6, 7);

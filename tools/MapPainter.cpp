@@ -21,7 +21,7 @@ double Smooth(double a, double b, double v) {
 }
 
 uint32_t Pack(double r, double g, double b) {
-    auto c = [](double v) { return uint32_t(std::clamp(v + 0.5, 0.0, 255.0)); };
+    auto c = [](double v) { return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
     return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
@@ -76,22 +76,22 @@ double MapPainter::Moisture(double x, double y) const {
 }
 
 void MapPainter::BuildGrid() {
-    height.assign(size_t(kGrid) * kGrid, 0.f);
-    moist.assign(size_t(kGrid) * kGrid, 0.f);
-    grain.assign(size_t(kGrid) * kGrid, 0.f);
+    height.assign(static_cast<size_t>(kGrid) * kGrid, 0.f);
+    moist.assign(static_cast<size_t>(kGrid) * kGrid, 0.f);
+    grain.assign(static_cast<size_t>(kGrid) * kGrid, 0.f);
     for (int gy = 0; gy < kGrid; ++gy)
         for (int gx = 0; gx < kGrid; ++gx) {
-            height[size_t(gy) * kGrid + gx] = float(Elevation(gx * kStep, gy * kStep));
-            moist[size_t(gy) * kGrid + gx] = float(Moisture(gx * kStep, gy * kStep));
-            grain[size_t(gy) * kGrid + gx] = float(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
+            height[static_cast<size_t>(gy) * kGrid + gx] = static_cast<float>(Elevation(gx * kStep, gy * kStep));
+            moist[static_cast<size_t>(gy) * kGrid + gx] = static_cast<float>(Moisture(gx * kStep, gy * kStep));
+            grain[static_cast<size_t>(gy) * kGrid + gx] = static_cast<float>(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
         }
 }
 
 double MapPainter::GridAt(const std::vector<float>& g, double x, double y) const {
     double fx = std::clamp(x / kStep, 0.0, kGrid - 1.001), fy = std::clamp(y / kStep, 0.0, kGrid - 1.001);
-    int ix = int(fx), iy = int(fy);
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     double tx = fx - ix, ty = fy - iy;
-    const float* r0 = &g[size_t(iy) * kGrid + ix];
+    const float* r0 = &g[static_cast<size_t>(iy) * kGrid + ix];
     const float* r1 = r0 + kGrid;
     double a = r0[0] + (r0[1] - r0[0]) * tx;
     double b = r1[0] + (r1[1] - r1[0]) * tx;
@@ -109,9 +109,9 @@ void MapPainter::PaintTerrain(const Painter& map) const {
         for (int x = 0; x < kSize; ++x) {
             double e = GridAt(height, x, y);
             double m = GridAt(moist, x, y);
-            uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u;
+            uint32_t h = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 2246822519u;
             h = (h ^ (h >> 15)) * 2246822519u;
-            double speck = double((h >> 8) & 0xFFFF) / 32768.0 - 1.0;
+            double speck = static_cast<double>((h >> 8) & 0xFFFF) / 32768.0 - 1.0;
             double mottle = speck * 0.35 + GridAt(grain, x, y) * 0.65;
             Rgbf c;
             double shade = 1.0;
@@ -240,7 +240,7 @@ void MapPainter::PaintRivers(const Painter& map) {
         for (int pass = 0; pass < 2; ++pass) {
             for (size_t i = 1; i < n; i += 4) {
                 size_t j = std::min(n - 1, i + 4);
-                double t = double(i) / n;
+                double t = static_cast<double>(i) / n;
                 double w = 2.5 + t * 8.0 + (pass == 0 ? 3.0 : 0.0);
                 cairo_set_line_width(cr, w);
                 Painter::SetColour(cr, pass == 0 ? 0x5E7A58 : 0x4E8EB8, pass == 0 ? 0.55 : 1.0);
@@ -255,18 +255,18 @@ void MapPainter::PaintRivers(const Painter& map) {
 
 void MapPainter::MarkClear(double x, double y) {
     const int n = kSize / kClearCell;
-    int cx = int(x) / kClearCell, cy = int(y) / kClearCell;
+    int cx = static_cast<int>(x) / kClearCell, cy = static_cast<int>(y) / kClearCell;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             int gx = cx + dx, gy = cy + dy;
-            if (gx >= 0 && gy >= 0 && gx < n && gy < n) clear[size_t(gy) * n + gx] = 1;
+            if (gx >= 0 && gy >= 0 && gx < n && gy < n) clear[static_cast<size_t>(gy) * n + gx] = 1;
         }
 }
 
 bool MapPainter::IsClear(double x, double y) const {
     const int n = kSize / kClearCell;
-    int gx = int(x) / kClearCell, gy = int(y) / kClearCell;
-    return gx >= 0 && gy >= 0 && gx < n && gy < n && clear[size_t(gy) * n + gx];
+    int gx = static_cast<int>(x) / kClearCell, gy = static_cast<int>(y) / kClearCell;
+    return gx >= 0 && gy >= 0 && gx < n && gy < n && clear[static_cast<size_t>(gy) * n + gx];
 }
 
 void MapPainter::PaintRoads(const Painter& map) {
@@ -280,7 +280,7 @@ void MapPainter::PaintRoads(const Painter& map) {
     auto dist = [](size_t a, size_t b) {
         const CitySite& p = CityTable::At(a);
         const CitySite& q = CityTable::At(b);
-        return std::hypot(double(p.mapX - q.mapX), double(p.mapY - q.mapY));
+        return std::hypot(static_cast<double>(p.mapX - q.mapX), static_cast<double>(p.mapY - q.mapY));
     };
     for (size_t k = 0; k < n; ++k) {
         size_t u = n;
@@ -316,9 +316,9 @@ void MapPainter::PaintRoads(const Painter& map) {
         double nx = -(y1 - y0) / len, ny = (x1 - x0) / len;
         double bend = rng.Range(-0.12, 0.12) * len;
         std::vector<Point> path;
-        int steps = std::max(8, int(len / 12));
+        int steps = std::max(8, static_cast<int>(len / 12));
         for (int i = 0; i <= steps; ++i) {
-            double t = double(i) / steps;
+            double t = static_cast<double>(i) / steps;
             double s = std::sin(t * M_PI);
             double wig = kGrain.At(a * 7.0 + t * len / 70.0, b * 3.0) * 14.0 * s;
             path.push_back({x0 + (x1 - x0) * t + nx * (bend * s + wig), y0 + (y1 - y0) * t + ny * (bend * s + wig)});
@@ -358,7 +358,7 @@ void MapPainter::PaintRoads(const Painter& map) {
                     if (t < 0 || t > 1 || u < 0 || u > 1) continue;
                     double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
                     double angle = std::atan2(b.y - a.y, b.x - a.x);
-                    double width = 2.5 + double(j) / river.size() * 8.0;
+                    double width = 2.5 + static_cast<double>(j) / river.size() * 8.0;
                     cairo_save(cr);
                     cairo_translate(cr, x, y);
                     cairo_rotate(cr, angle);

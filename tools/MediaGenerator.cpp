@@ -31,15 +31,15 @@ bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither
         allOk = false;  // a picture the game does not know, or of another size
         return false;
     }
-    const uint8_t keyR = uint8_t(media_manifest::kColourKey >> 16), keyG = uint8_t(media_manifest::kColourKey >> 8),
-                  keyB = uint8_t(media_manifest::kColourKey);
+    const uint8_t keyR = static_cast<uint8_t>(media_manifest::kColourKey >> 16), keyG = static_cast<uint8_t>(media_manifest::kColourKey >> 8),
+                  keyB = static_cast<uint8_t>(media_manifest::kColourKey);
     auto isKey = [&](const uint8_t* px) { return px[0] == keyR && px[1] == keyG && px[2] == keyB; };
     std::filesystem::path path = dir / "BITMAP" / (name + ".dat");
     std::vector<uint8_t> rgb = picture->keyed ? p.KeyedRgb(dither) : p.OpaqueRgb();
     if (brighten)
         for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
             if (isKey(&rgb[i])) continue;
-            for (size_t k = 0; k < 3; ++k) rgb[i + k] = uint8_t(std::min(255, rgb[i + k] + brighten));
+            for (size_t k = 0; k < 3; ++k) rgb[i + k] = static_cast<uint8_t>(std::min(255, rgb[i + k] + brighten));
             if (isKey(&rgb[i])) rgb[i] = rgb[i + 2] = 254;
         }
     bool ok = BmpWriter::Write(path, p.Width(), p.Height(), rgb);
@@ -129,7 +129,7 @@ bool MediaGenerator::PaintBoards() {
     bool ok = true;
     for (const Board& b : boards) {
         const media_manifest::Picture* picture = media_manifest::Find(b.name);
-        if (!picture || picture->height != int(b.rows.size()) * 36) {
+        if (!picture || picture->height != static_cast<int>(b.rows.size()) * 36) {
             allOk = ok = false;
             continue;
         }
@@ -270,17 +270,17 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
         std::fclose(f);
         if (bytes.size() < 54) continue;
         int bw = w.width, bh = w.height, stride = (bw * 3 + 3) & ~3;
-        if (bytes.size() < size_t(54 + stride * bh)) continue;
+        if (bytes.size() < static_cast<size_t>(54 + stride * bh)) continue;
         Painter pic(bw, bh);
         pic.Flush();
         for (int row = 0; row < bh; ++row) {
-            const uint8_t* src = bytes.data() + 54 + size_t(bh - 1 - row) * size_t(stride);
+            const uint8_t* src = bytes.data() + 54 + static_cast<size_t>(bh - 1 - row) * static_cast<size_t>(stride);
             uint32_t* dst = pic.Row(row);
             for (int c = 0; c < bw; ++c)
-                dst[c] = 0xFF000000u | (uint32_t(src[c * 3 + 2]) << 16) | (uint32_t(src[c * 3 + 1]) << 8) | src[c * 3];
+                dst[c] = 0xFF000000u | (static_cast<uint32_t>(src[c * 3 + 2]) << 16) | (static_cast<uint32_t>(src[c * 3 + 1]) << 8) | src[c * 3];
         }
         pic.MarkDirty();
-        double scale = std::min(1.0, double(width - 2 * gap) / bw);
+        double scale = std::min(1.0, static_cast<double>(width - 2 * gap) / bw);
         cairo_save(cr);
         cairo_translate(cr, pos[i].first, pos[i].second + label);
         cairo_scale(cr, scale, scale);

@@ -38,7 +38,7 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
     std::vector<Note> out;
     int prev = start;
     // bar rhythms follow a pattern (a b a c ...) so that the phrase hangs together
-    auto pick = [&] { return rhythms[size_t(rng.Int(0, int(rhythms.size()) - 1))]; };
+    auto pick = [&] { return rhythms[static_cast<size_t>(rng.Int(0, static_cast<int>(rhythms.size()) - 1))]; };
     const std::vector<int> ra = pick(), rb = pick(), rc = pick();
     for (int bar = 0; bar < bars; ++bar) {
         bool last = cadence && bar == bars - 1;
@@ -47,10 +47,10 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
         if (last) rhythm = rng.Chance(0.5) ? std::vector<int>{4, 4} : std::vector<int>{2, 6};
         // the line rises toward the middle of the phrase and settles at its end
         double arch = std::sin(M_PI * (bar + 0.5) / bars);
-        int goal = low + int((high - low) * (0.25 + 0.6 * arch));
+        int goal = low + static_cast<int>((high - low) * (0.25 + 0.6 * arch));
         int slot = 0;
         for (size_t i = 0; i < rhythm.size(); ++i) {
-            int root = chords[size_t(bar * 2 + (slot >= 4 ? 1 : 0))];
+            int root = chords[static_cast<size_t>(bar * 2 + (slot >= 4 ? 1 : 0))];
             bool strong = slot == 0 || slot == 4 || rhythm[i] >= 3;
             int target;
             if (last && i + 1 == rhythm.size()) {
@@ -68,7 +68,7 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
                 std::sort(options.begin(), options.end(), [&](int l, int r) {
                     return std::abs(l - prev) + std::abs(l - mid) / 2 < std::abs(r - prev) + std::abs(r - mid) / 2;
                 });
-                size_t pick = rng.Chance(0.65) ? 0 : size_t(rng.Int(0, int(options.size()) - 1));
+                size_t pick = rng.Chance(0.65) ? 0 : static_cast<size_t>(rng.Int(0, static_cast<int>(options.size()) - 1));
                 target = options[pick];
             } else {
                 int step = prev < goal ? 1 : (prev > goal ? -1 : (rng.Chance(0.5) ? 1 : -1));
@@ -88,8 +88,8 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
 void MusicComposer::Place(MidiWriter& midi, int track, const Harmony& key, const std::vector<Note>& notes,
                           int barOffset, int transpose, int velocity, double legato) {
     for (const Note& n : notes) {
-        uint32_t start = uint32_t(barOffset * kBar + n.slot * kEighth);
-        uint32_t len = uint32_t(std::max(60.0, n.length * kEighth * legato));
+        uint32_t start = static_cast<uint32_t>(barOffset * kBar + n.slot * kEighth);
+        uint32_t len = static_cast<uint32_t>(std::max(60.0, n.length * kEighth * legato));
         int accent = (n.slot % 8 == 0) ? 10 : (n.slot % 4 == 0 ? 4 : 0);
         midi.Note(track, start, len, key.Pitch(n.degree) + transpose, velocity + accent);
     }
@@ -142,33 +142,33 @@ MidiWriter MusicComposer::TitleTheme() {
 
     std::vector<int> voices = {key.Pitch(-3), key.Pitch(0), key.Pitch(2)};
     for (size_t half = 0; half < chords.size(); ++half) {
-        int bar = int(half / 2);
-        uint32_t t = uint32_t(half) * (kBar / 2);
+        int bar = static_cast<int>(half / 2);
+        uint32_t t = static_cast<uint32_t>(half) * (kBar / 2);
         int root = chords[half];
         bool change = half == 0 || chords[half - 1] != root;
         if (change) {
             size_t run = 1;
             while (half + run < chords.size() && chords[half + run] == root) ++run;
             voices = key.Voice(root, voices, 52, 74);
-            for (int v : voices) midi.Note(strings, t, uint32_t(run) * (kBar / 2), v, 66);
-            midi.Note(bass, t, uint32_t(run) * (kBar / 2) - 20, key.Pitch(root - 14), 84);
+            for (int v : voices) midi.Note(strings, t, static_cast<uint32_t>(run) * (kBar / 2), v, 66);
+            midi.Note(bass, t, static_cast<uint32_t>(run) * (kBar / 2) - 20, key.Pitch(root - 14), 84);
         }
         // harp: rising arpeggio in eighths
         std::vector<int> d = key.ChordDegrees(root, false);
         for (int k = 0; k < 4; ++k) {
-            int deg = d[size_t(k % 3)] + (k == 3 ? 7 : 0);
-            midi.Note(harp, t + uint32_t(k) * kEighth, kEighth * 2, key.Pitch(deg), 58 + (k == 0 ? 8 : 0));
+            int deg = d[static_cast<size_t>(k % 3)] + (k == 3 ? 7 : 0);
+            midi.Note(harp, t + static_cast<uint32_t>(k) * kEighth, kEighth * 2, key.Pitch(deg), 58 + (k == 0 ? 8 : 0));
         }
         if (half % 2 == 0) {
             midi.Note(timpani, t, kQuarter, key.Pitch(((root % 7) == 4 ? 4 : 0) - 14), bar % 4 == 0 ? 92 : 70);
         }
         if (bar % 8 == 7 && half % 2 == 1) {
             for (int k = 0; k < 8; ++k)
-                midi.Note(timpani, t + uint32_t(k) * 120, 110, key.Pitch(-14), 56 + k * 5);
+                midi.Note(timpani, t + static_cast<uint32_t>(k) * 120, 110, key.Pitch(-14), 56 + k * 5);
         }
     }
-    for (int s = 0; s < 4; ++s) midi.Note(drums, uint32_t(s * 8 * kBar), kBar, 49, 80);
-    midi.SetLength(uint32_t(chords.size() / 2) * kBar);
+    for (int s = 0; s < 4; ++s) midi.Note(drums, static_cast<uint32_t>(s * 8 * kBar), kBar, 49, 80);
+    midi.SetLength(static_cast<uint32_t>(chords.size() / 2) * kBar);
     return midi;
 }
 
@@ -209,8 +209,8 @@ MidiWriter MusicComposer::FieldMarch() {
     }
     std::vector<int> voices = {key.Pitch(2), key.Pitch(4), key.Pitch(7)};
     for (size_t half = 0; half < chords.size(); ++half) {
-        int bar = int(half / 2);
-        uint32_t t = uint32_t(half) * (kBar / 2);
+        int bar = static_cast<int>(half / 2);
+        uint32_t t = static_cast<uint32_t>(half) * (kBar / 2);
         int root = chords[half];
         voices = key.Voice(root, voices, 60, 75);
         // oom-pah: tuba on the beat, brass stab off the beat
@@ -220,13 +220,13 @@ MidiWriter MusicComposer::FieldMarch() {
         const int pattern[8] = {100, 0, 0, 70, 90, 0, 70, 60};
         bool roll = bar % 8 == 7 && half % 2 == 1;
         for (int k = 0; k < 8; ++k) {
-            if (roll) midi.Note(drums, t + uint32_t(k) * 120, 100, 38, 60 + k * 6);
-            else if (pattern[k]) midi.Note(drums, t + uint32_t(k) * 120, 100, 38, pattern[k] - (k % 2 ? 15 : 0));
+            if (roll) midi.Note(drums, t + static_cast<uint32_t>(k) * 120, 100, 38, 60 + k * 6);
+            else if (pattern[k]) midi.Note(drums, t + static_cast<uint32_t>(k) * 120, 100, 38, pattern[k] - (k % 2 ? 15 : 0));
         }
         midi.Note(drums, t, 200, 36, 100);
         if (bar % 8 == 0 && half % 2 == 0) midi.Note(drums, t, kBar, 49, 90);
     }
-    midi.SetLength(uint32_t(chords.size() / 2) * kBar);
+    midi.SetLength(static_cast<uint32_t>(chords.size() / 2) * kBar);
     return midi;
 }
 
@@ -260,12 +260,12 @@ MidiWriter MusicComposer::EndingPiece() {
 
     std::vector<int> voices = {key.Pitch(0), key.Pitch(2), key.Pitch(4)};
     for (size_t half = 0; half < chords.size(); ++half) {
-        uint32_t t = uint32_t(half) * (kBar / 2);
+        uint32_t t = static_cast<uint32_t>(half) * (kBar / 2);
         int root = chords[half];
         std::vector<int> d = key.ChordDegrees(root, false);
         const int arp[4] = {0, 1, 2, 1};
         for (int k = 0; k < 4; ++k)
-            midi.Note(piano, t + uint32_t(k) * kEighth, k == 3 ? kEighth : kEighth * 2, key.Pitch(d[size_t(arp[k])] + (k == 2 ? 7 : 0)) - 12,
+            midi.Note(piano, t + static_cast<uint32_t>(k) * kEighth, k == 3 ? kEighth : kEighth * 2, key.Pitch(d[static_cast<size_t>(arp[k])] + (k == 2 ? 7 : 0)) - 12,
                       56 + (k == 0 ? 8 : 0));
         if (half % 2 == 0) {
             midi.Note(cello, t, kBar - 40, key.Pitch(root - 14), 74);
@@ -273,6 +273,6 @@ MidiWriter MusicComposer::EndingPiece() {
             for (int v : voices) midi.Note(pad, t, kBar - 20, v, 48);
         }
     }
-    midi.SetLength(uint32_t(chords.size() / 2) * kBar);
+    midi.SetLength(static_cast<uint32_t>(chords.size() / 2) * kBar);
     return midi;
 }

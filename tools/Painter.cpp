@@ -76,7 +76,7 @@ uint32_t Painter::Mix(uint32_t a, uint32_t b, double t) {
     uint32_t out = 0;
     for (int s = 0; s <= 16; s += 8) {
         double ca = (a >> s) & 255, cb = (b >> s) & 255;
-        out |= uint32_t(std::clamp(std::lround(ca + (cb - ca) * t), 0L, 255L)) << s;
+        out |= static_cast<uint32_t>(std::clamp(std::lround(ca + (cb - ca) * t), 0L, 255L)) << s;
     }
     return out;
 }
@@ -85,7 +85,7 @@ uint32_t Painter::Shade(uint32_t rgb, double factor) {
     uint32_t out = 0;
     for (int s = 0; s <= 16; s += 8) {
         double c = ((rgb >> s) & 255) * factor;
-        out |= uint32_t(std::clamp(std::lround(c), 0L, 255L)) << s;
+        out |= static_cast<uint32_t>(std::clamp(std::lround(c), 0L, 255L)) << s;
     }
     return out;
 }
@@ -134,18 +134,18 @@ void Painter::PaintText(const std::string& text, double x, double y, double size
 
 uint32_t* Painter::Row(int y) const {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
-                                       size_t(y) * size_t(cairo_image_surface_get_stride(surface)));
+                                       static_cast<size_t>(y) * static_cast<size_t>(cairo_image_surface_get_stride(surface)));
 }
 
 std::vector<uint8_t> Painter::OpaqueRgb() const {
     Flush();
-    std::vector<uint8_t> out(size_t(width) * size_t(height) * 3);
+    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     uint8_t* o = out.data();
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = Row(y);
         for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
-            uint8_t r = uint8_t(p >> 16), g = uint8_t(p >> 8), b = uint8_t(p);
+            uint8_t r = static_cast<uint8_t>(p >> 16), g = static_cast<uint8_t>(p >> 8), b = static_cast<uint8_t>(p);
             if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
             *o++ = r;
             *o++ = g;
@@ -157,7 +157,7 @@ std::vector<uint8_t> Painter::OpaqueRgb() const {
 
 std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
     Flush();
-    std::vector<uint8_t> out(size_t(width) * size_t(height) * 3);
+    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     uint8_t* o = out.data();
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = Row(y);
@@ -165,7 +165,7 @@ std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
             uint32_t p = row[x];
             uint32_t a = p >> 24;
             int threshold = dither ? 8 + kBayer[y & 3][x & 3] * 15 : 128;
-            if (int(a) < threshold || a == 0) {
+            if (static_cast<int>(a) < threshold || a == 0) {
                 *o++ = kColourKeyRed;
                 *o++ = kColourKeyGreen;
                 *o++ = kColourKeyBlue;
@@ -175,9 +175,9 @@ std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
             uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
             uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
             if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
-            *o++ = uint8_t(r);
-            *o++ = uint8_t(g);
-            *o++ = uint8_t(b);
+            *o++ = static_cast<uint8_t>(r);
+            *o++ = static_cast<uint8_t>(g);
+            *o++ = static_cast<uint8_t>(b);
         }
     }
     return out;

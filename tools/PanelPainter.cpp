@@ -92,7 +92,7 @@ void PanelPainter::FundsPager(const Painter& p) {
         double y = band * 40.0;
         ButtonPainter::Strip(p, y, 200, 40);
         // the funds field between the arrows, under "%7d Ｇ" at window (700, 405)
-        Style::Parchment(p, 36, int(y) + 3, 128, 31, 676, 395);
+        Style::Parchment(p, 36, static_cast<int>(y) + 3, 128, 31, 676, 395);
         Painter::SetColour(cr, 0x3A2410);
         cairo_set_line_width(cr, 1);
         cairo_rectangle(cr, 35.5, y + 2.5, 129, 32);

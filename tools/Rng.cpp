@@ -7,11 +7,11 @@ uint64_t Rng::Next() {
     return z ^ (z >> 31);
 }
 
-double Rng::Uniform() { return double(Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Rng::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
 
 double Rng::Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
 
 int Rng::Int(int lo, int hi) {
     if (hi <= lo) return lo;
-    return lo + int(Next() % uint64_t(hi - lo + 1));
+    return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
 }

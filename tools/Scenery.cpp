@@ -65,7 +65,7 @@ void Scenery::Castle(const Painter& p, double x, double groundY, double s, uint3
     auto tower = [&](double cx, double w, double h, bool spire) {
         double left = x + (cx - w / 2) * s, top = groundY - h * s;
         cairo_rectangle(cr, left, top, w * s, h * s);
-        for (int k = 0; k < int(w / 4); k += 2)
+        for (int k = 0; k < static_cast<int>(w / 4); k += 2)
             cairo_rectangle(cr, left + k * 4 * s, top - 3 * s, 4 * s, 3 * s);
         if (spire) {
             cairo_move_to(cr, left - 2 * s, top);
@@ -82,7 +82,7 @@ void Scenery::Castle(const Painter& p, double x, double groundY, double s, uint3
     tower(68, 10, 52, true);
     Painter::SetColour(cr, colour);
     cairo_fill(cr);
-    Rng rng(uint64_t(x * 13 + groundY));
+    Rng rng(static_cast<uint64_t>(x * 13 + groundY));
     Painter::SetColour(cr, windows);
     for (int i = 0; i < 14; ++i) {
         double wx = x + rng.Range(12, 88) * s, wy = groundY - rng.Range(8, 60) * s;

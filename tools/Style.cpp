@@ -12,7 +12,7 @@ constexpr int kPaperW = 840;
 constexpr int kPaperH = 480;
 
 uint32_t Pack(double r, double g, double b) {
-    auto c = [](double v) { return uint32_t(std::clamp(std::lround(v), 0L, 255L)); };
+    auto c = [](double v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
     return 0xFF000000u | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
@@ -44,12 +44,12 @@ void Style::Parchment(const Painter& p, int x, int y, int w, int h, int originX,
     static const std::vector<float> paper = [] {
         const ValueNoise noise(7);
         const ValueNoise fibre(11);
-        std::vector<float> t(size_t(kPaperW) * kPaperH);
+        std::vector<float> t(static_cast<size_t>(kPaperW) * kPaperH);
         for (int wy = 0; wy < kPaperH; ++wy)
             for (int wx = 0; wx < kPaperW; ++wx) {
                 double n = noise.Fractal(wx / 90.0, wy / 90.0, 4);
                 double f = fibre.At(wx / 1.7, wy / 9.0) * 0.5 + fibre.At(wx / 13.0, wy / 2.1) * 0.5;
-                t[size_t(wy) * kPaperW + wx] = float(1.0 + n * 0.045 + f * 0.018);
+                t[static_cast<size_t>(wy) * kPaperW + wx] = static_cast<float>(1.0 + n * 0.045 + f * 0.018);
             }
         return t;
     }();
@@ -60,7 +60,7 @@ void Style::Parchment(const Painter& p, int x, int y, int w, int h, int originX,
         int wy = ((originY + yy) % kPaperH + kPaperH) % kPaperH;
         for (int xx = std::max(0, x); xx < std::min(p.Width(), x + w); ++xx) {
             int wx = ((originX + xx) % kPaperW + kPaperW) % kPaperW;
-            double k = paper[size_t(wy) * kPaperW + wx];
+            double k = paper[static_cast<size_t>(wy) * kPaperW + wx];
             row[xx] = Pack(br * k, bg * k, bb * (k - 0.01));
         }
     }

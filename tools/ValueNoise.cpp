@@ -3,15 +3,15 @@
 #include <cmath>
 
 double ValueNoise::Lattice(int x, int y) const {
-    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
-    return double(h & 0xFFFFFF) / double(0x7FFFFF) - 1.0;
+    return static_cast<double>(h & 0xFFFFFF) / static_cast<double>(0x7FFFFF) - 1.0;
 }
 
 double ValueNoise::At(double x, double y) const {
     double fx = std::floor(x), fy = std::floor(y);
-    int ix = int(fx), iy = int(fy);
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     double tx = x - fx, ty = y - fy;
     tx = tx * tx * (3 - 2 * tx);
     ty = ty * ty * (3 - 2 * ty);

@@ -25,15 +25,15 @@ bool Engaged(const Character& ch) {
 // Strictly inside the square of half-width r around (cx, cy); 64-bit so that no
 // loaded coordinate can overflow.
 bool InSquare(MapPoint p, MapPoint centre, int32_t r) {
-    return std::llabs(int64_t(p.x) - centre.x) < r && std::llabs(int64_t(p.y) - centre.y) < r;
+    return std::llabs(static_cast<int64_t>(p.x) - centre.x) < r && std::llabs(static_cast<int64_t>(p.y) - centre.y) < r;
 }
 
 // Map point (px, 480 - qy) within x + left ..x + right and y .. y + 48, inclusive.
 bool InBox(const Character& ch, int32_t px, int32_t qy, int32_t left, int32_t right) {
     MapPoint p = ch.GetPosition();
-    int64_t mapY = 480 - int64_t(qy);
-    return int64_t(p.x) + left <= px && px <= int64_t(p.x) + right && p.y <= mapY &&
-           mapY <= int64_t(p.y) + 48;
+    int64_t mapY = 480 - static_cast<int64_t>(qy);
+    return static_cast<int64_t>(p.x) + left <= px && px <= static_cast<int64_t>(p.x) + right && p.y <= mapY &&
+           mapY <= static_cast<int64_t>(p.y) + 48;
 }
 
 bool IsEnemyOf(const Character& v, const Character& c) {
@@ -53,7 +53,7 @@ bool IsPlaced(const Character& v) {
 }
 
 int64_t Distance(MapPoint a, MapPoint b) {
-    return std::llabs(int64_t(a.x) - b.x) + std::llabs(int64_t(a.y) - b.y);
+    return std::llabs(static_cast<int64_t>(a.x) - b.x) + std::llabs(static_cast<int64_t>(a.y) - b.y);
 }
 
 }  // namespace
@@ -241,13 +241,13 @@ int32_t CharacterList::GetHiringCost(int32_t c, int n) const {
     if (!ch) return 0;
     const Rank r = ch->GetRank();
     if (r != Rank::Retainer && r != Rank::Soldier && r != Rank::Mercenary) return 0;
-    return static_cast<int32_t>(int64_t(ch->stats.GetHiringCostPerLevel()) * ch->stats.GetLevel());
+    return static_cast<int32_t>(static_cast<int64_t>(ch->stats.GetHiringCostPerLevel()) * ch->stats.GetLevel());
 }
 
 int32_t CharacterList::GetTotalSalary(int32_t c) const {
     int64_t sum = 0;
     for (const Character& ch : characters) {
-        if (ch.GetCountry() == c) sum += int64_t(ch.stats.GetSalaryPerLevel()) * ch.stats.GetLevel();
+        if (ch.GetCountry() == c) sum += static_cast<int64_t>(ch.stats.GetSalaryPerLevel()) * ch.stats.GetLevel();
     }
     return static_cast<int32_t>(static_cast<uint32_t>(sum));
 }

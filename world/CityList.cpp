@@ -8,14 +8,14 @@ bool At(const City& city, int32_t x, int32_t y) { return city.GetMapPosition() =
 
 bool MiniMapHit(const City& city, int32_t px, int32_t py) {
     MapPoint m = city.GetMiniMapPosition();
-    return 640 + int64_t(m.x) <= px && px <= 645 + int64_t(m.x) && 475 - int64_t(m.y) <= py &&
-           py <= 480 - int64_t(m.y);
+    return 640 + static_cast<int64_t>(m.x) <= px && px <= 645 + static_cast<int64_t>(m.x) && 475 - static_cast<int64_t>(m.y) <= py &&
+           py <= 480 - static_cast<int64_t>(m.y);
 }
 
 bool Near(const City& city, int32_t x, int32_t y, int32_t owner, bool sameOwner, int32_t r) {
     if (At(city, x, y)) return false;
     MapPoint p = city.GetMapPosition();
-    if (std::llabs(int64_t(p.x) - x) >= r || std::llabs(int64_t(p.y) - y) >= r) return false;
+    if (std::llabs(static_cast<int64_t>(p.x) - x) >= r || std::llabs(static_cast<int64_t>(p.y) - y) >= r) return false;
     return (owner == city.GetOwner()) == sameOwner;
 }
 
@@ -113,7 +113,7 @@ template <typename Value>
 int32_t Income(const std::list<City>& cities, int32_t owner, Value value) {
     int64_t sum = 0;
     for (const City& c : cities) {
-        if (c.GetOwner() == owner) sum += int64_t(value(c)) * c.GetPopulation() / 1000;
+        if (c.GetOwner() == owner) sum += static_cast<int64_t>(value(c)) * c.GetPopulation() / 1000;
     }
     return static_cast<int32_t>(static_cast<uint32_t>(sum));
 }

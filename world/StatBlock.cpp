@@ -105,8 +105,8 @@ void StatBlock::Assign(const StatBlock& other) {
 }
 
 void StatBlock::RecomputeCombatPower() {
-    int64_t sum = (int64_t(maxHp) + maxSp) / 5 + attack + defence + dexterity + evasion +
-                  attackSpeed + (int64_t(attackTechnique) + defenceTechnique) / 2;
+    int64_t sum = (static_cast<int64_t>(maxHp) + maxSp) / 5 + attack + defence + dexterity + evasion +
+                  attackSpeed + (static_cast<int64_t>(attackTechnique) + defenceTechnique) / 2;
     combatPower = static_cast<int32_t>(sum);
 }
 
@@ -114,7 +114,7 @@ namespace {
 // count x 100 / divisor, 0 for a divisor of 0; the product in 64 bits.
 int32_t Percent(int32_t count, int64_t divisor) {
     if (divisor == 0) return 0;
-    return static_cast<int32_t>(int64_t(count) * 100 / divisor);
+    return static_cast<int32_t>(static_cast<int64_t>(count) * 100 / divisor);
 }
 }  // namespace
 
@@ -122,7 +122,7 @@ void StatBlock::UpdateHitRate() { hitRate = Percent(hitCount, attackCount); }
 void StatBlock::UpdateCriticalRate() { criticalRate = Percent(criticalCount, hitCount); }
 void StatBlock::UpdateEvasionRate() { evasionRate = Percent(evasionCount, defendCount); }
 void StatBlock::UpdateGuardRate() {
-    guardRate = Percent(guardCount, int64_t(defendCount) - evasionCount);
+    guardRate = Percent(guardCount, static_cast<int64_t>(defendCount) - evasionCount);
 }
 
 void StatBlock::WriteImage(uint8_t* out) const {

@@ -115,7 +115,7 @@ public:
 private:
     // Sums in 64 bits, kept as their low 32 bits, so loaded values cannot overflow.
     int32_t ShortCombatPower() const {
-        return static_cast<int32_t>(int64_t(attack) + defence + dexterity + evasion);
+        return static_cast<int32_t>(static_cast<int64_t>(attack) + defence + dexterity + evasion);
     }
 
     const char* name;

@@ -561,7 +561,7 @@ void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& 
     PutText(hdc, 150, 240, "増築値：               %2d / 50", c->GetExtensionPoints());
     PutText(hdc, 150, 260, "最大人材数：                %2d", c->GetMaxPersonnel());
     PutText(hdc, 150, 280, "俸禄費合計：             %5d", characters.GetTotalSalary(id));
-    const int64_t income = int64_t(cities.GetAgricultureIncome(id)) +
+    const int64_t income = static_cast<int64_t>(cities.GetAgricultureIncome(id)) +
                            cities.GetCommerceIncome(id) + cities.GetIndustryIncome(id);
     PutText(hdc, 150, 300, "平均都市収入：           %5d", static_cast<int32_t>(income / 3));
 }

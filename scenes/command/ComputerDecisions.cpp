@@ -52,7 +52,7 @@ void GiveOrder(Character& c, ActionCode order) {
     }
 }
 
-int32_t Shifted(int32_t value, int64_t delta) { return static_cast<int32_t>(int64_t(value) + delta); }
+int32_t Shifted(int32_t value, int64_t delta) { return static_cast<int32_t>(static_cast<int64_t>(value) + delta); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
         // Hire.
         if (country->GetMaxPersonnel() > country->GetPersonnel() && foreignNeighbours > 0 &&
             free > 0) {
-            const int64_t d = int64_t(e) - p;
+            const int64_t d = static_cast<int64_t>(e) - p;
             const int32_t temper = country->GetHireTemper();
             if (d >= -300 && temper >= 0 && temper <= 2) {
                 const int32_t chance = HireChance(d, temper);
@@ -96,7 +96,7 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
         if (foreignNeighbours > 0 && free > 0) {
             const int32_t t = Random(foreignNeighbours, 0);
             City* target = cities.NthNear(x, y, a, false, t, StrategyScene::kNeighbourRange);
-            const int64_t diff = int64_t(p) - (target ? target->GetStrength() : 0);
+            const int64_t diff = static_cast<int64_t>(p) - (target ? target->GetStrength() : 0);
             const int32_t temper = country->GetAttackTemper();
             if (target && diff >= 0 && temper >= 0 && temper <= 2) {
                 if (Random(100, 0) < SortieChance(diff, temper))
@@ -137,9 +137,9 @@ bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, 
     if (!candidate) return false;
     const int64_t cost = characters.GetHiringCost(Character::kNoCountry, c);
     const int64_t reserve =
-        f * (int64_t(candidate->stats.GetSalaryPerLevel()) * candidate->stats.GetLevel() +
+        f * (static_cast<int64_t>(candidate->stats.GetSalaryPerLevel()) * candidate->stats.GetLevel() +
              characters.GetTotalSalary(actingCountryId));
-    if (int64_t(country->GetFunds()) > cost + reserve) {
+    if (static_cast<int64_t>(country->GetFunds()) > cost + reserve) {
         country->AddFunds(-cost);
         country->SetPersonnel(Shifted(country->GetPersonnel(), 1));
         const auto [x, y] = city->GetMapPosition();
@@ -177,7 +177,7 @@ void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countri
             c->SetDestination(tx, ty);
             c->SetSortie();
             c->SetMoving();
-            city->SetStrength(Shifted(city->GetStrength(), -int64_t(c->stats.GetCombatPower())));
+            city->SetStrength(Shifted(city->GetStrength(), -static_cast<int64_t>(c->stats.GetCombatPower())));
             q -= 1;
         }
     }
@@ -243,7 +243,7 @@ void ComputerDecisions::Domestic(CharacterList& characters, Country& country, Ci
         Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
         if (!c || c->GetActionCode() != ActionCode::Free) continue;
         for (;;) {
-            if (int64_t(country.GetFunds()) <= int64_t(characters.GetTotalSalary(a)) + 200) {
+            if (static_cast<int64_t>(country.GetFunds()) <= static_cast<int64_t>(characters.GetTotalSalary(a)) + 200) {
                 c->SetIdle();
                 break;
             }

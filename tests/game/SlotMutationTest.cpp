@@ -34,7 +34,7 @@ constexpr int kFieldStride = kSanitizedBuild ? 3 : 1;
 using Files = std::vector<std::string>;  // t, k, b, c
 
 void PutInt(std::string& s, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + size_t(i)] = char(uint32_t(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
 }
 int32_t GetInt(const std::string& s, size_t at) {
     int32_t v = 0;
@@ -44,7 +44,7 @@ int32_t GetInt(const std::string& s, size_t at) {
 
 void WriteSlot(int slot, const Files& files) {
     for (int i = 0; i < 4; ++i)
-        std::ofstream(SlotFile(slot, kSlotKinds[i]), std::ios::binary) << files[size_t(i)];
+        std::ofstream(SlotFile(slot, kSlotKinds[i]), std::ios::binary) << files[static_cast<size_t>(i)];
 }
 
 Files ReadSlot(int slot) {
@@ -91,7 +91,7 @@ std::vector<size_t> RecordStarts(const std::string& bytes, size_t recordSize, bo
     for (int32_t i = 0; i < n && at + recordSize <= bytes.size(); ++i) {
         starts.push_back(at);
         at += recordSize;
-        if (skills) at += 4 + 64 * size_t(GetInt(bytes, at));
+        if (skills) at += 4 + 64 * static_cast<size_t>(GetInt(bytes, at));
     }
     return starts;
 }
@@ -107,14 +107,14 @@ std::vector<Mutation> AllMutations() {
     const size_t sizes[4] = {0, 240, 76, 684};
     for (int file = 1; file <= 3; ++file) {
         AddInts(out, file, 0);
-        const std::vector<size_t> starts = RecordStarts(slot[size_t(file)], sizes[file], file == 3);
+        const std::vector<size_t> starts = RecordStarts(slot[static_cast<size_t>(file)], sizes[file], file == 3);
         if (starts.empty()) continue;
         int field = 0;
         for (size_t off = 0; off + 4 <= sizes[file]; off += 4, ++field) {
             if (field % kFieldStride != 0) continue;
-            AddInts(out, file, starts[size_t(field) % starts.size()] + off);
+            AddInts(out, file, starts[static_cast<size_t>(field) % starts.size()] + off);
         }
-        for (size_t b : {size_t(72), size_t(73)})  // the two flags of a city
+        for (size_t b : {static_cast<size_t>(72), static_cast<size_t>(73)})  // the two flags of a city
             if (file == 2)
                 for (int32_t v : kByteValues) out.push_back({2, starts[0] + b, 1, v});
     }
@@ -132,8 +132,8 @@ std::vector<Mutation> AllMutations() {
 
 Files Apply(const Mutation& m) {
     Files files = RealSlot();
-    std::string& f = files[size_t(m.file)];
-    if (m.size == 1) f[m.offset] = char(m.value);
+    std::string& f = files[static_cast<size_t>(m.file)];
+    if (m.size == 1) f[m.offset] = static_cast<char>(m.value);
     else PutInt(f, m.offset, m.value);
     // Lists changed under an intact t file carry no digest, as older saves: the
     // table, not the digest, has to refuse them.
@@ -192,7 +192,7 @@ TEST_P(SlotMutation, RefusedOrPlaysThreeMonths) {
     const std::vector<Mutation> all = AllMutations();
     std::vector<Mutation> mine;
     for (size_t i = 0; i < all.size(); ++i)
-        if (int(i % kShards) == GetParam()) mine.push_back(all[i]);
+        if (static_cast<int>(i % kShards) == GetParam()) mine.push_back(all[i]);
 
     int refused = 0, played = 0, repeated = 0, endings = 0;
     std::set<std::string> seen;
@@ -243,7 +243,7 @@ TEST_P(SlotMutation, RefusedOrPlaysThreeMonths) {
                     << ", menu " << game.Command().GetMenuState() << ", turn index "
                     << game.Command().GetTurnIndex() << ", turn tick "
                     << game.Command().GetTurnTick() << ", player's turn "
-                    << int(game.Command().IsPlayerTurn()) << ", timer "
+                    << static_cast<int>(game.Command().IsPlayerTurn()) << ", timer "
                     << hl::TimerPeriod(plat::kGameTimerId).value_or(0);
             endings += ended;
             EXPECT_EQ(hl::OpenBoxes(), 0);

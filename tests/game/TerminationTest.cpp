@@ -20,7 +20,7 @@ namespace {
 int LogIndex(const std::string& text) {
     const auto& log = hl::Log();
     for (size_t i = 0; i < log.size(); ++i)
-        if (log[i].what.rfind(text, 0) == 0) return int(i);
+        if (log[i].what.rfind(text, 0) == 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -40,7 +40,7 @@ int LogIndex(const std::string& text) {
         hl::SetBoxHandler([&](const hl::BoxInfo& info) {
             if (info.text.rfind("エラー！！", 0) != 0 || boxSeen) return plat::kIdOk;
             boxSeen = true;
-            box = int(hl::Log().size()) - 1;
+            box = static_cast<int>(hl::Log().size()) - 1;
             kill(getpid(), signal);
             // The box stays open; ticks go on until the window is gone.
             for (int i = 0; i < 200 && hl::WindowExists(); ++i) hl::Advance(100);
@@ -52,14 +52,14 @@ int LogIndex(const std::string& text) {
         while (plat::GetMessage(msg)) plat::DispatchMessage(msg);
         const int destroy = LogIndex("Destroy");
         int answer = -1;
-        for (size_t i = size_t(std::max(box, 0)); i < hl::Log().size() && answer < 0; ++i)
-            if (hl::Log()[i].what.rfind("MessageBox answer", 0) == 0) answer = int(i);
+        for (size_t i = static_cast<size_t>(std::max(box, 0)); i < hl::Log().size() && answer < 0; ++i)
+            if (hl::Log()[i].what.rfind("MessageBox answer", 0) == 0) answer = static_cast<int>(i);
         if (boxSeen && box >= 0 && box < destroy && destroy < answer && msg.wParam == 0 &&
             !hl::WindowExists())
             code = 0;
         else
             std::fprintf(stderr, "box seen %d, box %d, destroy %d, answer %d, code %u\n",
-                         int(boxSeen), box, destroy, answer, msg.wParam);
+                         static_cast<int>(boxSeen), box, destroy, answer, msg.wParam);
     }
     _exit(code);
 }

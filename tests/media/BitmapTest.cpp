@@ -40,9 +40,9 @@ TEST_P(BitmapSizes, RowsConvertedBottomUpWithPaddedStride) {
     const int h = 3;
     std::vector<uint8_t> file =
         c.bits == 24 ? testfiles::Bmp24(c.width, h, Ramp)
-                     : testfiles::Bmp8(c.width, h, [](int x, int y) { return uint8_t(x + 10 * y); },
+                     : testfiles::Bmp8(c.width, h, [](int x, int y) { return static_cast<uint8_t>(x + 10 * y); },
                                        [](int i) { return Ramp(i % 10, i / 10); });
-    ASSERT_EQ(file.size(), (c.bits == 8 ? 1078u : 54u) + size_t(c.fileRow) * h);
+    ASSERT_EQ(file.size(), (c.bits == 8 ? 1078u : 54u) + static_cast<size_t>(c.fileRow) * h);
     testfiles::WriteDat("pic", file);
 
     Bitmap b;
@@ -55,7 +55,7 @@ TEST_P(BitmapSizes, RowsConvertedBottomUpWithPaddedStride) {
     EXPECT_EQ(b.BitCount(), c.bits);
     EXPECT_EQ(b.Header()->bitCount, 24);
     // The block holds the rows and nothing more.
-    EXPECT_EQ(b.PixelAreaSize(), size_t(c.lb * h));
+    EXPECT_EQ(b.PixelAreaSize(), static_cast<size_t>(c.lb * h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < c.width; ++x) EXPECT_EQ(PixelAt(b, x, y), Ramp(x, y)) << x << "," << y;
         for (int k = 3 * c.width; k < c.lb; ++k) EXPECT_EQ(b.Pixels()[y * c.lb + k], 0) << k;
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, BitmapSizes,
 
 TEST_F(BitmapLoad, EightBitFileKeepsItsHeaderAreaAndBitCount) {
     std::vector<uint8_t> file = testfiles::Bmp8(
-        2, 2, [](int x, int y) { return uint8_t(255 * x + y); }, [](int i) {
-            return Bgr{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2)};
+        2, 2, [](int x, int y) { return static_cast<uint8_t>(255 * x + y); }, [](int i) {
+            return Bgr{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2)};
         });
     testfiles::Put32(file, 34, 12345);  // biSizeImage as the file says
     testfiles::WriteDat("eight", file);
@@ -253,8 +253,8 @@ std::vector<Damage> DamagedFiles() {
         {"8-bit with a bigger header", [](V& v) { testfiles::Put32(v, 14, 108); }, 8},
         {"RLE8", [](V& v) { testfiles::Put32(v, 30, 1); }, 8},
         {"bit fields", [](V& v) { testfiles::Put32(v, 30, 3); }},
-        {"top-down", [](V& v) { testfiles::Put32(v, 22, uint32_t(-4)); }},
-        {"negative width", [](V& v) { testfiles::Put32(v, 18, uint32_t(-4)); }},
+        {"top-down", [](V& v) { testfiles::Put32(v, 22, static_cast<uint32_t>(-4)); }},
+        {"negative width", [](V& v) { testfiles::Put32(v, 18, static_cast<uint32_t>(-4)); }},
         {"zero width", [](V& v) { testfiles::Put32(v, 18, 0); }},
         {"zero height", [](V& v) { testfiles::Put32(v, 22, 0); }},
         {"width too big", [](V& v) { testfiles::Put32(v, 18, 32769); }},
@@ -264,7 +264,7 @@ std::vector<Damage> DamagedFiles() {
         {"rows cut short", [](V& v) { v.pop_back(); }},
         {"8-bit rows cut short", [](V& v) { v.pop_back(); }, 8},
         {"8-bit palette cut short", [](V& v) { v.resize(54 + 512); }, 8},
-        {"pixel offset past the end", [](V& v) { testfiles::Put32(v, 10, uint32_t(v.size())); }},
+        {"pixel offset past the end", [](V& v) { testfiles::Put32(v, 10, static_cast<uint32_t>(v.size())); }},
         {"pixel offset huge", [](V& v) { testfiles::Put32(v, 10, 0xFFFFFFFF); }},
     };
 }
@@ -275,8 +275,8 @@ TEST_P(BitmapDamaged, IsRefusedWithTheFormatBoxAndNotStored) {
     const Damage& d = GetParam();
     std::vector<uint8_t> file =
         d.bits == 24 ? testfiles::Bmp24(4, 4, Ramp)
-                     : testfiles::Bmp8(4, 4, [](int x, int) { return uint8_t(x); },
-                                       [](int i) { return Bgr{uint8_t(i), 0, 0}; });
+                     : testfiles::Bmp8(4, 4, [](int x, int) { return static_cast<uint8_t>(x); },
+                                       [](int i) { return Bgr{static_cast<uint8_t>(i), 0, 0}; });
     d.apply(file);
     testfiles::WriteDat("壊れた絵", file);
     ImageStore store;

@@ -40,7 +40,7 @@ void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind
         for (int64_t j = 0; j < P; ++j) {
             const int64_t so = col * cb + (row * ch + i) * lb + 3 * j;
             uint8_t s[3];
-            for (int k = 0; k < 3; ++k) s[k] = so + k < int64_t(area.size()) ? area[so + k] : 0;
+            for (int k = 0; k < 3; ++k) s[k] = so + k < static_cast<int64_t>(area.size()) ? area[so + k] : 0;
             const bool mir = kind == Kind::Mirrored || kind == Kind::RecolorMirrored;
             const int64_t d = mir ? 3 * x + cb - 3 - 3 * j : 3 * x + 3 * j;
             const int64_t cy = y + i;
@@ -48,7 +48,7 @@ void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind
             uint8_t* p = canvas.data() + cy * sc + d;
             if (!eq(s, key)) {
                 for (int k = 0; k < 3; ++k) {
-                    p[k] = kind == Kind::Blend ? uint8_t((p[k] * g) / 100 + (s[k] * (100 - g)) / 100)
+                    p[k] = kind == Kind::Blend ? static_cast<uint8_t>((p[k] * g) / 100 + (s[k] * (100 - g)) / 100)
                                                : s[k];
                 }
             }
@@ -69,21 +69,21 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
             switch (Next(pixSeed) % 4) {
             case 0: return Bgr{0xFF, 0x00, 0xFF};
             case 1: return Bgr{0x20, 0x30, 0x40};
-            default: return Bgr{uint8_t(Next(pixSeed)), uint8_t(Next(pixSeed)), uint8_t(Next(pixSeed))};
+            default: return Bgr{static_cast<uint8_t>(Next(pixSeed)), static_cast<uint8_t>(Next(pixSeed)), static_cast<uint8_t>(Next(pixSeed))};
             }
         });
         Bitmap sheet;
         ASSERT_EQ(sheet.Decode(file.data(), file.size()), Bitmap::DecodeResult::Ok);
         const int wc = 1 + Next(seed) % 30, hc = 1 + Next(seed) % 10;
         std::vector<uint8_t> bg = testfiles::Bmp24(wc, hc, [&](int, int) {
-            return Bgr{uint8_t(Next(seed)), uint8_t(Next(seed)), uint8_t(Next(seed))};
+            return Bgr{static_cast<uint8_t>(Next(seed)), static_cast<uint8_t>(Next(seed)), static_cast<uint8_t>(Next(seed))};
         });
         Bitmap background;
         ASSERT_EQ(background.Decode(bg.data(), bg.size()), Bitmap::DecodeResult::Ok);
 
         const int cols = 1 + Next(seed) % std::min(w, 5), rows = 1 + Next(seed) % std::min(h, 3);
         const int col = Next(seed) % cols, row = Next(seed) % rows;
-        const int x = int(Next(seed) % (wc + 60)) - 40, y = int(Next(seed) % (hc + 20)) - 12;
+        const int x = static_cast<int>(Next(seed) % (wc + 60)) - 40, y = static_cast<int>(Next(seed) % (hc + 20)) - 12;
         const Kind kind = static_cast<Kind>(Next(seed) % 5);
 
         SpriteCanvas canvas;
@@ -106,13 +106,13 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
         ASSERT_EQ(std::vector<uint8_t>(canvas.Pixels(), canvas.Pixels() + canvas.Size()), expected)
             << "round " << round << " sheet " << w << "x" << h << " cells " << cols << "x" << rows
             << " cell " << col << "," << row << " at " << x << "," << y << " canvas " << wc << "x"
-            << hc << " kind " << int(kind);
+            << hc << " kind " << static_cast<int>(kind);
     }
 }
 
 TEST(BlitModel, AdjustBrightnessIsTheClampedSumForEveryByteAndOffset) {
     std::vector<uint8_t> file = testfiles::Bmp24(256, 1, [](int x, int) {
-        return Bgr{uint8_t(x), uint8_t(x), uint8_t(x)};
+        return Bgr{static_cast<uint8_t>(x), static_cast<uint8_t>(x), static_cast<uint8_t>(x)};
     });
     Bitmap pic;
     ASSERT_EQ(pic.Decode(file.data(), file.size()), Bitmap::DecodeResult::Ok);

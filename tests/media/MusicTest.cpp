@@ -246,8 +246,8 @@ TEST_F(Music, MasterVolumeIsMinusTenDecibels) {
     double ea = 0, eb = 0;
     float peak = 0;
     for (int i = 0; i < 2 * frames; ++i) {
-        ea += double(a[i]) * a[i];
-        eb += double(b[i]) * b[i];
+        ea += static_cast<double>(a[i]) * a[i];
+        eb += static_cast<double>(b[i]) * b[i];
         peak = std::max(peak, std::fabs(b[i]));
     }
     ASSERT_GT(ea, 0.0);

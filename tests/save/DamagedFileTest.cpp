@@ -30,7 +30,7 @@ size_t CharacterAt(const Bytes& c, int i) {
     size_t pos = 4;
     for (int n = 0; n < i; ++n) {
         pos += CharacterRecord::kSize;
-        pos += 4 + size_t(RecordBytes::GetInt32(c.data() + pos)) * SkillRecord::kSize;
+        pos += 4 + static_cast<size_t>(RecordBytes::GetInt32(c.data() + pos)) * SkillRecord::kSize;
     }
     return pos;
 }
@@ -126,7 +126,7 @@ TEST_P(DamagedFiles, AreRefusedAndTheListStaysAsItWas) {
 
 std::string CaseName(const testing::TestParamInfo<Damage>& info) {
     std::string n = std::string(1, info.param.kind) + "_";
-    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(uint8_t(*p)) ? *p : '_';
+    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<uint8_t>(*p)) ? *p : '_';
     return n;
 }
 

@@ -157,7 +157,7 @@ TEST_F(RoundTrip, SavingTheLoadedWorldAgainGivesTheSameFiles) {
         }
         pos += CharacterRecord::kSize;
         int32_t skills = RecordBytes::GetInt32(first.data() + pos);
-        size_t block = 4 + size_t(skills) * SkillRecord::kSize;
+        size_t block = 4 + static_cast<size_t>(skills) * SkillRecord::kSize;
         EXPECT_TRUE(std::equal(first.begin() + pos, first.begin() + pos + block, again.begin() + pos));
         pos += block;
     }
@@ -192,7 +192,7 @@ TEST_F(RoundTrip, RecordsHoldTheImagesAtTheirOffsets) {
     // The debuff copy of the second character, both halves, as they stood.
     const Character& cliff = *world.characters.FindByName("クリフ");
     const uint8_t* second = c.data() + 4 + CharacterRecord::kSize + 4 +
-                            size_t(world.characters.At(0)->skills.GetCount()) * SkillRecord::kSize;
+                            static_cast<size_t>(world.characters.At(0)->skills.GetCount()) * SkillRecord::kSize;
     uint8_t images[Skill::kImagesSize];
     cliff.GetDebuffSkill().WriteImages(images);
     EXPECT_TRUE(std::equal(images, images + Skill::kImagesSize, second + 548));

@@ -22,7 +22,7 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 
 uint32_t Get32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) | (static_cast<uint32_t>(p[2]) << 8) | p[3];
 }
 
 void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
@@ -44,23 +44,23 @@ int Paeth(int a, int b, int c) {
 std::vector<uint32_t> ClientPixels() {
     const uint32_t* px = plat::headless::Pixels();
     const int stride = plat::headless::PixelStride();
-    std::vector<uint32_t> out(size_t(kWidth) * kHeight);
+    std::vector<uint32_t> out(static_cast<size_t>(kWidth) * kHeight);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) out[size_t(y) * kWidth + x] = px[size_t(y) * stride + x] & 0xFFFFFFu;
+        for (int x = 0; x < kWidth; ++x) out[static_cast<size_t>(y) * kWidth + x] = px[static_cast<size_t>(y) * stride + x] & 0xFFFFFFu;
     return out;
 }
 
 bool WritePng(const std::string& path, const std::vector<uint32_t>& pixels, int w, int h) {
-    if (w <= 0 || h <= 0 || pixels.size() < size_t(w) * h) return false;
-    const size_t rowBytes = size_t(w) * 3;
+    if (w <= 0 || h <= 0 || pixels.size() < static_cast<size_t>(w) * h) return false;
+    const size_t rowBytes = static_cast<size_t>(w) * 3;
     std::vector<uint8_t> raw;
     raw.reserve((rowBytes + 1) * h);
     for (int y = 0; y < h; ++y) {
         raw.push_back(1);  // Sub
         uint8_t prev[3] = {0, 0, 0};
         for (int x = 0; x < w; ++x) {
-            const uint32_t p = pixels[size_t(y) * w + x];
-            const uint8_t rgb[3] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)};
+            const uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+            const uint8_t rgb[3] = {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)};
             for (int k = 0; k < 3; ++k) {
                 raw.push_back(static_cast<uint8_t>(rgb[k] - prev[k]));
                 prev[k] = rgb[k];
@@ -94,7 +94,7 @@ bool ReadPng(const std::string& path, std::vector<uint32_t>& pixels, int& w, int
     w = h = 0;
     for (size_t i = 8; i + 12 <= d.size();) {
         const uint32_t n = Get32(&d[i]);
-        if (i + 12 + size_t(n) > d.size()) return false;
+        if (i + 12 + static_cast<size_t>(n) > d.size()) return false;
         const uint8_t* type = &d[i + 4];
         const uint8_t* data = &d[i + 8];
         if (std::memcmp(type, "IHDR", 4) == 0) {
@@ -104,10 +104,10 @@ bool ReadPng(const std::string& path, std::vector<uint32_t>& pixels, int& w, int
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             idat.insert(idat.end(), data, data + n);
         }
-        i += 12 + size_t(n);
+        i += 12 + static_cast<size_t>(n);
     }
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-    const size_t rowBytes = size_t(w) * 3;
+    const size_t rowBytes = static_cast<size_t>(w) * 3;
     std::vector<uint8_t> raw((rowBytes + 1) * h);
     uLongf rawSize = static_cast<uLongf>(raw.size());
     if (uncompress(raw.data(), &rawSize, idat.data(), static_cast<uLong>(idat.size())) != Z_OK ||
@@ -133,9 +133,9 @@ bool ReadPng(const std::string& path, std::vector<uint32_t>& pixels, int& w, int
             row[i] = static_cast<uint8_t>(v);
         }
     }
-    pixels.assign(size_t(w) * h, 0);
+    pixels.assign(static_cast<size_t>(w) * h, 0);
     for (size_t p = 0; p < pixels.size(); ++p)
-        pixels[p] = (uint32_t(img[3 * p]) << 16) | (uint32_t(img[3 * p + 1]) << 8) | img[3 * p + 2];
+        pixels[p] = (static_cast<uint32_t>(img[3 * p]) << 16) | (static_cast<uint32_t>(img[3 * p + 1]) << 8) | img[3 * p + 2];
     return true;
 }
 
@@ -164,7 +164,7 @@ bool MatchesGolden(const std::string& area, const std::string& name, std::string
     int count = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            if (frame[size_t(y) * kWidth + x] == expected[size_t(y) * kWidth + x]) continue;
+            if (frame[static_cast<size_t>(y) * kWidth + x] == expected[static_cast<size_t>(y) * kWidth + x]) continue;
             ++count;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);

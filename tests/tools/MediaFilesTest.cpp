@@ -28,9 +28,9 @@ std::vector<uint8_t> ReadAll(const fs::path& path) {
 }
 
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
-uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
 class ScratchDir {
 public:
@@ -53,21 +53,21 @@ struct Decoded {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
     uint32_t At(int x, int y) const {
-        const uint8_t* p = &rgb[(size_t(y) * width + x) * 3];
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
     }
 };
 
 Decoded Decode(const std::vector<uint8_t>& b) {
     Decoded pic;
-    pic.width = int(Le32(b, 18));
-    pic.height = int(Le32(b, 22));
-    size_t stride = (size_t(pic.width) * 3 + 3) & ~size_t(3);
-    pic.rgb.resize(size_t(pic.width) * pic.height * 3);
+    pic.width = static_cast<int>(Le32(b, 18));
+    pic.height = static_cast<int>(Le32(b, 22));
+    size_t stride = (static_cast<size_t>(pic.width) * 3 + 3) & ~static_cast<size_t>(3);
+    pic.rgb.resize(static_cast<size_t>(pic.width) * pic.height * 3);
     for (int y = 0; y < pic.height; ++y) {
-        const uint8_t* row = &b[54 + size_t(pic.height - 1 - y) * stride];
+        const uint8_t* row = &b[54 + static_cast<size_t>(pic.height - 1 - y) * stride];
         for (int x = 0; x < pic.width; ++x) {
-            uint8_t* o = &pic.rgb[(size_t(y) * pic.width + x) * 3];
+            uint8_t* o = &pic.rgb[(static_cast<size_t>(y) * pic.width + x) * 3];
             o[0] = row[x * 3 + 2];
             o[1] = row[x * 3 + 1];
             o[2] = row[x * 3];
@@ -128,13 +128,13 @@ TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
         EXPECT_EQ(b[1], 'M');
         EXPECT_EQ(Le32(b, 10), 54u);   // pixels right after a 40-byte info header
         EXPECT_EQ(Le32(b, 14), 40u);
-        int w = int(Le32(b, 18)), h = int(Le32(b, 22));
+        int w = static_cast<int>(Le32(b, 18)), h = static_cast<int>(Le32(b, 22));
         EXPECT_GT(h, 0);               // positive height: bottom-up rows
         EXPECT_EQ(Le16(b, 26), 1);
         EXPECT_EQ(Le16(b, 28), 24);
         EXPECT_EQ(Le32(b, 30), 0u);    // BI_RGB
-        size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-        EXPECT_EQ(b.size(), 54 + stride * size_t(h));
+        size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~static_cast<size_t>(3);
+        EXPECT_EQ(b.size(), 54 + stride * static_cast<size_t>(h));
         EXPECT_EQ(Le32(b, 2), b.size());
         EXPECT_EQ(w, e.width);
         EXPECT_EQ(h, e.height);
@@ -175,7 +175,7 @@ TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
         Decoded pic = Decode(ReadAll(PicturePath(e.name)));
         // every cell has a figure, key colour around it, and armour in the fight rows (sheet rows 0, 1)
         const int cw = e.width / e.cols, ch = e.height / e.rows;
-        const size_t cell = size_t(cw) * size_t(ch);
+        const size_t cell = static_cast<size_t>(cw) * static_cast<size_t>(ch);
         for (int band = 0; band < e.rows; ++band)
             for (int col = 0; col < e.cols; ++col) {
                 size_t key = 0, armour = 0;
@@ -257,9 +257,9 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
     ASSERT_GE(b.size(), 14u);
     ASSERT_EQ(std::string(b.begin(), b.begin() + 4), "MThd");
     auto be32 = [&](size_t at) {
-        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+        return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 | static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3];
     };
-    auto be16 = [&](size_t at) { return uint32_t(b[at]) << 8 | b[at + 1]; };
+    auto be16 = [&](size_t at) { return static_cast<uint32_t>(b[at]) << 8 | b[at + 1]; };
     ASSERT_EQ(be32(4), 6u);
     EXPECT_EQ(be16(8), 1u);
     uint32_t tracks = be16(10), division = be16(12);
@@ -295,7 +295,7 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
                 uint32_t len = b[at++];
                 if (type == 0x51) {
                     ASSERT_EQ(len, 3u);
-                    tempoUs = uint32_t(b[at]) << 16 | uint32_t(b[at + 1]) << 8 | b[at + 2];
+                    tempoUs = static_cast<uint32_t>(b[at]) << 16 | static_cast<uint32_t>(b[at + 1]) << 8 | b[at + 2];
                     tempoFound = true;
                 }
                 if (type == 0x2F) {
@@ -311,10 +311,10 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
             uint8_t d1 = b[at], d2 = data == 2 ? b[at + 1] : 0;
             ASSERT_LT(d1, 128);
             ASSERT_LT(d2, 128);
-            at += size_t(data);
+            at += static_cast<size_t>(data);
             if (kind == 0x9 && d2 > 0) {
                 ++notes;
-                EXPECT_EQ(sounding[ch][d1], 0) << "key " << int(d1) << " struck again while sounding, track "
+                EXPECT_EQ(sounding[ch][d1], 0) << "key " << static_cast<int>(d1) << " struck again while sounding, track "
                                                << t << " tick " << tick;
                 ++sounding[ch][d1];
             } else if (kind == 0x8 || (kind == 0x9 && d2 == 0)) {
@@ -330,7 +330,7 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
     EXPECT_EQ(at, b.size());
     EXPECT_GT(notes, 200u);
     ASSERT_TRUE(tempoFound);
-    double seconds = double(longest) / division * tempoUs / 1e6;
+    double seconds = static_cast<double>(longest) / division * tempoUs / 1e6;
     EXPECT_GE(seconds, 60.0);
     EXPECT_LE(seconds, 180.0);
 }
@@ -369,7 +369,7 @@ TEST_F(MediaFilesTest, ContactSheetIsAPngOfEveryPicture) {
     std::vector<uint8_t> b = ReadAll(sheet);
     ASSERT_GE(b.size(), 24u);
     EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG");
-    uint32_t width = uint32_t(b[16]) << 24 | uint32_t(b[17]) << 16 | uint32_t(b[18]) << 8 | b[19];
+    uint32_t width = static_cast<uint32_t>(b[16]) << 24 | static_cast<uint32_t>(b[17]) << 16 | static_cast<uint32_t>(b[18]) << 8 | b[19];
     EXPECT_GE(width, 1920u);  // wide enough for the field map at full size
 }
 

@@ -58,7 +58,7 @@ TEST(CharacterRecordLayout, RecordConstructorRestoresTheMarkedFieldsAndCommitWri
         for (size_t pad = off + 1; pad < off + 4; ++pad) in.bytes[pad] = 0xAB;  // reserved
     }
     // The debuff copy: an image half of any bytes, a live half of a known skill.
-    for (size_t off = R::kDebuffSkill; off < R::kDebuffSkillLive; ++off) in.bytes[off] = uint8_t(off);
+    for (size_t off = R::kDebuffSkill; off < R::kDebuffSkillLive; ++off) in.bytes[off] = static_cast<uint8_t>(off);
     Skill jagan("邪眼", 117, 8, 6, 1, 2, 30, 3, 2, 4, 5, 6, 25, 7, 8, 9);
     std::memcpy(in.bytes.data() + R::kDebuffSkillLive, jagan.LiveRecord().bytes.data(), 64);
 

@@ -14,7 +14,7 @@ namespace {
 const char* const kKinds = "tkbc";
 
 void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(uint32_t(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 std::string FileOf(int slot, char kind) {
@@ -144,12 +144,12 @@ TEST_F(Slots, EveryStateFieldAtItsOffset) {
         {80, false, 6, [&] { return s.GetActingCountryId(); }},
         {84, false, ArrowState::Last, [&] { return s.GetOwnCityArrows(); }},
         {88, false, ArrowState::Both, [&] { return s.GetScreen().choiceArrows; }},
-        {92, true, 1, [&] { return int32_t(s.IsPlayerTurn()); }},
-        {93, true, 1, [&] { return int32_t(s.GetScreen().stepFlag); }},
+        {92, true, 1, [&] { return static_cast<int32_t>(s.IsPlayerTurn()); }},
+        {93, true, 1, [&] { return static_cast<int32_t>(s.GetScreen().stepFlag); }},
         {94, true, 1, nullptr},  // diplomacy step
         {196, false, 11, [&] { return s.GetMonth(); }},
         {200, false, 123456, [&] { return s.GetTurnCount(); }},
-        {204, true, 1, [&] { return int32_t(s.IsEndingPending()); }},
+        {204, true, 1, [&] { return static_cast<int32_t>(s.IsEndingPending()); }},
         {208, false, 77, [&] { return s.GetSurvivorTurns(); }},
     };
     std::vector<uint8_t> bytes(212, 0x5A);  // reserved bytes: ignored on reading

@@ -35,14 +35,14 @@ Slot SlotBytes(int slot) {
 }
 
 void WriteSlot(int slot, const Slot& files) {
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteData(FileOf(slot, kKinds[i]), files[size_t(i)]));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteData(FileOf(slot, kKinds[i]), files[static_cast<size_t>(i)]));
 }
 
 // Which of the four files differ ("" when the slots are equal).
 std::string Differences(const Slot& a, const Slot& b) {
     std::string out;
     for (int i = 0; i < 4; ++i)
-        if (a[size_t(i)] != b[size_t(i)]) out += kKinds[i];
+        if (a[static_cast<size_t>(i)] != b[static_cast<size_t>(i)]) out += kKinds[i];
     return out;
 }
 
@@ -82,7 +82,7 @@ struct SlotCommit : ::testing::Test {
         Change();
         ASSERT_TRUE(Save(3));
         newSlot = SlotBytes(3);
-        for (int i = 0; i < 4; ++i) ASSERT_NE(oldSlot[size_t(i)], newSlot[size_t(i)]) << kKinds[i];
+        for (int i = 0; i < 4; ++i) ASSERT_NE(oldSlot[static_cast<size_t>(i)], newSlot[static_cast<size_t>(i)]) << kKinds[i];
     }
     void Change() {
         w.countries.At(0)->SetFunds(4321);
@@ -109,7 +109,7 @@ TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
     };
     MakeOldAndNew();
     for (const Stop& stop : stops) {
-        SCOPED_TRACE(int(stop.step) * 10 + stop.index);
+        SCOPED_TRACE(static_cast<int>(stop.step) * 10 + stop.index);
         WriteSlot(2, oldSlot);
         SlotJournal::SetStepHook([&](SlotJournal::Step s, int i) {
             return !(s == stop.step && i == stop.index);
@@ -146,8 +146,8 @@ TEST_F(SlotCommit, TemporariesWithoutACompleteMarkerAreRemoved) {
         SCOPED_TRACE(c.what);
         WriteSlot(2, oldSlot);
         for (int i = 0; i < c.temporaries; ++i) {
-            const int kind = int(std::string(kKinds).find(order[i]));
-            ASSERT_TRUE(WriteData(FileOf(2, order[i]) + ".tmp", newSlot[size_t(kind)]));
+            const int kind = static_cast<int>(std::string(kKinds).find(order[i]));
+            ASSERT_TRUE(WriteData(FileOf(2, order[i]) + ".tmp", newSlot[static_cast<size_t>(kind)]));
         }
         if (c.markerBytes > 0) std::ofstream(marker) << fullMarker.substr(0, c.markerBytes);
         std::ofstream("DATAFILE/datafile4k.dat.tmp") << "left over";
@@ -194,7 +194,7 @@ TEST_F(SlotCommit, HandMixedSlotIsRefused) {
     for (int kind = 1; kind < 4; ++kind) {
         SCOPED_TRACE(kKinds[kind]);
         Slot mixed = oldSlot;
-        mixed[size_t(kind)] = newSlot[size_t(kind)];
+        mixed[static_cast<size_t>(kind)] = newSlot[static_cast<size_t>(kind)];
         WriteSlot(2, mixed);
         TakeBoxes();
         EXPECT_FALSE(Load(2));

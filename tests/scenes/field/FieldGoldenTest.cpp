@@ -254,7 +254,7 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
     ASSERT_NE(map, nullptr);
     for (const View& v : views) {
         w.characters.Clear();
-        w.scene.OnLeftClick(window->Handle(), uint32_t(v.clickX) | uint32_t(v.clickY) << 16,
+        w.scene.OnLeftClick(window->Handle(), static_cast<uint32_t>(v.clickX) | static_cast<uint32_t>(v.clickY) << 16,
                             w.characters, w.countries, w.cities);
         ASSERT_EQ(w.scene.GetViewX(), v.viewX);
         ASSERT_EQ(w.scene.GetViewY(), v.viewY);
@@ -308,10 +308,10 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
         for (int wy = 0; wy < kHeight; ++wy) {
             for (int wx = 0; wx < 640; ++wx) {
                 if (wy < 40 && wx < 200) continue;  // the tick counter
-                const uint8_t* p = whole.Pixels() + int64_t(v.viewY + 479 - wy) * whole.Stride() +
+                const uint8_t* p = whole.Pixels() + static_cast<int64_t>(v.viewY + 479 - wy) * whole.Stride() +
                                    3 * (v.viewX + wx);
-                const uint32_t want = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-                if ((px[size_t(wy) * stride + wx] & 0xFFFFFF) != want) ++differing;
+                const uint32_t want = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+                if ((px[static_cast<size_t>(wy) * stride + wx] & 0xFFFFFF) != want) ++differing;
             }
         }
         EXPECT_EQ(differing, 0) << "view " << v.viewX << "," << v.viewY;
