@@ -65,15 +65,11 @@ void GameApp::OnPaint(plat::WindowHandle hwnd) {
     plat::PaintInfo paint{};
     plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
     switch (mode) {
-    case GameMode::Title:
-        titleScene.OnPaint(hwnd, hdc, font, characters, countries, cities);
-        break;
+    case GameMode::Title: titleScene.OnPaint(hwnd, hdc, font, characters, countries, cities); break;
     case GameMode::Command:
         commandScene.OnPaint(hwnd, hdc, font, characters, countries, cities);
         break;
-    case GameMode::Field:
-        fieldScene.OnPaint(hwnd, hdc, font, characters, countries, cities);
-        break;
+    case GameMode::Field: fieldScene.OnPaint(hwnd, hdc, font, characters, countries, cities); break;
     case GameMode::Ending:
         endingScene.OnPaint(hwnd, hdc, font, characters, countries, cities);
         break;
@@ -84,11 +80,15 @@ void GameApp::OnPaint(plat::WindowHandle hwnd) {
 
 void GameApp::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam) {
     switch (mode) {
-    case GameMode::Title: titleScene.OnMouseMove(hwnd, lParam, characters, countries, cities); break;
+    case GameMode::Title:
+        titleScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
+        break;
     case GameMode::Command:
         commandScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
         break;
-    case GameMode::Field: fieldScene.OnMouseMove(hwnd, lParam, characters, countries, cities); break;
+    case GameMode::Field:
+        fieldScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
+        break;
     case GameMode::Ending:
         endingScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
         break;
@@ -98,11 +98,15 @@ void GameApp::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam) {
 
 void GameApp::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam) {
     switch (mode) {
-    case GameMode::Title: titleScene.OnRightClick(hwnd, lParam, characters, countries, cities); break;
+    case GameMode::Title:
+        titleScene.OnRightClick(hwnd, lParam, characters, countries, cities);
+        break;
     case GameMode::Command:
         commandScene.OnRightClick(hwnd, lParam, characters, countries, cities);
         break;
-    case GameMode::Field: fieldScene.OnRightClick(hwnd, lParam, characters, countries, cities); break;
+    case GameMode::Field:
+        fieldScene.OnRightClick(hwnd, lParam, characters, countries, cities);
+        break;
     case GameMode::Ending:
         endingScene.OnRightClick(hwnd, lParam, characters, countries, cities);
         break;
@@ -153,9 +157,7 @@ void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
 
 void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
     switch (mode) {
-    case GameMode::Title:
-        titleScene.Tick(hwnd, timerId, characters, countries, cities);
-        break;
+    case GameMode::Title: titleScene.Tick(hwnd, timerId, characters, countries, cities); break;
     case GameMode::Command:
         commandScene.Tick(hwnd, timerId, characters, countries, cities);
         if (commandScene.GetMenuState() == MenuState::PhaseDone) {
@@ -176,9 +178,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
             }
         }
         break;
-    case GameMode::Ending:
-        endingScene.Tick(hwnd, timerId, characters, countries, cities);
-        break;
+    case GameMode::Ending: endingScene.Tick(hwnd, timerId, characters, countries, cities); break;
     default: break;
     }
 }
@@ -270,11 +270,11 @@ void GameApp::BuildCharacters() {
 
 void GameApp::BuildStatTemplates() {
     for (const StartingWorld::TemplateRow& t : StartingWorld::Templates()) {
-        statTemplates.Add(t.name, t.level, 0, t.maxHp, t.maxHp, t.maxSp, t.sp, t.attack,
-                          t.defence, t.dexterity, t.evasion, 3, t.attackSpeed, t.spare1,
-                          t.attackTechnique, t.defenceTechnique, t.healingPower, 0, 0, 0, 0, 0, 0,
-                          0, 0, t.act, t.cha, t.intel, t.inf, t.spare3, t.mak, t.movePattern, 0,
-                          t.salaryPerLevel, t.hiringCostPerLevel);
+        statTemplates.Add(t.name, t.level, 0, t.maxHp, t.maxHp, t.maxSp, t.sp, t.attack, t.defence,
+                          t.dexterity, t.evasion, 3, t.attackSpeed, t.spare1, t.attackTechnique,
+                          t.defenceTechnique, t.healingPower, 0, 0, 0, 0, 0, 0, 0, 0, t.act, t.cha,
+                          t.intel, t.inf, t.spare3, t.mak, t.movePattern, 0, t.salaryPerLevel,
+                          t.hiringCostPerLevel);
     }
 }
 
@@ -299,8 +299,7 @@ void GameApp::BuildOwnSkills() {
         const StartingWorld::SkillRow* s = StartingWorld::FindSkill(own.skill);
         Character* c = characters.FindByName(own.character);
         if (s == nullptr || c == nullptr) continue;
-        const int32_t power =
-            own.power == StartingWorld::kCataloguePower ? s->power : own.power;
+        const int32_t power = own.power == StartingWorld::kCataloguePower ? s->power : own.power;
         AddSkill(c->skills, *s, power);
     }
 }

@@ -46,8 +46,7 @@ public:
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam);
     // The window procedure's switch: the seven messages to the handlers above.
-    int32_t HandleMessage(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam,
-                          uint32_t lParam);
+    int32_t HandleMessage(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam);
 
     // Builds the starting world into the five lists, resets the four scenes and
     // sets up the application's music objects. Draws no random number.

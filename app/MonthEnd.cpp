@@ -4,9 +4,9 @@
 
 #include "app/GameApp.h"
 #include "platform/GameTimer.h"
+#include "save/SaveFailure.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/City.h"
-#include "save/SaveFailure.h"
 #include "world/Saturating.h"
 
 namespace {
@@ -35,11 +35,8 @@ int32_t RaiseToCap(int32_t value, int32_t step, int32_t cap) {
 
 MonthEnd::MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
                    CountryList& countries, CityList& cities)
-    : commandScene(commandScene),
-      fieldScene(fieldScene),
-      characters(characters),
-      countries(countries),
-      cities(cities) {}
+    : commandScene(commandScene), fieldScene(fieldScene), characters(characters),
+      countries(countries), cities(cities) {}
 
 void MonthEnd::Run(plat::WindowHandle hwnd) {
     StartNextCommandPhase(hwnd);
@@ -114,9 +111,12 @@ void MonthEnd::AddIncome() {
     }
     for (int i = 0; i < countries.GetCount(); ++i) {
         Country* country = countries.At(i);
-        if (month == 1) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetAgriculture()));
-        if (month == 5) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetCommerce()));
-        if (month == 9) country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetIndustry()));
+        if (month == 1)
+            country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetAgriculture()));
+        if (month == 5)
+            country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetCommerce()));
+        if (month == 9)
+            country->SetFunds(SaturatingAdd(country->GetFunds(), country->GetIndustry()));
     }
 }
 
@@ -259,8 +259,7 @@ void MonthEnd::Autosave() {
     // earlier failure adds none.
     static bool boxOpen = false;
     SaveFailure failure;
-    if (commandScene.SaveSlotQuietly(characters, countries, cities, 1, failure) || boxOpen)
-        return;
+    if (commandScene.SaveSlotQuietly(characters, countries, cities, 1, failure) || boxOpen) return;
     boxOpen = true;
     plat::MessageBoxA(nullptr, failure.Text().c_str(), "", plat::kMbOk);
     boxOpen = false;

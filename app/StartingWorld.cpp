@@ -18,6 +18,7 @@ constexpr int32_t kCataloguePower = StartingWorld::kCataloguePower;
 
 // Heroes stand at their capital; the pool (country 11) is off the map.
 // Rank: 0 king, 1 retainer, 3 mercenary.
+// clang-format off
 constexpr CharacterRow kCharacters[] = {
     // name, portrait, sprite sheet, id, x, y, country, rank
     {"アシュトン",    "アシュトン",  "アシュトンA",    1,  1114,   723,   1,  0},
@@ -69,7 +70,9 @@ constexpr CharacterRow kCharacters[] = {
     {"カスタネット",  "傭兵",        "傭兵A",         68,  -100,  -100,  11,  3},
     {"ハーモニカ",    "傭兵",        "傭兵A",         69,  -100,  -100,  11,  3},
 };
+// clang-format on
 
+// clang-format off
 constexpr TemplateRow kTemplates[] = {
     // name, level, maxHp, maxSp, sp, attack, defence, dexterity, evasion, attackSpeed, spare1,
     // attackTechnique, defenceTechnique, healingPower, ACT, CHA, INT, INF, spare3, MAK,
@@ -124,9 +127,11 @@ constexpr TemplateRow kTemplates[] = {
     {"ハーモニカ",     3,  159,  28,  28,  13,  7,   9,   7,  10,  46,  18,  15,  36,  50,  50,  50,  50,  50,  50,  1,  30,  400},
     {"民間兵",         1,  170,  15,  15,  10,  5,   6,   6,  10,  46,  14,  10,  35,  50,  50,  50,  50,  50,  50,  1,  20,    0},
 };
+// clang-format on
 
 // Kind: 0 technique, 1 self buff, 2 debuff. Stat codes: 0 attack, 1 defence,
 // 2 dexterity, 3 evasion, 4 attack speed, 5 all five.
+// clang-format off
 constexpr SkillRow kSkills[] = {
     // name, id, spCost, power, hitBonus, duration, kind, buffStat, debuffStat,
     // effectRow, effectLastFrame, attackFrames
@@ -194,7 +199,9 @@ constexpr SkillRow kSkills[] = {
     {"ボディショック",       122,  2,   3,   0,  50,  2,  0,  1,  25,  0,  2},
     {"ギガブレイク",         123,  6,   3,   0,  40,  2,  0,  5,  25,  0,  2},
 };
+// clang-format on
 
+// clang-format off
 constexpr OwnSkillRow kOwnSkills[] = {
     // character, skill, power (kCataloguePower: the catalogue's)
     {"アシュトン",    "クロススラッシュ",                  14},
@@ -271,8 +278,10 @@ constexpr OwnSkillRow kOwnSkills[] = {
     {"カスタネット",  "シールド",             kCataloguePower},
     {"ハーモニカ",    "破烈断",               kCataloguePower},
 };
+// clang-format on
 
 // Every country starts computer-controlled (controller 1) with its capital.
+// clang-format off
 constexpr CountryRow kCountries[] = {
     // name, number, funds, max personnel, personnel, reserved value, cities owned,
     // agriculture, commerce, industry, extension points, id, controller,
@@ -284,6 +293,7 @@ constexpr CountryRow kCountries[] = {
     {"ゴードン王国",     5,   8000,  12,  2,  0,  1,  3000,  3000,  3000,  0,  5,  1,  0,  1,  0,  0},
     {"エスティア王国",   6,  12000,  11,  3,  0,  1,  2500,  2500,  2500,  0,  6,  1,  2,  1,  1,  0},
 };
+// clang-format on
 
 // The cities' facts besides their positions, in the order of kCitySites. Owner 100: neutral.
 struct CityFacts {
@@ -292,6 +302,7 @@ struct CityFacts {
         sentiment, owner;
 };
 
+// clang-format off
 constexpr CityFacts kCityFacts[] = {
     // name, id, population, pending growth, agriculture, commerce, industry, governor,
     // adviser, sentiment, owner
@@ -319,6 +330,7 @@ constexpr CityFacts kCityFacts[] = {
     {"ムルディン",      22, 9000,    0,   40,   40,   40,    4,    0,   75,    3},
     {"フォルン",        23, 7000,    0,   15,   10,   10,    4,    0,   76,  100},
 };
+// clang-format on
 
 // CityList::Add rows: the facts with the positions of kCitySites.
 struct CityRows {
@@ -327,9 +339,9 @@ struct CityRows {
         for (size_t i = 0; i < std::size(kCityFacts); ++i) {
             const CityFacts& f = kCityFacts[i];
             const CitySite& site = kCitySites[i];
-            rows[i] = {f.name,    f.id,       f.population, f.pendingGrowth, f.agriculture,
+            rows[i] = {f.name,     f.id,       f.population, f.pendingGrowth, f.agriculture,
                        f.commerce, f.industry, f.governor,   f.adviser,       f.sentiment,
-                       site.mapX, site.mapY,  site.miniX,   site.miniY,      f.owner};
+                       site.mapX,  site.mapY,  site.miniX,   site.miniY,      f.owner};
         }
     }
 };
@@ -350,10 +362,9 @@ constexpr bool SitesMatchFacts() {
 static_assert(std::size(kCitySites) == std::size(kCityFacts));
 static_assert(SitesMatchFacts());
 
-
 constexpr const char* kHeroStatOrder[] = {
-    "アシュトン", "クリフ", "クロード", "ピピン", "ハンガス", "サムディン", "ロザン",
-    "アージス", "ザイル", "バッカス", "ゴードン", "リリア", "ギース", "キース",
+    "アシュトン", "クリフ", "クロード", "ピピン",   "ハンガス", "サムディン", "ロザン",
+    "アージス",   "ザイル", "バッカス", "ゴードン", "リリア",   "ギース",     "キース",
 };
 
 struct StatOrderTable {

@@ -57,14 +57,14 @@ public:
             sentiment, mapX, mapY, miniMapX, miniMapY, owner;
     };
 
-    static std::span<const CharacterRow> Characters();   // 48
-    static std::span<const TemplateRow> Templates();     // 49
-    static std::span<const SkillRow> Skills();           // 63, the catalogue
-    static std::span<const OwnSkillRow> OwnSkills();     // 73
-    static std::span<const CountryRow> Countries();      // 6
-    static std::span<const CityRow> Cities();            // 23
+    static std::span<const CharacterRow> Characters();  // 48
+    static std::span<const TemplateRow> Templates();    // 49
+    static std::span<const SkillRow> Skills();          // 63, the catalogue
+    static std::span<const OwnSkillRow> OwnSkills();    // 73
+    static std::span<const CountryRow> Countries();     // 6
+    static std::span<const CityRow> Cities();           // 23
     // The characters in the order they receive their templates.
-    static std::span<const char* const> StatOrder();     // 48
+    static std::span<const char* const> StatOrder();  // 48
 
     // The catalogue row of that name (text compare), or null.
     static const SkillRow* FindSkill(const char* name);

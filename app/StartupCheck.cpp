@@ -18,8 +18,9 @@ std::string StartupCheck::Message(const Found& found) {
     // Plain ASCII: the box that shows it has none of the game's fonts.
     std::string text;
     if (!found.font)
-        text += "No Japanese Mincho font was found (fontconfig has none).\n"
-                "Install it with: sudo apt-get install fonts-ipafont-mincho\n";
+        text +=
+            "No Japanese Mincho font was found (fontconfig has none).\n"
+            "Install it with: sudo apt-get install fonts-ipafont-mincho\n";
     if (!found.pictures)
         text += "The folder BITMAP/ with the game's pictures is missing beside the game.\n";
     if (!found.music)

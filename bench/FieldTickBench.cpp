@@ -19,15 +19,15 @@
 #include "scenes/field/FieldScene.h"
 #include "tests/support/HeadlessWindow.h"
 #include "world/Character.h"
-#include "world/City.h"
 #include "world/CharacterList.h"
+#include "world/City.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
 
 namespace {
 
 constexpr size_t kMapBytes = size_t{1920} * 3 * 1920;  // LB x height of the field map
-constexpr size_t kFrameBytes = size_t{840} * 480 * 4;   // the window's frame
+constexpr size_t kFrameBytes = size_t{840} * 480 * 4;  // the window's frame
 
 // <chrono> does not build with the CP932 execution character set.
 double Now() {
@@ -35,7 +35,7 @@ double Now() {
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
-constexpr int kTicksPerWorld = 100;                      // one field phase, then a fresh world
+constexpr int kTicksPerWorld = 100;  // one field phase, then a fresh world
 
 // The field scene with its own copy of a busy world, painted into a headless window.
 class FieldBench {
@@ -73,7 +73,10 @@ private:
         options.title = "field";
         options.settle = false;
         window = std::make_unique<support::HeadlessWindow>(
-            [this](plat::WindowHandle h, plat::Msg msg, uint32_t, uint32_t) { return Paint(h, msg); }, options);
+            [this](plat::WindowHandle h, plat::Msg msg, uint32_t, uint32_t) {
+                return Paint(h, msg);
+            },
+            options);
         hwnd = window->Handle();
         font = plat::CreateGameFont();
         scene.Init(hwnd, characters, countries, cities);

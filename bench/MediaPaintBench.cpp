@@ -49,7 +49,9 @@ Bitmap MakePicture(int w, int h, uint8_t seed) {
         for (int x = 0; x < w; ++x) {
             if (x % 48 < 4 || x % 48 > 43 || y % 48 < 2) {
                 uint8_t* p = file.data() + 54 + y * row + 3 * x;
-                p[0] = 0xFF; p[1] = 0x00; p[2] = 0xFF;
+                p[0] = 0xFF;
+                p[1] = 0x00;
+                p[2] = 0xFF;
             }
         }
     }
@@ -77,7 +79,8 @@ private:
         options.config = plat::HeadlessConfig{"", 1};
         options.windowClass = "media-bench";
         options.title = "media";
-        window = std::make_unique<support::HeadlessWindow>(&support::HeadlessWindow::Ignore, options);
+        window =
+            std::make_unique<support::HeadlessWindow>(&support::HeadlessWindow::Ignore, options);
         hwnd = window->Handle();
     }
 };
@@ -123,7 +126,9 @@ void BM_UnitCells48(benchmark::State& state) {
             const int x = 48 + (i * 397) % 1800, y = 48 + (i * 211) % 1800;
             switch (i % 3) {
             case 0: canvas.DrawCell(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey); break;
-            case 1: canvas.DrawCellMirrored(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey); break;
+            case 1:
+                canvas.DrawCellMirrored(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey);
+                break;
             default:
                 canvas.DrawCellRecoloredRed(&p.sprites, x, y, i % 4, i % 8, 4, 8, kColourKey,
                                             0x0000FF, 0x0000C0);

@@ -144,8 +144,8 @@ Level Record(const fs::path& raw, const char* file, int repeats) {
     size_t first = 0;
     while (first < samples.size() && samples[first] == 0.0f) ++first;
     first &= ~size_t{1};
-    const size_t count =
-        std::min(samples.size() - first, static_cast<size_t>(level.seconds * plat::music::kSampleRate) * 2);
+    const size_t count = std::min(
+        samples.size() - first, static_cast<size_t>(level.seconds * plat::music::kSampleRate) * 2);
     if (count == 0) return level;
     double sum = 0, peak = 0;
     for (size_t i = first; i < first + count; ++i) {
@@ -161,7 +161,8 @@ void BM_MusicLevel(benchmark::State& state, const char* file, int repeats) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     plat::UseHeadlessBackend(plat::HeadlessConfig{GameFolder().string(), 1});
-    const fs::path raw = fs::temp_directory_path() / ("zorvant-level-" + std::to_string(getpid()) + ".raw");
+    const fs::path raw =
+        fs::temp_directory_path() / ("zorvant-level-" + std::to_string(getpid()) + ".raw");
     Level level;
     for (auto _ : state) level = Record(raw, file, repeats);
     state.counters["rms_dBFS"] = level.rms;
@@ -173,8 +174,11 @@ void BM_MusicLevel(benchmark::State& state, const char* file, int repeats) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_MusicLevel, title, "tessamorvind_4_field03.mid", -1)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_MusicLevel, command, "tessamorvind_4_field11.mid", -1)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_MusicLevel, ending, "tessamorvind_5_town23.mid", 2)
-    ->Iterations(1)->Unit(benchmark::kSecond);
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

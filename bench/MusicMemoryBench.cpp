@@ -44,13 +44,21 @@ void BM_MusicPeakResident(benchmark::State& state) {
         app.Init(nullptr);
         app.Load(media_manifest::kTitleMusic);
         app.SetMasterVolume(-1000);
-        title.Init(); title.Load(media_manifest::kTitleMusic); title.SetLoop(0, 0, -1);
-        second.Init(); second.Load(media_manifest::kSecondMusic); second.SetLoop(0, 0, -1);
-        ending.Init(); ending.Load(media_manifest::kEndingMusic); ending.SetLoop(0, 0, 2);
+        title.Init();
+        title.Load(media_manifest::kTitleMusic);
+        title.SetLoop(0, 0, -1);
+        second.Init();
+        second.Load(media_manifest::kSecondMusic);
+        second.SetLoop(0, 0, -1);
+        ending.Init();
+        ending.Load(media_manifest::kEndingMusic);
+        ending.SetLoop(0, 0, 2);
         command.Init(nullptr);
         command.Load(media_manifest::kTitleMusic);
         command.SetMasterVolume(-1000);
-        commandTrack.Init(); commandTrack.Load(media_manifest::kSecondMusic); commandTrack.SetLoop(0, 0, -1);
+        commandTrack.Init();
+        commandTrack.Load(media_manifest::kSecondMusic);
+        commandTrack.SetLoop(0, 0, -1);
         loaded = StatusKb("VmHWM");
 
         app.Play(title, 1);

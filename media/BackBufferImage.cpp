@@ -6,9 +6,9 @@
 BackBufferImage::BackBufferImage() = default;
 BackBufferImage::~BackBufferImage() = default;
 
-int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, int hSrc,
-                              int xDst, int yDst, int wDst, int hDst,
-                              const plat::DibHeader* header, const void* pixels) {
+int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, int hSrc, int xDst,
+                              int yDst, int wDst, int hDst, const plat::DibHeader* header,
+                              const void* pixels) {
     if (header == nullptr || pixels == nullptr) return 0;
     const int w = header->width;
     const int h = header->height;
@@ -17,7 +17,9 @@ int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, 
         // 1:1 copy: cut the source to the picture and the destination with it.
         if (xSrc < 0) {
             const int d = -xSrc;
-            xSrc = 0; xDst += d; wSrc -= d;
+            xSrc = 0;
+            xDst += d;
+            wSrc -= d;
         }
         if (xSrc + wSrc > w) wSrc = w - xSrc;
         if (ySrc < 0) {  // rows below the bottom are the destination's lowest rows
@@ -26,7 +28,8 @@ int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, 
         }
         if (ySrc + hSrc > h) {  // rows above the top are the destination's first rows
             const int d = ySrc + hSrc - h;
-            hSrc -= d; yDst += d;
+            hSrc -= d;
+            yDst += d;
         }
         if (wSrc <= 0 || hSrc <= 0) return 0;
         wDst = wSrc;
@@ -42,8 +45,7 @@ int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, 
     clean.planes = 1;
     clean.bitCount = 24;
     clean.sizeImage = static_cast<uint32_t>(((w * 3 + 3) & ~3) * h);
-    return plat::StretchDIBits(hdc, xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc, pixels,
-                               &clean);
+    return plat::StretchDIBits(hdc, xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc, pixels, &clean);
 }
 
 namespace {

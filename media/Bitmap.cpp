@@ -127,14 +127,12 @@ bool Bitmap::LoadDat(const char* name) {
         return false;
     }
     switch (Decode(file.data(), file.size())) {
-    case DecodeResult::Ok:
-        return true;
+    case DecodeResult::Ok: return true;
     case DecodeResult::NotSupported:
         plat::MessageBoxA(nullptr, "24 or 8 ビットBMPファイルしか読み込めません", name,
                           plat::kMbOk);
         return false;
-    case DecodeResult::OutOfMemory:
-        break;
+    case DecodeResult::OutOfMemory: break;
     }
     return false;
 }

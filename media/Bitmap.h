@@ -34,9 +34,9 @@ public:
     const uint8_t* Pixels() const { return pixels; }
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }
-    int32_t BitCount() const { return bitCount; }  // the file's 8 or 24
-    int32_t LB() const { return lb; }              // bytes per stored row
-    int32_t PB() const { return pb; }              // bytes per pixel, 3
+    int32_t BitCount() const { return bitCount; }         // the file's 8 or 24
+    int32_t LB() const { return lb; }                     // bytes per stored row
+    int32_t PB() const { return pb; }                     // bytes per pixel, 3
     size_t HeaderAreaSize() const { return headerArea; }  // 40, or 1064 for 8-bit files
     const uint8_t* Block() const { return block.get(); }
     size_t PixelAreaSize() const { return blockSize - headerArea; }  // LB x height

@@ -28,9 +28,9 @@ enum Scene : uint8_t {
 struct Picture {
     const char* name;  // the file is BITMAP/<name>.dat
     int width, height;
-    int cols, rows;    // the grid of equal cells the painters draw from
-    bool keyed;        // kColourKey pixels are see-through; otherwise copied whole, key-free
-    uint8_t scenes;    // Scene bits
+    int cols, rows;  // the grid of equal cells the painters draw from
+    bool keyed;      // kColourKey pixels are see-through; otherwise copied whole, key-free
+    uint8_t scenes;  // Scene bits
 };
 
 constexpr uint8_t kTitleAndEnding = kTitle | kEnding;

@@ -48,8 +48,8 @@ int32_t MusicPlayer::Init(plat::WindowHandle hwnd) {
     } else if (!plat::music::InitAudio(performance, kPathSharedStereoPlusReverb, kChannels,
                                        kAudioFeaturesAll)) {
         failed = "パフォーマンスとシンセサイザーの初期化失敗";
-    } else if (!plat::music::CreateStandardAudioPath(performance, kPathDynamic3d, kChannels,
-                                                     false, &audioPath)) {
+    } else if (!plat::music::CreateStandardAudioPath(performance, kPathDynamic3d, kChannels, false,
+                                                     &audioPath)) {
         failed = "オーディオパスの作成失敗";
     }
     if (failed != nullptr) {

@@ -13,8 +13,8 @@ public:
     MusicTrack(const MusicTrack&) = delete;
     MusicTrack& operator=(const MusicTrack&) = delete;
 
-    int32_t Init();                      // creates the loader; 0
-    int32_t Load(const char* name);      // 0; no segment when the file fails
+    int32_t Init();                  // creates the loader; 0
+    int32_t Load(const char* name);  // 0; no segment when the file fails
     // start, end 0, 0: the whole piece; repeats -1: for ever, 2: three plays.
     int32_t SetLoop(int64_t start, int64_t end, int32_t repeats);
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-struct Rgb { uint8_t b, g, r; };
+struct Rgb {
+    uint8_t b, g, r;
+};
 
 Rgb FromColor(uint32_t c) {
     return {static_cast<uint8_t>((c >> 16) & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
@@ -86,12 +88,12 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) 
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 struct RowJob {
-    const uint8_t* src;   // source pixel area
-    int64_t srcSize;      // its size; bytes past it read as zero
-    int64_t srcRow;       // byte offset of the cell row's first pixel
-    uint8_t* dstRow;      // canvas row
-    int64_t dstBase;      // byte offset in the canvas row of pixel j = 0
-    int64_t jLo, jHi;     // pixels to draw, [jLo, jHi)
+    const uint8_t* src;  // source pixel area
+    int64_t srcSize;     // its size; bytes past it read as zero
+    int64_t srcRow;      // byte offset of the cell row's first pixel
+    uint8_t* dstRow;     // canvas row
+    int64_t dstBase;     // byte offset in the canvas row of pixel j = 0
+    int64_t jLo, jHi;    // pixels to draw, [jLo, jHi)
     Rgb key, match, replacement;
     int g;
 };
@@ -116,7 +118,8 @@ public:
     // The first pixel from j on that is not the key (or end).
     int64_t SkipKeyed(const uint8_t* src, int64_t j, int64_t end) const {
 #ifdef __SSE2__
-        while (j + 4 <= end && 3 * j + 16 <= readable && KeyedOfFour(src + 3 * j) == kAllFour) j += 4;
+        while (j + 4 <= end && 3 * j + 16 <= readable && KeyedOfFour(src + 3 * j) == kAllFour)
+            j += 4;
 #endif
         for (; j < end; ++j) {
             if (!IsKey(src + 3 * j)) break;
@@ -199,7 +202,9 @@ void DrawRow(const RowJob& r) {
         uint8_t s[3];
         const int64_t so = r.srcRow + 3 * j;
         if (inside) {
-            s[0] = r.src[so]; s[1] = r.src[so + 1]; s[2] = r.src[so + 2];
+            s[0] = r.src[so];
+            s[1] = r.src[so + 1];
+            s[2] = r.src[so + 2];
         } else {
             for (int k = 0; k < 3; ++k) s[k] = so + k < r.srcSize ? r.src[so + k] : 0;
         }
@@ -210,12 +215,16 @@ void DrawRow(const RowJob& r) {
                     p[k] = static_cast<uint8_t>((p[k] * r.g) / 100 + (s[k] * (100 - r.g)) / 100);
                 }
             } else {
-                p[0] = s[0]; p[1] = s[1]; p[2] = s[2];
+                p[0] = s[0];
+                p[1] = s[1];
+                p[2] = s[2];
             }
         }
         if constexpr (Recolor) {
             if (Equals(s, r.match)) {
-                p[0] = r.replacement.b; p[1] = r.replacement.g; p[2] = r.replacement.r;
+                p[0] = r.replacement.b;
+                p[1] = r.replacement.g;
+                p[2] = r.replacement.r;
             }
         }
     }
@@ -223,9 +232,8 @@ void DrawRow(const RowJob& r) {
 
 }  // namespace
 
-bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, int row,
-                        int cols, int rows, int g, uint32_t key, uint32_t match,
-                        uint32_t replacement) {
+bool SpriteCanvas::Blit(Mode mode, const Bitmap* source, int x, int y, int col, int row, int cols,
+                        int rows, int g, uint32_t key, uint32_t match, uint32_t replacement) {
     if (source == nullptr || source->Pixels() == nullptr || source->Header() == nullptr) {
         return false;
     }
@@ -289,8 +297,8 @@ bool SpriteCanvas::DrawCell(const Bitmap* source, int x, int y, int col, int row
     return Blit(Mode::Plain, source, x, y, col, row, cols, rows, 0, key, 0, 0);
 }
 
-bool SpriteCanvas::DrawCellMirrored(const Bitmap* source, int x, int y, int col, int row,
-                                    int cols, int rows, uint32_t key) {
+bool SpriteCanvas::DrawCellMirrored(const Bitmap* source, int x, int y, int col, int row, int cols,
+                                    int rows, uint32_t key) {
     return Blit(Mode::Mirrored, source, x, y, col, row, cols, rows, 0, key, 0, 0);
 }
 

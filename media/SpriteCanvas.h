@@ -27,11 +27,11 @@ public:
 
     bool DrawCell(const Bitmap* source, int x, int y, int col, int row, int cols, int rows,
                   uint32_t key);
-    bool DrawCellMirrored(const Bitmap* source, int x, int y, int col, int row, int cols,
-                          int rows, uint32_t key);
+    bool DrawCellMirrored(const Bitmap* source, int x, int y, int col, int row, int cols, int rows,
+                          uint32_t key);
     // g: per cent of the canvas kept.
-    bool BlendCell(const Bitmap* source, int x, int y, int col, int row, int cols, int rows,
-                   int g, uint32_t key);
+    bool BlendCell(const Bitmap* source, int x, int y, int col, int row, int cols, int rows, int g,
+                   uint32_t key);
     bool DrawCellRecoloredRed(const Bitmap* source, int x, int y, int col, int row, int cols,
                               int rows, uint32_t key, uint32_t match, uint32_t replacement);
     bool DrawCellRecoloredBlue(const Bitmap* source, int x, int y, int col, int row, int cols,

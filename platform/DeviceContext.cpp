@@ -64,8 +64,8 @@ __attribute__((target("ssse3"))) void BgrToXrgbShuffled(const uint8_t* __restric
 // Eight pixels per step: two four-pixel groups, one in each half of the register.
 __attribute__((target("avx2"))) void BgrToXrgbWide(const uint8_t* __restrict in,
                                                    uint32_t* __restrict out, int n) {
-    const __m256i order = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
-                                           0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i order = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0,
+                                           1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     int i = 0;
     for (; i + 10 <= n; i += 8, in += 24) {
         const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
@@ -146,8 +146,10 @@ bool TextOutA(DcHandle hdc, int x, int y, const char* text, int32_t byteCount) {
     PixelTarget target{ws.frame.data(), kFrameWidth, ClipOf(*dc), dc->clip.data()};
     if (dc->bkMode == BkMode::Opaque) {
         int w = TextRenderer::Width(spec, text, byteCount);
-        for (int py = std::max(y, target.clip.top); py < std::min(y + spec.em, target.clip.bottom); ++py) {
-            for (int px = std::max(x, target.clip.left); px < std::min(x + w, target.clip.right); ++px) {
+        for (int py = std::max(y, target.clip.top); py < std::min(y + spec.em, target.clip.bottom);
+             ++py) {
+            for (int px = std::max(x, target.clip.left); px < std::min(x + w, target.clip.right);
+                 ++px) {
                 size_t at = static_cast<size_t>(py) * kFrameWidth + px;
                 if (dc->clip[at]) ws.frame[at] = kWhite;
             }
@@ -196,7 +198,9 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
                 continue;
             }
             for (int dx = x0Copy; dx < x1Copy; ++dx, p += 3) {
-                if (mask[dx]) out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+                if (mask[dx])
+                    out[dx] =
+                        static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
             }
             continue;
         }

@@ -10,7 +10,9 @@ namespace plat {
 class Encoding {
 public:
     // True for a byte that starts a two-byte CP932 character.
-    static bool IsLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+    static bool IsLeadByte(uint8_t b) {
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    }
     // Length in bytes of the character at text[i] (1 or 2; 1 for a lead byte at the end).
     static int CharLength(const char* text, int i, int byteCount);
     // The code point of one CP932 character of 1 or 2 bytes; 0 if it does not convert.

@@ -34,7 +34,8 @@ bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out) {
 std::string FileVersion(const char* cp932Path) {
     if (cp932Path == nullptr) return std::string();
     struct stat st;
-    if (stat(Cp932ToUtf8(cp932Path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string();
+    if (stat(Cp932ToUtf8(cp932Path).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::string();
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
            std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
            std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_ctim.tv_sec) + "." +

@@ -126,9 +126,7 @@ int32_t wvsprintfA(char* out, const char* format, va_list args) {
             PutField(o, s, len, "", left, false, width);
             break;
         }
-        case '%':
-            o.Put('%');
-            break;
+        case '%': o.Put('%'); break;
         case '\0':
             // A lone '%' at the end is copied as it stands.
             o.Put(start, static_cast<int>(p - start));

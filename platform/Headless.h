@@ -35,10 +35,14 @@ struct HeadlessConfig {
 
 namespace headless {
 
-struct BoxInfo { bool owned; std::string text, caption; uint32_t type; };  // CP932 bytes
+struct BoxInfo {
+    bool owned;
+    std::string text, caption;
+    uint32_t type;
+};  // CP932 bytes
 // Answers a message box; may call Advance() to run nested ticks. Default: IDOK / IDYES.
 using BoxHandler = std::function<int32_t(const BoxInfo&)>;
-void SetBoxHandler(BoxHandler);   // an empty handler restores the default
+void SetBoxHandler(BoxHandler);       // an empty handler restores the default
 const std::vector<BoxInfo>& Boxes();  // every box shown since the reset, in order
 int OpenBoxes();                      // boxes open now (nesting depth)
 
@@ -55,7 +59,7 @@ void SetIdleHandler(IdleHandler);
 void MouseMove(int x, int y);
 void LeftClick(int x, int y);
 void RightClick(int x, int y);
-void RequestClose();  // the close box: deferred while a box is open
+void RequestClose();        // the close box: deferred while a box is open
 void Advance(uint32_t ms);  // deliver input, paints and due ticks up to now + ms
 bool RunUntilIdle();        // dispatch everything pending at the current time
 void Elapse(uint32_t ms);   // move the clock on without dispatching, as a slow handler would
@@ -68,11 +72,14 @@ int ClientHeight();
 int WindowX();
 int WindowY();
 const uint32_t* Pixels();  // 840x484 XRGB, top-down; only the client part is meaningful
-int PixelStride();          // in pixels
+int PixelStride();         // in pixels
 bool DumpFrame(const std::string& path);  // the client area; BMP if the name ends ".bmp", else PNG
 std::optional<uint32_t> TimerPeriod(uint32_t id);
 
-struct Event { int64_t timeMs; std::string what; };  // SetTimer/KillTimer/MoveWindow/paint/box/music
+struct Event {
+    int64_t timeMs;
+    std::string what;
+};  // SetTimer/KillTimer/MoveWindow/paint/box/music
 const std::vector<Event>& Log();
 void ClearLog();
 void LogEvent(const std::string& what);  // for other parts of the layer (music)

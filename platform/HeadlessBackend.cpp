@@ -34,15 +34,13 @@ void Advance(uint32_t ms) {
     if (ws.backend == Backend::Sdl) return;
     const int64_t target = ws.virtualNow + ms;
     for (;;) {
-        while (ws.PumpOne()) {
-        }
+        while (ws.PumpOne()) {}
         std::optional<int64_t> due = ws.NextDue();
         if (!due || *due > target) break;
         ws.virtualNow = std::max(ws.virtualNow, *due);
     }
     ws.virtualNow = std::max(ws.virtualNow, target);
-    while (ws.PumpOne()) {
-    }
+    while (ws.PumpOne()) {}
 }
 
 bool RunUntilIdle() {

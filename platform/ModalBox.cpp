@@ -36,7 +36,8 @@ std::vector<std::string> Lines(const std::string& text) {
     size_t start = 0;
     for (;;) {
         size_t nl = text.find('\n', start);
-        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string line =
+            text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
         if (nl == std::string::npos) break;
@@ -45,7 +46,9 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-int TextW(const std::string& s) { return TextRenderer::Width(BoxFont(), s.data(), static_cast<int>(s.size())); }
+int TextW(const std::string& s) {
+    return TextRenderer::Width(BoxFont(), s.data(), static_cast<int>(s.size()));
+}
 
 void Fill(uint32_t* px, int stride, const Rect& clip, Rect r, uint32_t color) {
     r.left = std::max(r.left, clip.left);
@@ -77,8 +80,10 @@ void ModalBox::Layout(OpenBox& box, int clientW, int clientH) {
     for (const std::string& l : lines) textW = std::max(textW, TextW(l));
     box.buttonCount = IsYesNo(box.info.type) ? 2 : 1;
     int buttonsW = box.buttonCount * kButtonW + (box.buttonCount - 1) * 12;
-    int w = std::max({textW + 2 * kMargin, TextW(box.info.caption) + 2 * kMargin, buttonsW + 2 * kMargin, 200});
-    int h = kTitleH + kMargin + static_cast<int>(lines.size()) * kLineH + kMargin / 2 + kButtonH + 12;
+    int w = std::max(
+        {textW + 2 * kMargin, TextW(box.info.caption) + 2 * kMargin, buttonsW + 2 * kMargin, 200});
+    int h =
+        kTitleH + kMargin + static_cast<int>(lines.size()) * kLineH + kMargin / 2 + kButtonH + 12;
     int left = std::max(0, (clientW - w) / 2);
     int top = std::max(0, (clientH - h) / 2);
     box.frame = Rect{left, top, left + w, top + h};
@@ -105,14 +110,16 @@ void ModalBox::Draw(uint32_t* px, int stride, int clientW, int clientH, const Op
     Label(px, stride, clip, f.left + 8, f.top + 3, box.info.caption);
     std::vector<std::string> lines = Lines(box.info.text);
     for (size_t i = 0; i < lines.size(); ++i) {
-        Label(px, stride, clip, f.left + kMargin, f.top + kTitleH + kMargin / 2 + static_cast<int>(i) * kLineH + 6,
-              lines[i]);
+        Label(px, stride, clip, f.left + kMargin,
+              f.top + kTitleH + kMargin / 2 + static_cast<int>(i) * kLineH + 6, lines[i]);
     }
     for (int i = 0; i < box.buttonCount; ++i) {
         const Rect& b = box.buttons[i];
         Fill(px, stride, clip, b, kButtonFace);
         Frame(px, stride, clip, b, kButtonBorder);
-        std::string label = box.buttonIds[i] == kIdOk ? kOk : box.buttonIds[i] == kIdYes ? kYes : kNo;
+        std::string label = box.buttonIds[i] == kIdOk    ? kOk
+                            : box.buttonIds[i] == kIdYes ? kYes
+                                                         : kNo;
         Label(px, stride, clip, b.left + (kButtonW - TextW(label)) / 2, b.top + 4, label);
     }
 }
@@ -138,7 +145,8 @@ int32_t ModalBox::RunSdl(OpenBox& box) {
         if (ws.PumpOne()) continue;  // paints and ticks; input waits for the boxes to close
         SdlBackend::Present();
         std::optional<int64_t> due = ws.NextDue();
-        const int64_t wait = due ? std::max<int64_t>(0, *due - ws.Now()) : TerminationSignal::kPollMs;
+        const int64_t wait =
+            due ? std::max<int64_t>(0, *due - ws.Now()) : TerminationSignal::kPollMs;
         SdlBackend::WaitEvents(std::min<int64_t>(wait, TerminationSignal::kPollMs));
         if (TerminationSignal::Requested()) ws.PumpOne();  // destroys the window
     }

@@ -154,9 +154,9 @@ void DeleteInstance(State& s, Instance& in) {
 // Drops the instances already deleted.
 void Compact(Performance* p) {
     auto& v = p->instances;
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [](const Instance& in) { return in.synth == nullptr; }),
-            v.end());
+    v.erase(
+        std::remove_if(v.begin(), v.end(), [](const Instance& in) { return in.synth == nullptr; }),
+        v.end());
 }
 
 void StopInstances(State& s, Performance* p, int segmentId /* 0: all */) {
@@ -194,7 +194,10 @@ void MixPerformance(State& s, Performance* p, float* out, int frames) {
     // Finished pieces are dropped.
     bool any = false;
     for (auto& in : p->instances) {
-        if (in.done) { DeleteInstance(s, in); any = true; }
+        if (in.done) {
+            DeleteInstance(s, in);
+            any = true;
+        }
     }
     if (any) Compact(p);
 }
@@ -218,8 +221,8 @@ void OpenDevice(State& s) {
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.deviceTried || s.shutDown) return;
-        const bool want = s.deviceChoice == 1 ||
-                          (s.deviceChoice == -1 && SDL_WasInit(SDL_INIT_VIDEO) != 0);
+        const bool want =
+            s.deviceChoice == 1 || (s.deviceChoice == -1 && SDL_WasInit(SDL_INIT_VIDEO) != 0);
         if (!want) return;
         s.deviceTried = true;
     }
@@ -398,9 +401,8 @@ int32_t PlaySegmentEx(Performance* p, Segment* seg, uint32_t, AudioPath*) {
     in.synth = new_fluid_synth(settings);
     if (in.synth == nullptr) return -1;
     in.player = new_fluid_player(in.synth);
-    bool ok = in.player != nullptr &&
-              fluid_player_add_mem(in.player, seg->data->midi.data(), seg->data->midi.size()) ==
-                  FLUID_OK;
+    bool ok = in.player != nullptr && fluid_player_add_mem(in.player, seg->data->midi.data(),
+                                                           seg->data->midi.size()) == FLUID_OK;
     if (ok) {
         fluid_player_set_loop(in.player, seg->wholeLoop ? seg->loop : 1);
         ok = fluid_player_play(in.player) == FLUID_OK;

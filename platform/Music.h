@@ -11,7 +11,10 @@
 
 namespace plat::music {
 
-struct Loader; struct Performance; struct Segment; struct AudioPath;
+struct Loader;
+struct Performance;
+struct Segment;
+struct AudioPath;
 
 bool CreateLoader(Loader** out);
 bool SetSearchDirectory(Loader*, const std::string& dir);  // CP932
@@ -20,18 +23,18 @@ bool InitAudio(Performance*, uint32_t pathType, uint32_t channels, uint32_t flag
 bool CreateStandardAudioPath(Performance*, uint32_t type, uint32_t channels, bool activate,
                              AudioPath** out);
 bool LoadSegmentFromFile(Loader*, const char* path, Segment** out);  // "MUSIC/..."
-bool SetLoopPoints(Segment*, int64_t start, int64_t end);          // 0,0 = whole piece
-bool SetRepeats(Segment*, uint32_t repeats);                       // 0xFFFFFFFF = for ever
+bool SetLoopPoints(Segment*, int64_t start, int64_t end);            // 0,0 = whole piece
+bool SetRepeats(Segment*, uint32_t repeats);                         // 0xFFFFFFFF = for ever
 void SetStandardMidiFileParam(Segment*);
 bool Download(Segment*, Performance*);
 bool Unload(Segment*, Performance*);
 // Starts a new instance of the piece at once, from its beginning, mixed on top
 // of whatever plays on the performance. 0 on success.
 int32_t PlaySegmentEx(Performance*, Segment*, uint32_t flags, AudioPath* pathOrNull);
-void Stop(Performance*);               // every instance on it
-void StopEx(Performance*, Segment*);   // every instance of the segment
+void Stop(Performance*);              // every instance on it
+void StopEx(Performance*, Segment*);  // every instance of the segment
 void SetMasterVolume(Performance*, int32_t hundredthsOfDb);
-void CloseDown(Performance*);          // silent for good
+void CloseDown(Performance*);  // silent for good
 void Release(Loader*);
 void Release(Performance*);
 void Release(Segment*);

@@ -12,22 +12,41 @@
 
 namespace plat {
 
-struct Window;  using WindowHandle = Window*;
-struct Dc;      using DcHandle = Dc*;        // valid between BeginPaint and EndPaint
-struct GdiObj;  using GdiHandle = GdiObj*;   // the font, or a stock object token
+struct Window;
+using WindowHandle = Window*;
+struct Dc;
+using DcHandle = Dc*;  // valid between BeginPaint and EndPaint
+struct GdiObj;
+using GdiHandle = GdiObj*;  // the font, or a stock object token
 
-struct Rect { int32_t left, top, right, bottom; };  // right and bottom excluded
-struct PaintInfo { DcHandle hdc; bool erased; Rect bounds; };
+struct Rect {
+    int32_t left, top, right, bottom;
+};  // right and bottom excluded
+struct PaintInfo {
+    DcHandle hdc;
+    bool erased;
+    Rect bounds;
+};
 
 // 40 bytes, as read from a BMP file.
 struct DibHeader {
-    uint32_t size; int32_t width; int32_t height; uint16_t planes; uint16_t bitCount;
-    uint32_t compression, sizeImage; int32_t xPelsPerMeter, yPelsPerMeter;
+    uint32_t size;
+    int32_t width;
+    int32_t height;
+    uint16_t planes;
+    uint16_t bitCount;
+    uint32_t compression, sizeImage;
+    int32_t xPelsPerMeter, yPelsPerMeter;
     uint32_t clrUsed, clrImportant;
 };
 
 enum class Msg : uint32_t { Create, Destroy, Paint, Timer, MouseMove, LButtonDown, RButtonDown };
-struct Message { WindowHandle hwnd; Msg msg; uint32_t wParam; uint32_t lParam; };
+struct Message {
+    WindowHandle hwnd;
+    Msg msg;
+    uint32_t wParam;
+    uint32_t lParam;
+};
 using WindowProc = int32_t (*)(WindowHandle, Msg, uint32_t wParam, uint32_t lParam);
 
 enum class StockObject { SystemFont, WhiteBrush };
@@ -52,8 +71,8 @@ bool RegisterWindowClass(const char* className, WindowProc proc);
 // with the whole client invalid and erased: a queued paint follows. Client size =
 // outer size - (6, 28), at most 840x484. Null if the class is not registered, a window
 // exists already or Create returned -1.
-WindowHandle CreateMainWindow(const char* className, const char* title,
-                              int x, int y, int outerW, int outerH);
+WindowHandle CreateMainWindow(const char* className, const char* title, int x, int y, int outerW,
+                              int outerH);
 // Input first, then a paint while the update region is not empty, then a due tick.
 // False once PostQuitMessage was called (out.wParam = its code) or the window is gone.
 bool GetMessage(Message& out);
@@ -72,9 +91,8 @@ bool UpdateWindow(WindowHandle);  // paints now (nested) if the update region is
 DcHandle BeginPaint(WindowHandle, PaintInfo& out);
 void EndPaint(WindowHandle, const PaintInfo&);
 // 1:1 copy of a 24-bit bottom-up DIB; ySrc counts from the bottom row.
-int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst,
-                      int xSrc, int ySrc, int wSrc, int hSrc,
-                      const void* bits, const DibHeader* header);
+int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst, int xSrc, int ySrc,
+                      int wSrc, int hSrc, const void* bits, const DibHeader* header);
 
 // ---- text ----
 GdiHandle CreateFontA(int32_t height, int32_t width, int32_t escapement, int32_t orientation,
@@ -113,8 +131,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 
 // ---- random numbers and time ----
-int32_t Rand();            // glibc rand() on the game's own state
-void SRand(uint32_t seed); // srand()
-int64_t Time();            // time(NULL); fixed in the headless backend
+int32_t Rand();             // glibc rand() on the game's own state
+void SRand(uint32_t seed);  // srand()
+int64_t Time();             // time(NULL); fixed in the headless backend
 
 }  // namespace plat

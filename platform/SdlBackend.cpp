@@ -19,10 +19,11 @@ namespace {
 SDL_Window* gWindow = nullptr;
 bool gReady = false;
 int gX = kDefaultPos, gY = kDefaultPos;  // the position asked for last
-bool gPlacePending = false;               // apply it once the window is mapped
+bool gPlacePending = false;              // apply it once the window is mapped
 
 void Place() {
-    if (gWindow != nullptr && gX != kDefaultPos && gY != kDefaultPos) SDL_SetWindowPosition(gWindow, gX, gY);
+    if (gWindow != nullptr && gX != kDefaultPos && gY != kDefaultPos)
+        SDL_SetWindowPosition(gWindow, gX, gY);
 }
 std::vector<uint32_t> gCompose;
 SDL_Renderer* gRenderer = nullptr;  // only where the window has no software surface
@@ -64,7 +65,8 @@ void PresentPart(SDL_Rect r) {
     if (!ws.boxes.empty()) {
         gCompose = ws.frame;
         for (const OpenBox* box : ws.boxes) {
-            ModalBox::Draw(gCompose.data(), kFrameWidth, ws.window.clientW, ws.window.clientH, *box);
+            ModalBox::Draw(gCompose.data(), kFrameWidth, ws.window.clientW, ws.window.clientH,
+                           *box);
         }
         src = gCompose.data();
         gWholeFrame = true;  // a box can cover any part
@@ -90,12 +92,12 @@ void PresentPart(SDL_Rect r) {
     if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const int bpp = surface->format->BytesPerPixel;
-    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888,
-                      src + static_cast<size_t>(r.y) * kFrameWidth + r.x, kFrameWidth * 4,
-                      surface->format->format,
-                      static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(r.y) * surface->pitch +
-                          static_cast<ptrdiff_t>(r.x) * bpp,
-                      surface->pitch);
+    SDL_ConvertPixels(
+        r.w, r.h, SDL_PIXELFORMAT_RGB888, src + static_cast<size_t>(r.y) * kFrameWidth + r.x,
+        kFrameWidth * 4, surface->format->format,
+        static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(r.y) * surface->pitch +
+            static_cast<ptrdiff_t>(r.x) * bpp,
+        surface->pitch);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurfaceRects(gWindow, &r, 1);
     gWholeFrame = false;
@@ -104,14 +106,10 @@ void PresentPart(SDL_Rect r) {
 void Handle(const SDL_Event& e) {
     WindowSystem& ws = WindowSystem::Get();
     switch (e.type) {
-    case SDL_QUIT:
-        ws.closeRequested = true;
-        break;
+    case SDL_QUIT: ws.closeRequested = true; break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            ws.closeRequested = true;
-            break;
+        case SDL_WINDOWEVENT_CLOSE: ws.closeRequested = true; break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
             if (gPlacePending) {
@@ -125,8 +123,7 @@ void Handle(const SDL_Event& e) {
             // The retained pixels come back without a paint message.
             SdlBackend::Present();
             break;
-        default:
-            break;
+        default: break;
         }
         break;
     case SDL_MOUSEMOTION:
@@ -151,8 +148,7 @@ void Handle(const SDL_Event& e) {
             ws.closeRequested = true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -191,7 +187,8 @@ bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w
     int py = y == kDefaultPos ? static_cast<int>(SDL_WINDOWPOS_UNDEFINED) : y;
     gX = x;
     gY = y;
-    gWindow = SDL_CreateWindow(title.c_str(), px, py, std::max(w, 1), std::max(h, 1), SDL_WINDOW_HIDDEN);
+    gWindow =
+        SDL_CreateWindow(title.c_str(), px, py, std::max(w, 1), std::max(h, 1), SDL_WINDOW_HIDDEN);
     if (gWindow == nullptr) {
         std::fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
         return false;
@@ -215,7 +212,8 @@ void SdlBackend::ShowWindow() {
 }
 
 void SdlBackend::EnsureVisible() {
-    if (gWindow != nullptr && !(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(gWindow);
+    if (gWindow != nullptr && !(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_SHOWN))
+        SDL_ShowWindow(gWindow);
 }
 
 void SdlBackend::SetGeometry(int x, int y, int w, int h, bool sizeChanged) {
@@ -256,7 +254,8 @@ void SdlBackend::WaitEvents(int64_t timeoutMs) {
     if (!gReady) return;
     SDL_Event e;
     int got = timeoutMs < 0 ? SDL_WaitEvent(&e)
-                            : SDL_WaitEventTimeout(&e, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)));
+                            : SDL_WaitEventTimeout(
+                                  &e, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)));
     if (got) Handle(e);
     PollEvents();
 }

@@ -19,7 +19,7 @@ public:
     static void EnsureVisible();  // for a box opened before the window is shown
     static void SetGeometry(int x, int y, int w, int h, bool sizeChanged);
     static void DestroyWindow();
-    static void Present();                     // the whole client
+    static void Present();                         // the whole client
     static void PresentRect(const Rect& damaged);  // only what a paint changed
     static void PollEvents();
     static void WaitEvents(int64_t timeoutMs);  // < 0: until an event comes

@@ -14,7 +14,8 @@ namespace plat {
 
 namespace {
 
-constexpr char kFontFace[] = "\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d";  // the game's face, UTF-8
+constexpr char kFontFace[] =
+    "\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d";  // the game's face, UTF-8
 constexpr char kFallbackFamily[] = "IPAMincho";
 constexpr char kFallbackFile[] = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
 
@@ -86,7 +87,8 @@ TextRenderer::Face& TextRenderer::FaceFor(const std::string& cp932Face) {
 
 std::string TextRenderer::FontFile(const std::string& face) { return FaceFor(face).file; }
 
-const TextRenderer::Glyph& TextRenderer::GlyphFor(Face& f, uint32_t codepoint, const FontSpec& font) {
+const TextRenderer::Glyph& TextRenderer::GlyphFor(Face& f, uint32_t codepoint,
+                                                  const FontSpec& font) {
     auto key = std::make_tuple(codepoint, font.em, font.bold, font.italic);
     auto it = f.glyphs.find(key);
     if (it != f.glyphs.end()) return it->second;

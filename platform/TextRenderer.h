@@ -32,7 +32,7 @@ struct FontSpec {
 
 class TextRenderer {
 public:
-    static constexpr int kBaseline = 14;  // at a 16 px em
+    static constexpr int kBaseline = 14;        // at a 16 px em
     static constexpr int kItalicShear = 13107;  // 0.2 in 16.16
 
     static TextRenderer& Get();
@@ -47,7 +47,7 @@ public:
 private:
     struct Glyph {
         int left = 0, top = 0, width = 0, height = 0;  // top: rows above the baseline
-        std::vector<uint8_t> bits;                      // width x height, 1 = ink
+        std::vector<uint8_t> bits;                     // width x height, 1 = ink
     };
     struct Face {
         void* ftFace = nullptr;  // FT_Face, null if nothing was found

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/GameRandom.h"
 #include "platform/MousePosition.h"
@@ -124,7 +124,8 @@ void WindowSystem::SetRegionBytes(const Rect& r, uint8_t value) {
         std::memset(at, value, static_cast<size_t>(bottom - top) * kFrameWidth);
         return;
     }
-    for (int y = top; y < bottom; ++y, at += kFrameWidth) std::memset(at + left, value, right - left);
+    for (int y = top; y < bottom; ++y, at += kFrameWidth)
+        std::memset(at + left, value, right - left);
 }
 
 std::optional<int64_t> WindowSystem::NextDue() const {
@@ -311,7 +312,8 @@ bool GetMessage(Message& out) {
         }
         std::optional<int64_t> due = ws.NextDue();
         if (ws.backend == Backend::Sdl) {
-            const int64_t wait = due ? std::max<int64_t>(0, *due - ws.Now()) : TerminationSignal::kPollMs;
+            const int64_t wait =
+                due ? std::max<int64_t>(0, *due - ws.Now()) : TerminationSignal::kPollMs;
             SdlBackend::WaitEvents(std::min<int64_t>(wait, TerminationSignal::kPollMs));
             continue;
         }

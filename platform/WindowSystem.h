@@ -101,8 +101,8 @@ public:
     WindowProc proc = nullptr;
     Window window;
 
-    std::vector<uint32_t> frame;   // kFrameWidth x kFrameHeight, XRGB, top-down
-    std::vector<uint8_t> region;   // update region, one byte per pixel
+    std::vector<uint32_t> frame;  // kFrameWidth x kFrameHeight, XRGB, top-down
+    std::vector<uint8_t> region;  // update region, one byte per pixel
     bool regionEmpty = true;
     bool regionErase = false;
     Rect regionBounds{0, 0, 0, 0};

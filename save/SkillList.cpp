@@ -14,7 +14,8 @@ bool SkillList::Read(ByteReader& in) {
     for (int32_t j = 0; j < count; ++j) {
         SkillRecord record;
         std::memcpy(record.bytes.data(), in.Take(SkillRecord::kSize), SkillRecord::kSize);
-        if (!NameTable::IsKnown(static_cast<uint32_t>(record.Int(SkillRecord::kName)))) return false;
+        if (!NameTable::IsKnown(static_cast<uint32_t>(record.Int(SkillRecord::kName))))
+            return false;
         read.AddFromRecord(record);
     }
     skills.swap(read.skills);

@@ -13,7 +13,8 @@ uint64_t Mix(uint64_t h, const uint8_t* p, size_t n) {
 
 uint64_t MixFile(uint64_t h, const std::vector<uint8_t>& bytes) {
     const uint32_t n = static_cast<uint32_t>(bytes.size());
-    const uint8_t len[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
+    const uint8_t len[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
+                            static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
     return Mix(Mix(h, len, 4), bytes.data(), bytes.size());
 }
 

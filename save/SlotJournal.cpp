@@ -160,8 +160,7 @@ void SlotJournal::Recover() {
         if (file.rfind("datafile", 0) == 0 && file.size() > 8 &&
             file.compare(file.size() - 8, 8, ".journal") == 0)
             markers.push_back(file);
-        else if (IsSlotTemporary(file))
-            temporaries.push_back(file);
+        else if (IsSlotTemporary(file)) temporaries.push_back(file);
     }
     bool changed = false;
     for (const std::string& m : markers) {

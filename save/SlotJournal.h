@@ -21,9 +21,9 @@ class SlotJournal {
 public:
     // Points of the commit, in order; a test may stop the commit at any of them.
     enum class Step {
-        MarkerWritten,    // marker complete on disk, no rename done
-        Renamed,          // after each rename (index = the file, 0-based)
-        MarkerRemoving,   // every file renamed, marker still there
+        MarkerWritten,   // marker complete on disk, no rename done
+        Renamed,         // after each rename (index = the file, 0-based)
+        MarkerRemoving,  // every file renamed, marker still there
         Done,
     };
     // Returns false to stop the commit right there, as a kill would.

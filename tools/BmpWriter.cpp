@@ -41,14 +41,17 @@ std::vector<uint8_t> BmpWriter::Encode(int width, int height, const std::vector<
             out.push_back(row[x * 3 + 1]);
             out.push_back(row[x * 3 + 0]);
         }
-        for (uint32_t pad = static_cast<uint32_t>(width) * 3; pad < rowBytes; ++pad) out.push_back(0);
+        for (uint32_t pad = static_cast<uint32_t>(width) * 3; pad < rowBytes; ++pad)
+            out.push_back(0);
     }
     return out;
 }
 
 bool BmpWriter::Write(const std::filesystem::path& path, int width, int height,
                       const std::vector<uint8_t>& rgb) {
-    if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) return false;
+    if (width <= 0 || height <= 0 ||
+        rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3)
+        return false;
     std::vector<uint8_t> bytes = Encode(width, height, rgb);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;

@@ -96,7 +96,8 @@ void BoardPainter::CommandBackground(const Painter& p, const Painter* map) {
     const int size = 300, left = 270, top = 40;
     Painter print(size, size);
     cairo_t* pc = print.Cr();
-    cairo_scale(pc, static_cast<double>(size) / map->Width(), static_cast<double>(size) / map->Height());
+    cairo_scale(pc, static_cast<double>(size) / map->Width(),
+                static_cast<double>(size) / map->Height());
     cairo_set_source_surface(pc, map->Surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(pc), CAIRO_FILTER_GOOD);
     cairo_paint(pc);
@@ -110,11 +111,14 @@ void BoardPainter::CommandBackground(const Painter& p, const Painter* map) {
             double r = std::pow(std::pow(std::fabs(dx), 4) + std::pow(std::fabs(dy), 4), 0.25);
             double fade = std::clamp((1.0 - r) * 6.0, 0.0, 1.0);
             uint32_t s = src[x];
-            double lum = (0.3 * ((s >> 16) & 255) + 0.59 * ((s >> 8) & 255) + 0.11 * (s & 255)) / 255.0;
+            double lum =
+                (0.3 * ((s >> 16) & 255) + 0.59 * ((s >> 8) & 255) + 0.11 * (s & 255)) / 255.0;
             double k = 1.0 - (1.0 - lum) * 0.30 * fade;
             uint32_t d = dst[left + x];
             auto c = [&](int shift, double extra) {
-                return static_cast<uint32_t>(std::clamp(((d >> shift) & 255) * k * extra, 0.0, 255.0)) << shift;
+                return static_cast<uint32_t>(
+                           std::clamp(((d >> shift) & 255) * k * extra, 0.0, 255.0))
+                       << shift;
             };
             dst[left + x] = 0xFF000000u | c(16, 1.0) | c(8, 0.99) | c(0, 0.97 + 0.03 * (1 - fade));
         }
@@ -184,7 +188,8 @@ void BoardPainter::TitleBackground(const Painter& p) {
     RightPaper(p);
 }
 
-void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, const char* slotLabel) {
+void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes,
+                         const char* slotLabel) {
     // frame pixel (u, t) is window (140 + u, t)
     Style::Parchment(p, 0, 0, p.Width(), p.Height(), 140, 0);
     cairo_t* cr = p.Cr();
@@ -202,7 +207,8 @@ void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, c
             cairo_fill(cr);
         }
         Style::GiltLine(p, 10, 331.5, 490, 331.5);
-    } else if (kind == FrameKind::Person || kind == FrameKind::Country || kind == FrameKind::TitleCountry) {
+    } else if (kind == FrameKind::Person || kind == FrameKind::Country ||
+               kind == FrameKind::TitleCountry) {
         Style::Inset(p, 3, 3, 66, 66);
         Painter::SetColour(cr, 0x8A6A3A, 0.12);
         // the title's country sheet lists four skills at y 15..91: its header runs lower
@@ -240,7 +246,8 @@ void BoardPainter::Frame(const Painter& p, FrameKind kind, const Holes& holes, c
     }
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    if (holes.pagerLeft > 0) cairo_rectangle(cr, holes.pagerLeft - 140, 344, 640 - holes.pagerLeft, 36);
+    if (holes.pagerLeft > 0)
+        cairo_rectangle(cr, holes.pagerLeft - 140, 344, 640 - holes.pagerLeft, 36);
     if (holes.portrait) cairo_rectangle(cr, 4, 4, 64, 64);
     if (holes.checks)
         for (int i = 0; i < 15; ++i) cairo_rectangle(cr, 20, 32 + 20 * i, 16, 16);

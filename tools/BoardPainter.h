@@ -12,9 +12,9 @@ public:
 
     enum class FrameKind { List, Person, Country, Slots, TitleCountry };
     struct Holes {
-        int pagerLeft = 0;       // window x where the pager band begins (0: no hole)
-        bool portrait = false;   // the 64x64 portrait box
-        bool checks = false;     // the 15 check-mark cells
+        int pagerLeft = 0;      // window x where the pager band begins (0: no hole)
+        bool portrait = false;  // the 64x64 portrait box
+        bool checks = false;    // the 15 check-mark cells
     };
     // A frame drawn at window (140, 0); slot frames carry their four buttons.
     static void Frame(const Painter& p, FrameKind kind, const Holes& holes, const char* slotLabel);

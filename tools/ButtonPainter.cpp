@@ -6,7 +6,8 @@
 
 void ButtonPainter::Strip(const Painter& p, double y, double w, double h) {
     cairo_t* cr = p.Cr();
-    Style::Wood(p, 0, static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), Style::kWood, 41);
+    Style::Wood(p, 0, static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), Style::kWood,
+                41);
     Painter::SetColour(cr, 0x1A0E06);
     cairo_set_line_width(cr, 1);
     cairo_rectangle(cr, 0.5, y + 0.5, w - 1, h - 1);
@@ -23,8 +24,10 @@ void ButtonPainter::Pager(const Painter& p, Arrows arrows, const char* action) {
         double y = band * 36.0;
         Strip(p, y, w, 36);
         auto state = [](bool on) { return on ? Style::Button::Normal : Style::Button::Disabled; };
-        Style::Direction prev = arrows == Arrows::UpDown ? Style::Direction::Up : Style::Direction::Left;
-        Style::Direction next = arrows == Arrows::UpDown ? Style::Direction::Down : Style::Direction::Right;
+        Style::Direction prev =
+            arrows == Arrows::UpDown ? Style::Direction::Up : Style::Direction::Left;
+        Style::Direction next =
+            arrows == Arrows::UpDown ? Style::Direction::Down : Style::Direction::Right;
         Style::Arrow(p, 4, y + 4, 28, 28, prev, state(PreviousShown(row)));
         Style::Arrow(p, 40, y + 4, 28, 28, next, state(NextShown(row)));
         if (action) Style::PlateLabel(p, action, 76, y + 4, 120, 28, 18, Style::Button::Normal);
@@ -98,9 +101,7 @@ void ButtonPainter::CheckMarks(const Painter& p) {
             box(x + 3, y + 2, 2, 4, 0xFFFFFF);
             box(x + 2, y + 3, 4, 2, 0xFFFFFF);
             break;
-        case 3:
-            box(x + 2, y + 3, 4, 2, 0xFFFFFF);
-            break;
+        case 3: box(x + 2, y + 3, 4, 2, 0xFFFFFF); break;
         case 5:
             // a tick over the box, its stroke running up past the top right
             Painter::SetColour(cr, 0xC01010);
@@ -119,8 +120,7 @@ void ButtonPainter::CheckMarks(const Painter& p) {
                 box(x + 5 - k, y + 2 + k, 1, 1, 0xE8E0D0);
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     cairo_restore(cr);
@@ -130,7 +130,9 @@ void ButtonPainter::TitleButtons(const Painter& p) {
     for (int band = 0; band < 3; ++band) {
         int row = 2 - band;  // 2: none lit, 1: new game lit, 0: load lit
         double y = band * 56.0;
-        Style::PlateLabel(p, "はじめから", 0, y, 116, 28, 17, row == 1 ? Style::Button::Lit : Style::Button::Normal);
-        Style::PlateLabel(p, "つづきから", 0, y + 28, 116, 28, 17, row == 0 ? Style::Button::Lit : Style::Button::Normal);
+        Style::PlateLabel(p, "はじめから", 0, y, 116, 28, 17,
+                          row == 1 ? Style::Button::Lit : Style::Button::Normal);
+        Style::PlateLabel(p, "つづきから", 0, y + 28, 116, 28, 17,
+                          row == 0 ? Style::Button::Lit : Style::Button::Normal);
     }
 }

@@ -52,7 +52,8 @@ void Star(cairo_t* cr, double cx, double cy, double r, int points, uint32_t colo
 
 void Glow(cairo_t* cr, double cx, double cy, double r, uint32_t colour, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    double cred = ((colour >> 16) & 255) / 255.0, cg = ((colour >> 8) & 255) / 255.0, cb = (colour & 255) / 255.0;
+    double cred = ((colour >> 16) & 255) / 255.0, cg = ((colour >> 8) & 255) / 255.0,
+           cb = (colour & 255) / 255.0;
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
     cairo_pattern_add_color_stop_rgba(g, 0.35, cred, cg, cb, alpha);
     cairo_pattern_add_color_stop_rgba(g, 1, cred, cg, cb, 0);
@@ -66,8 +67,10 @@ void Flame(cairo_t* cr, double x, double base, double h, double w, uint32_t oute
     for (int pass = 0; pass < 2; ++pass) {
         double s = pass == 0 ? 1.0 : 0.55;
         cairo_move_to(cr, x - w * s, base);
-        cairo_curve_to(cr, x - w * s, base - h * 0.5 * s, x - w * 0.2, base - h * 0.6, x + w * 0.1, base - h * s);
-        cairo_curve_to(cr, x + w * 0.4 * s, base - h * 0.55, x + w * s, base - h * 0.4 * s, x + w * s, base);
+        cairo_curve_to(cr, x - w * s, base - h * 0.5 * s, x - w * 0.2, base - h * 0.6, x + w * 0.1,
+                       base - h * s);
+        cairo_curve_to(cr, x + w * 0.4 * s, base - h * 0.55, x + w * s, base - h * 0.4 * s,
+                       x + w * s, base);
         cairo_close_path(cr);
         Rgb(cr, pass == 0 ? outer : inner, pass == 0 ? 0.95 : 1.0);
         cairo_fill(cr);
@@ -99,7 +102,7 @@ void Bolt(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1, dou
 
 void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
     Rng rng(static_cast<uint64_t>(row) * 131 + static_cast<uint64_t>(f) * 7 + 5);
-    const double grow = (f + 1) / 4.0;    // 0.25 .. 1
+    const double grow = (f + 1) / 4.0;     // 0.25 .. 1
     const double two = (f % 2 + 1) / 2.0;  // two-frame loops: 0.5, 1
     switch (kind) {
     case Kind::Slash:
@@ -126,8 +129,9 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         if (kind == Kind::Impact)
             for (int i = 0; i < 6; ++i) {
                 double a = rng.Range(0, 2 * M_PI);
-                Line(cr, 24 + std::cos(a) * 8, 24 + std::sin(a) * 8, 24 + std::cos(a) * (14 + 8 * t),
-                     24 + std::sin(a) * (14 + 8 * t), 1.5, 0xFFE080);
+                Line(cr, 24 + std::cos(a) * 8, 24 + std::sin(a) * 8,
+                     24 + std::cos(a) * (14 + 8 * t), 24 + std::sin(a) * (14 + 8 * t), 1.5,
+                     0xFFE080);
             }
         break;
     }
@@ -159,7 +163,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
     case Kind::Light:
         for (int i = 0; i < 6; ++i) {
             double x = rng.Range(6, 42), y = rng.Range(6, 42);
-            Star(cr, x, y, 3 + 5 * grow * rng.Range(0.6, 1.0), 4, kind == Kind::Light ? 0xFFFFD0 : 0xC0E8FF, 1.0);
+            Star(cr, x, y, 3 + 5 * grow * rng.Range(0.6, 1.0), 4,
+                 kind == Kind::Light ? 0xFFFFD0 : 0xC0E8FF, 1.0);
         }
         Glow(cr, 24, 24, 10 + 8 * grow, 0xFFFFA0, 0.5);
         break;
@@ -170,7 +175,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         for (int i = 0; i < 5; ++i) {
             double a = M_PI + i * M_PI / 4;
             cairo_move_to(cr, 24, 38);
-            cairo_line_to(cr, 24 + std::cos(a) * 20 * grow + rng.Range(-3, 3), 38 + std::sin(a) * 12 * grow);
+            cairo_line_to(cr, 24 + std::cos(a) * 20 * grow + rng.Range(-3, 3),
+                          38 + std::sin(a) * 12 * grow);
         }
         cairo_stroke(cr);
         for (int i = 0; i < 6; ++i) {
@@ -188,7 +194,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         int n = kind == Kind::HolyFire ? 4 : 3;
         for (int i = 0; i < n; ++i) {
             double x = 10 + i * (28.0 / (n - 1)) + rng.Range(-2, 2);
-            double h = (kind == Kind::HolyFire ? 18 + 16 * grow : 20 + 12 * two) * rng.Range(0.75, 1.0);
+            double h =
+                (kind == Kind::HolyFire ? 18 + 16 * grow : 20 + 12 * two) * rng.Range(0.75, 1.0);
             Flame(cr, x, 46, h, 7, kind == Kind::HolyFire ? 0xFFC030 : 0xE84010,
                   kind == Kind::HolyFire ? 0xFFFFE0 : 0xFFD040);
         }
@@ -199,7 +206,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
         double t = grow;
         for (int i = 0; i < 3; ++i) {
             double o = (i - 1) * 8;
-            Line(cr, 10 + o, 6, 10 + o + 26 * t, 6 + 34 * t, 2.4, kind == Kind::Fangs ? 0xE02020 : 0xF04040);
+            Line(cr, 10 + o, 6, 10 + o + 26 * t, 6 + 34 * t, 2.4,
+                 kind == Kind::Fangs ? 0xE02020 : 0xF04040);
             if (kind == Kind::CrossFang && f >= 2)
                 Line(cr, 38 + o, 6, 38 + o - 26 * (t - 0.25), 6 + 34 * (t - 0.25), 2.4, 0xF0F0FF);
         }
@@ -232,7 +240,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
             Line(cr, 30, 2, 22, 4 + 42 * two, 4.5, 0x90B0FF);
         } else {
             Line(cr, 6, 6, 42, 42, 4, 0xA0F0FF);
-            Line(cr, 42, 6, 6 + 36 * (f == 2 ? 0.5 : 1.0), 6 + 36 * (f == 2 ? 0.5 : 1.0), 4, 0xA0F0FF);
+            Line(cr, 42, 6, 6 + 36 * (f == 2 ? 0.5 : 1.0), 6 + 36 * (f == 2 ? 0.5 : 1.0), 4,
+                 0xA0F0FF);
             Glow(cr, 24, 24, 12, 0xFFFFFF, 0.6);
         }
         break;
@@ -270,7 +279,8 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
             Star(cr, 2 + 44 * two, 24, 6, 4, 0xFFFFFF, 1.0);
         } else {
             Line(cr, 4, 4, 44, 44, 3.5, 0xFFF0A0);
-            Line(cr, 44, 4, 4 + 40 * (f == 2 ? 0.5 : 1.0), 4 + 40 * (f == 2 ? 0.5 : 1.0), 3.5, 0xFFF0A0);
+            Line(cr, 44, 4, 4 + 40 * (f == 2 ? 0.5 : 1.0), 4 + 40 * (f == 2 ? 0.5 : 1.0), 3.5,
+                 0xFFF0A0);
         }
         break;
     case Kind::GigaSlash:
@@ -294,11 +304,11 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
 
 void EffectPainter::Paint(const Painter& p) {
     static const Kind kRows[26] = {
-        Kind::Slash,     Kind::Burst,    Kind::ReverseWind, Kind::Pillar,    Kind::Sparkle,
-        Kind::Shatter,   Kind::HolyFire, Kind::Fangs,       Kind::Ice,       Kind::FireSlash,
-        Kind::Phantom,   Kind::DownSlash, Kind::Water,      Kind::Dark,      Kind::Light,
-        Kind::Petals,    Kind::Lightning, Kind::Mist,       Kind::Gale,      Kind::Flash,
-        Kind::CrossFang, Kind::Impact,   Kind::GigaSlash,   Kind::Rush,      Kind::Cross,
+        Kind::Slash,      Kind::Burst,     Kind::ReverseWind, Kind::Pillar, Kind::Sparkle,
+        Kind::Shatter,    Kind::HolyFire,  Kind::Fangs,       Kind::Ice,    Kind::FireSlash,
+        Kind::Phantom,    Kind::DownSlash, Kind::Water,       Kind::Dark,   Kind::Light,
+        Kind::Petals,     Kind::Lightning, Kind::Mist,        Kind::Gale,   Kind::Flash,
+        Kind::CrossFang,  Kind::Impact,    Kind::GigaSlash,   Kind::Rush,   Kind::Cross,
         Kind::DoubleSlash};
     cairo_t* cr = p.Cr();
     for (int row = 0; row < 26; ++row) {

@@ -9,9 +9,32 @@ public:
 
 private:
     enum class Kind {
-        Slash, Burst, ReverseWind, Pillar, Sparkle, Shatter, HolyFire, Fangs, Ice, FireSlash,
-        Phantom, DownSlash, Water, Dark, Light, Petals, Lightning, Mist, Gale, Flash, CrossFang,
-        Impact, GigaSlash, Rush, Cross, DoubleSlash
+        Slash,
+        Burst,
+        ReverseWind,
+        Pillar,
+        Sparkle,
+        Shatter,
+        HolyFire,
+        Fangs,
+        Ice,
+        FireSlash,
+        Phantom,
+        DownSlash,
+        Water,
+        Dark,
+        Light,
+        Petals,
+        Lightning,
+        Mist,
+        Gale,
+        Flash,
+        CrossFang,
+        Impact,
+        GigaSlash,
+        Rush,
+        Cross,
+        DoubleSlash
     };
     static void Frame(cairo_t* cr, Kind kind, int frame, int row);
 };

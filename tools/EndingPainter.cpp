@@ -83,7 +83,9 @@ void EndingPainter::ThroneRoom(const Painter& p) {
         for (int k = 0; k <= 6; ++k) {
             double fold = 0.5 + 0.5 * std::cos(k * M_PI / 1.5);
             double side = rightSide ? 1 - k / 6.0 : k / 6.0;
-            Stop(g, k / 6.0, Painter::Mix(0x4A0608, 0xD83028, std::clamp(0.25 + fold * 0.45 + side * 0.3, 0.0, 1.0)));
+            Stop(g, k / 6.0,
+                 Painter::Mix(0x4A0608, 0xD83028,
+                              std::clamp(0.25 + fold * 0.45 + side * 0.3, 0.0, 1.0)));
         }
         cairo_set_source(cr, g);
         cairo_fill_preserve(cr);
@@ -163,7 +165,8 @@ void EndingPainter::ThroneRoom(const Painter& p) {
 }
 
 void EndingPainter::King(const Painter& p) {
-    // five cells of 160x200: standing, lifting, sword high, sword high with a gleam, cape in the wind
+    // five cells of 160x200: standing, lifting, sword high, sword high with a gleam, cape in the
+    // wind
     cairo_t* cr = p.Cr();
     for (int cell = 0; cell < 5; ++cell) {
         cairo_save(cr);
@@ -231,7 +234,12 @@ void EndingPainter::King(const Painter& p) {
         cairo_fill(cr);
         // sword arm
         double angle = cell == 0 ? 1.35 : cell == 1 ? 0.2 : -1.45;
-        double hx = cell == 0 ? 106 : cell == 1 ? 118 : 110, hy = cell == 0 ? 140 : cell == 1 ? 84 : 40;
+        double hx = cell == 0   ? 106
+                    : cell == 1 ? 118
+                                : 110,
+               hy = cell == 0   ? 140
+                    : cell == 1 ? 84
+                                : 40;
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         Rgb(cr, 0x140C08);
         cairo_set_line_width(cr, 13);
@@ -260,7 +268,8 @@ void EndingPainter::King(const Painter& p) {
             for (int i = 0; i < 8; ++i) {
                 double a = i * M_PI / 4;
                 cairo_move_to(cr, tx, ty);
-                cairo_line_to(cr, tx + std::cos(a) * (i % 2 ? 8 : 16), ty + std::sin(a) * (i % 2 ? 8 : 16));
+                cairo_line_to(cr, tx + std::cos(a) * (i % 2 ? 8 : 16),
+                              ty + std::sin(a) * (i % 2 ? 8 : 16));
             }
             Rgb(cr, 0xFFFFE0);
             cairo_set_line_width(cr, 2.5);
@@ -420,7 +429,8 @@ void EndingPainter::Flag(const Painter& p) {
         cairo_fill(cr);
         for (int k = 0; k < 3; ++k) {
             cairo_arc(cr, 38 + k * 18, cy - 11 - (k == 1 ? 4 : 0), 2, 0, 2 * M_PI);
-            FillRadial(cr, 37.5 + k * 18, cy - 12 - (k == 1 ? 4 : 0), 2.4, 0xFFFFFF, 0xC8A030, false);
+            FillRadial(cr, 37.5 + k * 18, cy - 12 - (k == 1 ? 4 : 0), 2.4, 0xFFFFFF, 0xC8A030,
+                       false);
         }
         cairo_arc(cr, 56, cy + 2, 2.6, 0, 2 * M_PI);
         FillRadial(cr, 55, cy + 1, 3, 0xFF9080, 0x901010, false);
@@ -526,10 +536,13 @@ void EndingPainter::Tree(const Painter& p) {
     trunk();
     Outline(cr, 2);
     // the crown: clumps of leaves, outlined as one, lit from the upper right
-    struct Clump { double x, y, r; };
+    struct Clump {
+        double x, y, r;
+    };
     std::vector<Clump> clumps;
-    const Clump base[] = {{128, 66, 52}, {78, 84, 46}, {176, 92, 44}, {120, 118, 50}, {64, 130, 34},
-                          {186, 136, 34}, {96, 40, 36}, {160, 44, 38}, {40, 104, 28}, {216, 112, 26}};
+    const Clump base[] = {{128, 66, 52}, {78, 84, 46},   {176, 92, 44}, {120, 118, 50},
+                          {64, 130, 34}, {186, 136, 34}, {96, 40, 36},  {160, 44, 38},
+                          {40, 104, 28}, {216, 112, 26}};
     for (const Clump& c : base) clumps.push_back(c);
     auto crown = [&] {
         cairo_new_path(cr);
@@ -547,15 +560,16 @@ void EndingPainter::Tree(const Painter& p) {
     // each clump shaded, then dappled with leaves
     std::vector<size_t> order(clumps.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return clumps[a].y > clumps[b].y; });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return clumps[a].y > clumps[b].y; });
     crown();
     cairo_save(cr);
     cairo_clip(cr);
     for (size_t i : order) {
         const Clump& c = clumps[i];
         cairo_arc(cr, c.x, c.y, c.r, 0, 2 * M_PI);
-        cairo_pattern_t* g = cairo_pattern_create_radial(c.x + c.r * 0.4, c.y - c.r * 0.45, c.r * 0.1,
-                                                         c.x, c.y, c.r * 1.05);
+        cairo_pattern_t* g = cairo_pattern_create_radial(c.x + c.r * 0.4, c.y - c.r * 0.45,
+                                                         c.r * 0.1, c.x, c.y, c.r * 1.05);
         Stop(g, 0, 0x8ACA50);
         Stop(g, 0.55, 0x3E8A2C);
         Stop(g, 1, 0x1E4A18);
@@ -569,7 +583,8 @@ void EndingPainter::Tree(const Painter& p) {
         cairo_stroke(cr);
     }
     for (int i = 0; i < 900; ++i) {
-        const Clump& c = clumps[static_cast<size_t>(rng.Int(0, static_cast<int>(clumps.size()) - 1))];
+        const Clump& c =
+            clumps[static_cast<size_t>(rng.Int(0, static_cast<int>(clumps.size()) - 1))];
         double a = rng.Range(0, 2 * M_PI), r = std::sqrt(rng.Uniform()) * c.r;
         double x = c.x + std::cos(a) * r, y = c.y + std::sin(a) * r;
         double lit = ((x - c.x) - (y - c.y)) / (1.6 * c.r);  // towards the upper right
@@ -637,7 +652,8 @@ void EndingPainter::Sun(const Painter& p) {
     cairo_stroke(cr);
 }
 void EndingPainter::Doves(const Painter& p) {
-    // three cells of 160x100: gliding, wings up, wings down; flying to the right, lit from above right
+    // three cells of 160x100: gliding, wings up, wings down; flying to the right, lit from above
+    // right
     cairo_t* cr = p.Cr();
     for (int cell = 0; cell < 3; ++cell) {
         cairo_save(cr);
@@ -740,9 +756,12 @@ void EndingPainter::Citadel(const Painter& p) {
     // lower left, so stone faces turned left catch its light and the rest stands in shadow
     cairo_t* cr = p.Cr();
     const double x0 = 10, ground = 240, s = 2.1;
-    struct Tower { double cx, w, h; bool spire; };
+    struct Tower {
+        double cx, w, h;
+        bool spire;
+    };
     const Tower towers[] = {{50, 80, 38, false}, {14, 14, 62, true}, {86, 14, 62, true},
-                            {50, 22, 82, true}, {32, 10, 52, true}, {68, 10, 52, true}};
+                            {50, 22, 82, true},  {32, 10, 52, true}, {68, 10, 52, true}};
     auto body = [&](const Tower& t) {
         double left = x0 + (t.cx - t.w / 2) * s, top = ground - t.h * s;
         cairo_rectangle(cr, left, top, t.w * s, t.h * s);
@@ -833,8 +852,8 @@ void EndingPainter::Citadel(const Painter& p) {
         Outline(cr, 1.2);
     }
     // lit windows, each in a dark arched recess with a glow
-    const double win[][2] = {{36, 100}, {36, 62}, {74, 88}, {112, 150}, {112, 112}, {150, 88}, {188, 100},
-                             {188, 62}, {50, 30}, {82, 44}, {142, 44}, {172, 30}};
+    const double win[][2] = {{36, 100},  {36, 62},  {74, 88}, {112, 150}, {112, 112}, {150, 88},
+                             {188, 100}, {188, 62}, {50, 30}, {82, 44},   {142, 44},  {172, 30}};
     for (const auto& wnd : win) {
         double wx = wnd[0], wy = ground - wnd[1];
         Scenery::Glow(p, wx + 2.5, wy + 3, 9, 0xFFC060, 0.35);
@@ -919,9 +938,11 @@ void EndingPainter::Pennant(const Painter& p) {
     Rgb(cr, 0xE8B840);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, x + 1.5, y + 1.5);
-    cairo_curve_to(cr, x + w * 0.33, y + wave + 1.5, x + w * 0.66, y - wave + 1.5, x + w, y + wave * 0.5 + 1.5);
+    cairo_curve_to(cr, x + w * 0.33, y + wave + 1.5, x + w * 0.66, y - wave + 1.5, x + w,
+                   y + wave * 0.5 + 1.5);
     cairo_move_to(cr, x + 1.5, y + h - 1.5);
-    cairo_curve_to(cr, x + w * 0.33, y + h + wave - 1.5, x + w * 0.66, y + h - wave - 1.5, x + w, y + h + wave * 0.5 - 1.5);
+    cairo_curve_to(cr, x + w * 0.33, y + h + wave - 1.5, x + w * 0.66, y + h - wave - 1.5, x + w,
+                   y + h + wave * 0.5 - 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);
     cloth();
@@ -935,7 +956,8 @@ void EndingPainter::Rainbow(const Painter& p) {
     // 520x200 at canvas (114, 260): window x 114..633, y 20..219 (dithered, so its bands stay soft)
     cairo_t* cr = p.Cr();
     const double cx = 260, cy = 330, r0 = 300;
-    const uint32_t bands[7] = {0xF03A3A, 0xFA8A30, 0xFAE04A, 0x54C85A, 0x3AA0E0, 0x4A5AD0, 0x9048C8};
+    const uint32_t bands[7] = {0xF03A3A, 0xFA8A30, 0xFAE04A, 0x54C85A,
+                               0x3AA0E0, 0x4A5AD0, 0x9048C8};
     for (int i = 0; i < 7; ++i) {
         double r = r0 - i * 6.5;
         cairo_arc(cr, cx, cy, r, M_PI * 1.12, M_PI * 1.88);

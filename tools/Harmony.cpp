@@ -26,7 +26,8 @@ bool Harmony::IsChordTone(int degree, int root) const {
     return r == 0 || r == 2 || r == 4;
 }
 
-std::vector<int> Harmony::Voice(int root, const std::vector<int>& previous, int low, int high) const {
+std::vector<int> Harmony::Voice(int root, const std::vector<int>& previous, int low,
+                                int high) const {
     std::vector<int> classes;
     for (int d : ChordDegrees(root, false)) classes.push_back(Pitch(d) % 12);
     std::vector<int> out;

@@ -11,6 +11,7 @@ using FB = HeroFace::Brows;
 using FN = HeroFace::Nose;
 using FM = HeroFace::Mouth;
 using FD = HeroFace::Beard;
+// clang-format off
 const HeroLook kHeroes[] = {
     {"アシュトン", H::Swept, D::Crown, W::Sword, 0xF2D2B0, 0xE8C050, 0x3060C0, 0x2848A8, 0xE8C040, false, false, false, false, false, 1.0, F{FS::Oval, FE::Bright, FB::Straight, FN::Straight, FM::Smile, FD::None, 0, 6.0, false, false, false}},
     {"クリフ", H::Short, D::None, W::Sword, 0xEAC8A4, 0x7A4A24, 0x4A7A30, 0x3A7A3A, 0xC8B070, false, false, false, false, false, 1.0, F{FS::Round, FE::Wide, FB::Raised, FN::Button, FM::Grin, FD::None, 0, 6.2, true, false, false}},
@@ -29,6 +30,7 @@ const HeroLook kHeroes[] = {
     {"民間兵", H::Short, D::Helmet, W::Spear, 0xE4C0A0, 0x5A4030, 0x403020, 0x8A7A5A, 0xA09070, false, false, false, false, false, 1.0, F{FS::Round, FE::Bright, FB::Straight, FN::Button, FM::Calm, FD::Stubble, 1, 6.0, false, true, false}},
     {"傭兵", H::Short, D::Bandana, W::Axe, 0xD4AC88, 0x3A2A20, 0x504030, 0x6A4A30, 0x9A2A20, false, true, false, false, true, 1.1, F{FS::Square, FE::Narrow, FB::Bushy, FN::Broad, FM::Grin, FD::Stubble, 1, 6.2, false, false, false}},
 };
+// clang-format on
 }  // namespace
 
 size_t HeroCatalogue::Count() { return sizeof(kHeroes) / sizeof(kHeroes[0]); }

@@ -13,8 +13,8 @@ struct HeroFace {
     enum class Nose { Straight, Button, Broad, Hooked, Long, Pointed } nose;
     enum class Mouth { Smile, Grin, Frown, Calm, Laugh, Smirk, Set } mouth;
     enum class Beard { None, Full, Long, Goatee, Stubble, Bushy } beard;
-    int age;          // 0 youth, 1 grown, 2 old
-    double eyeGap;    // half the distance between the eyes
+    int age;        // 0 youth, 1 grown, 2 old
+    double eyeGap;  // half the distance between the eyes
     bool freckles;
     bool ruddy;
     bool mole;

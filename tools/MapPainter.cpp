@@ -81,14 +81,18 @@ void MapPainter::BuildGrid() {
     grain.assign(static_cast<size_t>(kGrid) * kGrid, 0.f);
     for (int gy = 0; gy < kGrid; ++gy)
         for (int gx = 0; gx < kGrid; ++gx) {
-            height[static_cast<size_t>(gy) * kGrid + gx] = static_cast<float>(Elevation(gx * kStep, gy * kStep));
-            moist[static_cast<size_t>(gy) * kGrid + gx] = static_cast<float>(Moisture(gx * kStep, gy * kStep));
-            grain[static_cast<size_t>(gy) * kGrid + gx] = static_cast<float>(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
+            height[static_cast<size_t>(gy) * kGrid + gx] =
+                static_cast<float>(Elevation(gx * kStep, gy * kStep));
+            moist[static_cast<size_t>(gy) * kGrid + gx] =
+                static_cast<float>(Moisture(gx * kStep, gy * kStep));
+            grain[static_cast<size_t>(gy) * kGrid + gx] =
+                static_cast<float>(kGrain.At(gx * kStep / 11.0, gy * kStep / 11.0));
         }
 }
 
 double MapPainter::GridAt(const std::vector<float>& g, double x, double y) const {
-    double fx = std::clamp(x / kStep, 0.0, kGrid - 1.001), fy = std::clamp(y / kStep, 0.0, kGrid - 1.001);
+    double fx = std::clamp(x / kStep, 0.0, kGrid - 1.001),
+           fy = std::clamp(y / kStep, 0.0, kGrid - 1.001);
     int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     double tx = fx - ix, ty = fy - iy;
     const float* r0 = &g[static_cast<size_t>(iy) * kGrid + ix];
@@ -109,7 +113,8 @@ void MapPainter::PaintTerrain(const Painter& map) const {
         for (int x = 0; x < kSize; ++x) {
             double e = GridAt(height, x, y);
             double m = GridAt(moist, x, y);
-            uint32_t h = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 2246822519u;
+            uint32_t h =
+                static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 2246822519u;
             h = (h ^ (h >> 15)) * 2246822519u;
             double speck = static_cast<double>((h >> 8) & 0xFFFF) / 32768.0 - 1.0;
             double mottle = speck * 0.35 + GridAt(grain, x, y) * 0.65;
@@ -117,7 +122,8 @@ void MapPainter::PaintTerrain(const Painter& map) const {
             double shade = 1.0;
             if (e < 0) {
                 double depth = std::min(1.0, -e / 0.3);
-                c = depth < 0.25 ? Lerp(shallow, sea, depth / 0.25) : Lerp(sea, deep, (depth - 0.25) / 0.75);
+                c = depth < 0.25 ? Lerp(shallow, sea, depth / 0.25)
+                                 : Lerp(sea, deep, (depth - 0.25) / 0.75);
                 if (e > -0.012) c = Lerp(c, Rgbf{170, 200, 200}, 0.5);
                 shade = 1.0 + mottle * 0.03;
             } else {
@@ -125,7 +131,8 @@ void MapPainter::PaintTerrain(const Painter& map) const {
                     c = sand;
                 } else {
                     double wet = std::clamp(m * 1.6 + 0.5, 0.0, 1.0);
-                    Rgbf plain = wet < 0.5 ? Lerp(dryGrass, grass, wet * 2) : Lerp(grass, lush, (wet - 0.5) * 2);
+                    Rgbf plain = wet < 0.5 ? Lerp(dryGrass, grass, wet * 2)
+                                           : Lerp(grass, lush, (wet - 0.5) * 2);
                     if (e < 0.06) plain = Lerp(sand, plain, (e - 0.025) / 0.035);
                     if (e < 0.36) c = plain;
                     else if (e < 0.5) c = Lerp(plain, hill, (e - 0.36) / 0.14);
@@ -154,7 +161,8 @@ void MapPainter::PaintWaves(const Painter& map) const {
     for (int i = 0; i < 2600; ++i) {
         double x = rng.Range(0, kSize), y = rng.Range(0, kSize);
         double e = GridAt(height, x, y);
-        if (e > -0.04 || GridAt(height, x + 14, y) > -0.02 || GridAt(height, x - 14, y) > -0.02) continue;
+        if (e > -0.04 || GridAt(height, x + 14, y) > -0.02 || GridAt(height, x - 14, y) > -0.02)
+            continue;
         double w = rng.Range(5, 10);
         Painter::SetColour(cr, 0xE8F4FF, std::min(0.55, 0.25 - e));
         cairo_move_to(cr, x - w, y);
@@ -221,7 +229,10 @@ void MapPainter::PaintRivers(const Painter& map) {
             x += vx / vl * 6;
             y += vy / vl * 6;
             path.push_back({x, y});
-            if (GridAt(height, x, y) < 0.0) { reached = true; break; }
+            if (GridAt(height, x, y) < 0.0) {
+                reached = true;
+                break;
+            }
             if (x < 0 || y < 0 || x >= kSize || y >= kSize) break;
         }
         if (!reached || path.size() < 60) continue;
@@ -280,7 +291,8 @@ void MapPainter::PaintRoads(const Painter& map) {
     auto dist = [](size_t a, size_t b) {
         const CitySite& p = CityTable::At(a);
         const CitySite& q = CityTable::At(b);
-        return std::hypot(static_cast<double>(p.mapX - q.mapX), static_cast<double>(p.mapY - q.mapY));
+        return std::hypot(static_cast<double>(p.mapX - q.mapX),
+                          static_cast<double>(p.mapY - q.mapY));
     };
     for (size_t k = 0; k < n; ++k) {
         size_t u = n;
@@ -295,7 +307,8 @@ void MapPainter::PaintRoads(const Painter& map) {
         std::vector<size_t> order;
         for (size_t b = 0; b < n; ++b)
             if (b != a) order.push_back(b);
-        std::sort(order.begin(), order.end(), [&](size_t p, size_t q) { return dist(a, p) < dist(a, q); });
+        std::sort(order.begin(), order.end(),
+                  [&](size_t p, size_t q) { return dist(a, p) < dist(a, q); });
         for (size_t k = 0; k < 2; ++k) {
             std::pair<size_t, size_t> e{std::min(a, order[k]), std::max(a, order[k])};
             if (dist(a, order[k]) < 560 && std::find(edges.begin(), edges.end(), e) == edges.end())
@@ -321,7 +334,8 @@ void MapPainter::PaintRoads(const Painter& map) {
             double t = static_cast<double>(i) / steps;
             double s = std::sin(t * M_PI);
             double wig = kGrain.At(a * 7.0 + t * len / 70.0, b * 3.0) * 14.0 * s;
-            path.push_back({x0 + (x1 - x0) * t + nx * (bend * s + wig), y0 + (y1 - y0) * t + ny * (bend * s + wig)});
+            path.push_back({x0 + (x1 - x0) * t + nx * (bend * s + wig),
+                            y0 + (y1 - y0) * t + ny * (bend * s + wig)});
         }
         for (const Point& pt : path) MarkClear(pt.x, pt.y);
         paths.push_back(path);
@@ -330,8 +344,14 @@ void MapPainter::PaintRoads(const Painter& map) {
         for (const auto& path : paths) {
             cairo_move_to(cr, path[0].x, path[0].y);
             for (size_t i = 1; i < path.size(); ++i) cairo_line_to(cr, path[i].x, path[i].y);
-            if (pass == 0) { Painter::SetColour(cr, 0x4A3A22, 0.55); cairo_set_line_width(cr, 8); }
-            if (pass == 1) { Painter::SetColour(cr, 0xB89A66); cairo_set_line_width(cr, 5); }
+            if (pass == 0) {
+                Painter::SetColour(cr, 0x4A3A22, 0.55);
+                cairo_set_line_width(cr, 8);
+            }
+            if (pass == 1) {
+                Painter::SetColour(cr, 0xB89A66);
+                cairo_set_line_width(cr, 5);
+            }
             if (pass == 2) {
                 Painter::SetColour(cr, 0xD8C08A, 0.8);
                 cairo_set_line_width(cr, 1.5);
@@ -517,7 +537,8 @@ void MapPainter::PaintTowns(const Painter& map) const {
         // houses
         const uint32_t roofs[4] = {0xA8402A, 0x8E3422, 0xB85A30, 0x7A4A3A};
         for (int k = 0; k < 9; ++k) {
-            double hx = 7 + (k % 3) * 11 + rng.Range(-1, 1), hy = 9 + (k / 3) * 11 + rng.Range(-1, 1);
+            double hx = 7 + (k % 3) * 11 + rng.Range(-1, 1),
+                   hy = 9 + (k / 3) * 11 + rng.Range(-1, 1);
             if (k == 4) continue;
             Painter::SetColour(cr, 0x3A2A1A, 0.5);
             cairo_rectangle(cr, hx + 1, hy + 1, 9, 8);

@@ -43,5 +43,6 @@ private:
     std::vector<std::vector<Point>> rivers;
     std::vector<std::vector<Point>> roads;
     static constexpr int kClearCell = 8;
-    std::vector<uint8_t> clear = std::vector<uint8_t>(static_cast<size_t>(kSize / kClearCell) * (kSize / kClearCell), 0);
+    std::vector<uint8_t> clear =
+        std::vector<uint8_t>(static_cast<size_t>(kSize / kClearCell) * (kSize / kClearCell), 0);
 };

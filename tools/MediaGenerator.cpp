@@ -31,7 +31,8 @@ bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither
         allOk = false;  // a picture the game does not know, or of another size
         return false;
     }
-    const uint8_t keyR = static_cast<uint8_t>(media_manifest::kColourKey >> 16), keyG = static_cast<uint8_t>(media_manifest::kColourKey >> 8),
+    const uint8_t keyR = static_cast<uint8_t>(media_manifest::kColourKey >> 16),
+                  keyG = static_cast<uint8_t>(media_manifest::kColourKey >> 8),
                   keyB = static_cast<uint8_t>(media_manifest::kColourKey);
     auto isKey = [&](const uint8_t* px) { return px[0] == keyR && px[1] == keyG && px[2] == keyB; };
     std::filesystem::path path = dir / "BITMAP" / (name + ".dat");
@@ -39,7 +40,8 @@ bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither
     if (brighten)
         for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
             if (isKey(&rgb[i])) continue;
-            for (size_t k = 0; k < 3; ++k) rgb[i + k] = static_cast<uint8_t>(std::min(255, rgb[i + k] + brighten));
+            for (size_t k = 0; k < 3; ++k)
+                rgb[i + k] = static_cast<uint8_t>(std::min(255, rgb[i + k] + brighten));
             if (isKey(&rgb[i])) rgb[i] = rgb[i + 2] = 254;
         }
     bool ok = BmpWriter::Write(path, p.Width(), p.Height(), rgb);
@@ -64,7 +66,8 @@ bool MediaGenerator::Run() {
     std::error_code ec;
     std::filesystem::create_directories(dir / "BITMAP", ec);
     std::filesystem::create_directories(dir / "MUSIC", ec);
-    if (!std::filesystem::is_directory(dir / "BITMAP") || !std::filesystem::is_directory(dir / "MUSIC"))
+    if (!std::filesystem::is_directory(dir / "BITMAP") ||
+        !std::filesystem::is_directory(dir / "MUSIC"))
         return false;
     pictures.clear();
     allOk = true;
@@ -107,8 +110,12 @@ bool MediaGenerator::PaintPanel() {
     bool ok = Paint("情報メイン外枠", [](const Painter& p) { PanelPainter::Panel(p); });
     ok = Paint("情報思考板", [](const Painter& p) { PanelPainter::CityBoard(p); }) && ok;
     ok = Paint("選択資金アイコン", [](const Painter& p) { PanelPainter::FundsPager(p); }) && ok;
-    ok = Paint("思考フェーズ板", [](const Painter& p) { PanelPainter::PhaseBoard(p, "思考フェーズ"); }) && ok;
-    ok = Paint("行動フェーズ板", [](const Painter& p) { PanelPainter::PhaseBoard(p, "行動フェーズ"); }) && ok;
+    ok = Paint("思考フェーズ板",
+               [](const Painter& p) { PanelPainter::PhaseBoard(p, "思考フェーズ"); }) &&
+         ok;
+    ok = Paint("行動フェーズ板",
+               [](const Painter& p) { PanelPainter::PhaseBoard(p, "行動フェーズ"); }) &&
+         ok;
     ok = Paint("情報マップ枠", [](const Painter& p) { PanelPainter::ViewFrame(p); }) && ok;
     ok = Paint("情報国色", [](const Painter& p) { PanelPainter::OwnerMarks(p); }) && ok;
     return Paint("情報国色透過", [](const Painter& p) { PanelPainter::Halo(p); }) && ok;
@@ -121,7 +128,8 @@ bool MediaGenerator::PaintBoards() {
     };
     const Board boards[] = {
         {"思考メインメニュー板", {"政策", "人事", "情報", nullptr, "システム", "思考終了"}},
-        {"思考政策メニュー板", {"領地拡大", "農業政策", "商業政策", "工業政策", "巡回", "増築", nullptr}},
+        {"思考政策メニュー板",
+         {"領地拡大", "農業政策", "商業政策", "工業政策", "巡回", "増築", nullptr}},
         {"思考人事メニュー板", {"雇用", "解雇", "訓練", nullptr, "異動", "出撃", "退却"}},
         {"思考情報メニュー板", {"人物情報", "国情報", nullptr}},
         {"思考システムメニュー板", {"ロード", "セーブ", "設定"}},
@@ -153,7 +161,10 @@ bool MediaGenerator::PaintBoards() {
         {"タイトル読込メニュー", K::Slots, {}, "読込"},
     };
     for (const Frame& f : frames)
-        ok = Paint(f.name, [&](const Painter& p) { BoardPainter::Frame(p, f.kind, f.holes, f.slotLabel); }) && ok;
+        ok = Paint(
+                 f.name,
+                 [&](const Painter& p) { BoardPainter::Frame(p, f.kind, f.holes, f.slotLabel); }) &&
+             ok;
     return ok;
 }
 
@@ -165,25 +176,28 @@ bool MediaGenerator::PaintButtons() {
         const char* action;
     };
     const PagerLook pagers[] = {
-        {"選択上下アイコン", A::UpDown, nullptr},
-        {"選択上下決定アイコン", A::UpDown, "決定"},
-        {"選択雇用アイコン", A::LeftRight, "雇用"},
-        {"選択解雇アイコン", A::LeftRight, "解雇"},
-        {"選択訓練アイコン", A::LeftRight, "訓練"},
-        {"選択非表示アイコン", A::LeftRight, nullptr},
+        {"選択上下アイコン", A::UpDown, nullptr},   {"選択上下決定アイコン", A::UpDown, "決定"},
+        {"選択雇用アイコン", A::LeftRight, "雇用"}, {"選択解雇アイコン", A::LeftRight, "解雇"},
+        {"選択訓練アイコン", A::LeftRight, "訓練"}, {"選択非表示アイコン", A::LeftRight, nullptr},
     };
     bool ok = true;
     for (const PagerLook& s : pagers)
-        ok = Paint(s.name, [&](const Painter& p) { ButtonPainter::Pager(p, s.arrows, s.action); }) && ok;
+        ok =
+            Paint(s.name, [&](const Painter& p) { ButtonPainter::Pager(p, s.arrows, s.action); }) &&
+            ok;
     ok = Paint("決定アイコン", [](const Painter& p) { ButtonPainter::DecideButton(p); }) && ok;
-    ok = Paint("決定アイコン２", [](const Painter& p) { ButtonPainter::TitleChoicePager(p); }) && ok;
+    ok =
+        Paint("決定アイコン２", [](const Painter& p) { ButtonPainter::TitleChoicePager(p); }) && ok;
     ok = Paint("思考チェック板", [](const Painter& p) { ButtonPainter::CheckMarks(p); }) && ok;
-    return Paint("オープニングアイコン", [](const Painter& p) { ButtonPainter::TitleButtons(p); }) && ok;
+    return Paint("オープニングアイコン",
+                 [](const Painter& p) { ButtonPainter::TitleButtons(p); }) &&
+           ok;
 }
 
 bool MediaGenerator::PaintScreens() {
-    bool ok = Paint("思考フェーズ外枠",
-                    [this](const Painter& p) { BoardPainter::CommandBackground(p, fieldMap.get()); });
+    bool ok = Paint("思考フェーズ外枠", [this](const Painter& p) {
+        BoardPainter::CommandBackground(p, fieldMap.get());
+    });
     ok = Paint("タイトル外枠", [](const Painter& p) { BoardPainter::TitleBackground(p); }) && ok;
     return Paint("オープニングⅡ", [](const Painter& p) { TitlePainter::Opening(p); }) && ok;
 }
@@ -193,13 +207,16 @@ bool MediaGenerator::PaintCharacters() {
     for (size_t i = 0; i < HeroCatalogue::Count(); ++i) {
         const HeroLook& look = HeroCatalogue::At(i);
         ok = Paint(look.name, [&](const Painter& p) { PortraitPainter::Paint(p, look); }) && ok;
-        ok = Paint(std::string(look.name) + "A", [&](const Painter& p) { UnitSheetPainter::Paint(p, look); }) && ok;
+        ok = Paint(std::string(look.name) + "A",
+                   [&](const Painter& p) { UnitSheetPainter::Paint(p, look); }) &&
+             ok;
     }
     return ok;
 }
 
 bool MediaGenerator::PaintEffects() {
-    return Paint("エフェクトA", [](const Painter& p) { EffectPainter::Paint(p); }, true);
+    return Paint(
+        "エフェクトA", [](const Painter& p) { EffectPainter::Paint(p); }, true);
 }
 
 bool MediaGenerator::PaintEnding() {
@@ -208,28 +225,49 @@ bool MediaGenerator::PaintEnding() {
     auto picture = [&](const char* name, auto paint, bool dither, int brighten) {
         ok = Paint(name, paint, dither, brighten) && ok;
     };
-    picture("エンディング１０", [](const Painter& p) { EndingPainter::ThroneRoom(p); }, false, 0);
-    picture("エンディング１１", [](const Painter& p) { EndingPainter::King(p); }, false, 0);
-    picture("エンディング２０", [this](const Painter& p) {
-        if (fieldMap) EndingPainter::UnitedLand(p, *fieldMap);
-    }, false, 0);
-    picture("エンディング３０", [](const Painter& p) { EndingPainter::Festival(p); }, false, 30);
-    picture("エンディング３１", [](const Painter& p) { EndingPainter::Flag(p); }, false, 30);
-    picture("エンディング４０", [](const Painter& p) {
-        EndingPainter::Scroll(p, "長き戦乱の世は終わりを告げ", "人々は再び平和な日々を取り戻した");
-    }, false, 0);
-    picture("エンディング５０", [](const Painter& p) { EndingPainter::Meadow(p); }, false, 30);
-    picture("エンディング５１", [](const Painter& p) { EndingPainter::Tree(p); }, false, 30);
-    picture("エンディング５２", [](const Painter& p) { EndingPainter::Sun(p); }, true, 30);
-    picture("エンディング５３", [](const Painter& p) { EndingPainter::Doves(p); }, false, 30);
-    picture("エンディング６０", [](const Painter& p) {
-        EndingPainter::Scroll(p, "そして、時は流れ……", nullptr);
-    }, false, 0);
-    picture("エンディング７０", [](const Painter& p) { EndingPainter::Sunset(p); }, false, 30);
-    picture("エンディング７１", [](const Painter& p) { EndingPainter::Citadel(p); }, false, 30);
-    picture("エンディング７２", [](const Painter& p) { EndingPainter::Pennant(p); }, false, 30);
-    picture("エンディング７３", [](const Painter& p) { EndingPainter::Rainbow(p); }, true, 30);
-    picture("エンディング８０", [](const Painter& p) { EndingPainter::Finale(p); }, false, 0);
+    picture(
+        "エンディング１０", [](const Painter& p) { EndingPainter::ThroneRoom(p); }, false, 0);
+    picture(
+        "エンディング１１", [](const Painter& p) { EndingPainter::King(p); }, false, 0);
+    picture(
+        "エンディング２０",
+        [this](const Painter& p) {
+            if (fieldMap) EndingPainter::UnitedLand(p, *fieldMap);
+        },
+        false, 0);
+    picture(
+        "エンディング３０", [](const Painter& p) { EndingPainter::Festival(p); }, false, 30);
+    picture(
+        "エンディング３１", [](const Painter& p) { EndingPainter::Flag(p); }, false, 30);
+    picture(
+        "エンディング４０",
+        [](const Painter& p) {
+            EndingPainter::Scroll(p, "長き戦乱の世は終わりを告げ",
+                                  "人々は再び平和な日々を取り戻した");
+        },
+        false, 0);
+    picture(
+        "エンディング５０", [](const Painter& p) { EndingPainter::Meadow(p); }, false, 30);
+    picture(
+        "エンディング５１", [](const Painter& p) { EndingPainter::Tree(p); }, false, 30);
+    picture(
+        "エンディング５２", [](const Painter& p) { EndingPainter::Sun(p); }, true, 30);
+    picture(
+        "エンディング５３", [](const Painter& p) { EndingPainter::Doves(p); }, false, 30);
+    picture(
+        "エンディング６０",
+        [](const Painter& p) { EndingPainter::Scroll(p, "そして、時は流れ……", nullptr); }, false,
+        0);
+    picture(
+        "エンディング７０", [](const Painter& p) { EndingPainter::Sunset(p); }, false, 30);
+    picture(
+        "エンディング７１", [](const Painter& p) { EndingPainter::Citadel(p); }, false, 30);
+    picture(
+        "エンディング７２", [](const Painter& p) { EndingPainter::Pennant(p); }, false, 30);
+    picture(
+        "エンディング７３", [](const Painter& p) { EndingPainter::Rainbow(p); }, true, 30);
+    picture(
+        "エンディング８０", [](const Painter& p) { EndingPainter::Finale(p); }, false, 0);
     return ok;
 }
 
@@ -274,10 +312,12 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
         Painter pic(bw, bh);
         pic.Flush();
         for (int row = 0; row < bh; ++row) {
-            const uint8_t* src = bytes.data() + 54 + static_cast<size_t>(bh - 1 - row) * static_cast<size_t>(stride);
+            const uint8_t* src =
+                bytes.data() + 54 + static_cast<size_t>(bh - 1 - row) * static_cast<size_t>(stride);
             uint32_t* dst = pic.Row(row);
             for (int c = 0; c < bw; ++c)
-                dst[c] = 0xFF000000u | (static_cast<uint32_t>(src[c * 3 + 2]) << 16) | (static_cast<uint32_t>(src[c * 3 + 1]) << 8) | src[c * 3];
+                dst[c] = 0xFF000000u | (static_cast<uint32_t>(src[c * 3 + 2]) << 16) |
+                         (static_cast<uint32_t>(src[c * 3 + 1]) << 8) | src[c * 3];
         }
         pic.MarkDirty();
         double scale = std::min(1.0, static_cast<double>(width - 2 * gap) / bw);
@@ -287,8 +327,8 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
         cairo_set_source_surface(cr, pic.Surface(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
-        sheet.Text(w.name + " " + std::to_string(w.width) + "x" + std::to_string(w.height), pos[i].first,
-                   pos[i].second, 13, 0xFFFFFF, 0, 0, false);
+        sheet.Text(w.name + " " + std::to_string(w.width) + "x" + std::to_string(w.height),
+                   pos[i].first, pos[i].second, 13, 0xFFFFFF, 0, 0, false);
     }
     return cairo_surface_write_to_png(sheet.Surface(), png.c_str()) == CAIRO_STATUS_SUCCESS;
 }

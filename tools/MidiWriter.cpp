@@ -25,7 +25,8 @@ uint8_t Clamp7(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 127)); }
 int MidiWriter::AddTrack(const std::string& name, int channel, int program, int volume, int pan) {
     Track t{name, channel & 15, {}};
     uint8_t ch = static_cast<uint8_t>(channel & 15);
-    if (channel != 9) t.events.push_back({0, 1, {static_cast<uint8_t>(0xC0 | ch), Clamp7(program)}});
+    if (channel != 9)
+        t.events.push_back({0, 1, {static_cast<uint8_t>(0xC0 | ch), Clamp7(program)}});
     t.events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 7, Clamp7(volume)}});
     t.events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 10, Clamp7(pan)}});
     t.events.push_back({0, 0, {static_cast<uint8_t>(0xB0 | ch), 91, 40}});
@@ -37,18 +38,26 @@ void MidiWriter::Note(int track, uint32_t start, uint32_t duration, int key, int
     if (track < 0 || track >= static_cast<int>(tracks.size()) || duration == 0) return;
     Track& t = tracks[static_cast<size_t>(track)];
     uint8_t ch = static_cast<uint8_t>(t.channel);
-    t.events.push_back({start, 3, {static_cast<uint8_t>(0x90 | ch), Clamp7(key), static_cast<uint8_t>(std::clamp(velocity, 1, 127))}});
+    t.events.push_back({start,
+                        3,
+                        {static_cast<uint8_t>(0x90 | ch), Clamp7(key),
+                         static_cast<uint8_t>(std::clamp(velocity, 1, 127))}});
     t.events.push_back({start + duration, 2, {static_cast<uint8_t>(0x80 | ch), Clamp7(key), 64}});
 }
 
 void MidiWriter::Tempo(uint32_t tick, double bpm) {
     uint32_t us = static_cast<uint32_t>(std::lround(60000000.0 / bpm));
-    conductor.events.push_back({tick, 0, {0xFF, 0x51, 3, static_cast<uint8_t>(us >> 16), static_cast<uint8_t>(us >> 8), static_cast<uint8_t>(us)}});
+    conductor.events.push_back({tick,
+                                0,
+                                {0xFF, 0x51, 3, static_cast<uint8_t>(us >> 16),
+                                 static_cast<uint8_t>(us >> 8), static_cast<uint8_t>(us)}});
 }
 
 void MidiWriter::TimeSignature(uint32_t tick, int numerator, int denominatorPower) {
-    conductor.events.push_back(
-        {tick, 0, {0xFF, 0x58, 4, static_cast<uint8_t>(numerator), static_cast<uint8_t>(denominatorPower), 24, 8}});
+    conductor.events.push_back({tick,
+                                0,
+                                {0xFF, 0x58, 4, static_cast<uint8_t>(numerator),
+                                 static_cast<uint8_t>(denominatorPower), 24, 8}});
 }
 
 std::vector<uint8_t> MidiWriter::EncodeTrack(const Track& track) const {

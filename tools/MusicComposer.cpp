@@ -32,13 +32,17 @@ std::vector<int> Slice(const std::vector<int>& chords, int firstBar, int bars) {
 
 }  // namespace
 
-std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const std::vector<int>& chords,
-                                                       int bars, const std::vector<std::vector<int>>& rhythms,
-                                                       Rng& rng, int start, int low, int high, bool cadence) {
+std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key,
+                                                       const std::vector<int>& chords, int bars,
+                                                       const std::vector<std::vector<int>>& rhythms,
+                                                       Rng& rng, int start, int low, int high,
+                                                       bool cadence) {
     std::vector<Note> out;
     int prev = start;
     // bar rhythms follow a pattern (a b a c ...) so that the phrase hangs together
-    auto pick = [&] { return rhythms[static_cast<size_t>(rng.Int(0, static_cast<int>(rhythms.size()) - 1))]; };
+    auto pick = [&] {
+        return rhythms[static_cast<size_t>(rng.Int(0, static_cast<int>(rhythms.size()) - 1))];
+    };
     const std::vector<int> ra = pick(), rb = pick(), rc = pick();
     for (int bar = 0; bar < bars; ++bar) {
         bool last = cadence && bar == bars - 1;
@@ -58,17 +62,23 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
                 target = prev;
                 int best = 1000;
                 for (int d = low; d <= high; ++d)
-                    if (((d % 7) + 7) % 7 == 0 && std::abs(d - prev) < best) best = std::abs(d - prev), target = d;
+                    if (((d % 7) + 7) % 7 == 0 && std::abs(d - prev) < best)
+                        best = std::abs(d - prev), target = d;
             } else if (strong) {
                 std::vector<int> options;
                 for (int d = prev - 3; d <= prev + 3; ++d)
-                    if (d >= low && d <= high && key.IsChordTone(d, root) && d != prev) options.push_back(d);
+                    if (d >= low && d <= high && key.IsChordTone(d, root) && d != prev)
+                        options.push_back(d);
                 if (options.empty()) options.push_back(std::clamp(prev, low, high));
                 int mid = goal;
                 std::sort(options.begin(), options.end(), [&](int l, int r) {
-                    return std::abs(l - prev) + std::abs(l - mid) / 2 < std::abs(r - prev) + std::abs(r - mid) / 2;
+                    return std::abs(l - prev) + std::abs(l - mid) / 2 <
+                           std::abs(r - prev) + std::abs(r - mid) / 2;
                 });
-                size_t pick = rng.Chance(0.65) ? 0 : static_cast<size_t>(rng.Int(0, static_cast<int>(options.size()) - 1));
+                size_t pick =
+                    rng.Chance(0.65)
+                        ? 0
+                        : static_cast<size_t>(rng.Int(0, static_cast<int>(options.size()) - 1));
                 target = options[pick];
             } else {
                 int step = prev < goal ? 1 : (prev > goal ? -1 : (rng.Chance(0.5) ? 1 : -1));
@@ -85,8 +95,9 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key, const
     return out;
 }
 
-void MusicComposer::Place(MidiWriter& midi, int track, const Harmony& key, const std::vector<Note>& notes,
-                          int barOffset, int transpose, int velocity, double legato) {
+void MusicComposer::Place(MidiWriter& midi, int track, const Harmony& key,
+                          const std::vector<Note>& notes, int barOffset, int transpose,
+                          int velocity, double legato) {
     for (const Note& n : notes) {
         uint32_t start = static_cast<uint32_t>(barOffset * kBar + n.slot * kEighth);
         uint32_t len = static_cast<uint32_t>(std::max(60.0, n.length * kEighth * legato));
@@ -95,14 +106,16 @@ void MusicComposer::Place(MidiWriter& midi, int track, const Harmony& key, const
     }
 }
 
-std::vector<MusicComposer::Note> MusicComposer::Answer(const Harmony& key, const std::vector<Note>& theme,
+std::vector<MusicComposer::Note> MusicComposer::Answer(const Harmony& key,
+                                                       const std::vector<Note>& theme,
                                                        const std::vector<int>& chords,
                                                        const std::vector<std::vector<int>>& rhythms,
                                                        Rng& rng, int low, int high) {
     std::vector<Note> out;
     for (const Note& n : theme)
         if (n.slot < 32) out.push_back(n);
-    for (Note n : Phrase(key, Slice(chords, 4, 4), 4, rhythms, rng, out.back().degree, low, high, true))
+    for (Note n :
+         Phrase(key, Slice(chords, 4, 4), 4, rhythms, rng, out.back().degree, low, high, true))
         out.push_back({n.slot + 32, n.length, n.degree});
     return out;
 }
@@ -127,7 +140,8 @@ MidiWriter MusicComposer::TitleTheme() {
     std::vector<int> b = Bars({5, 2, 3, 0, 1, 4, 0, 4});
     std::vector<int> chords = Join({a, a2, b, a2});  // 32 bars
 
-    const std::vector<std::vector<int>> rhythms = {{4, 2, 2}, {3, 1, 4}, {2, 2, 4}, {6, 2}, {3, 1, 2, 2}};
+    const std::vector<std::vector<int>> rhythms = {
+        {4, 2, 2}, {3, 1, 4}, {2, 2, 4}, {6, 2}, {3, 1, 2, 2}};
     std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 4, 0, 11, true);
     std::vector<Note> themeA2 = Answer(key, themeA, a2, rhythms, rng, 0, 11);
     std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 5, 2, 11, false);
@@ -137,8 +151,10 @@ MidiWriter MusicComposer::TitleTheme() {
     Place(midi, horn, key, themeA2, 8, 0, 84, 0.95);
     Place(midi, trumpet, key, themeB, 16, 0, 80, 0.9);
     Place(midi, trumpet, key, themeA2, 24, 0, 90, 0.92);
-    for (Note n : themeB) Place(midi, horn, key, {{n.slot, n.length, n.degree - 2}}, 16, -12, 70, 0.95);
-    for (Note n : themeA2) Place(midi, horn, key, {{n.slot, n.length, n.degree - 2}}, 24, -12, 74, 0.95);
+    for (Note n : themeB)
+        Place(midi, horn, key, {{n.slot, n.length, n.degree - 2}}, 16, -12, 70, 0.95);
+    for (Note n : themeA2)
+        Place(midi, horn, key, {{n.slot, n.length, n.degree - 2}}, 24, -12, 74, 0.95);
 
     std::vector<int> voices = {key.Pitch(-3), key.Pitch(0), key.Pitch(2)};
     for (size_t half = 0; half < chords.size(); ++half) {
@@ -150,21 +166,26 @@ MidiWriter MusicComposer::TitleTheme() {
             size_t run = 1;
             while (half + run < chords.size() && chords[half + run] == root) ++run;
             voices = key.Voice(root, voices, 52, 74);
-            for (int v : voices) midi.Note(strings, t, static_cast<uint32_t>(run) * (kBar / 2), v, 66);
-            midi.Note(bass, t, static_cast<uint32_t>(run) * (kBar / 2) - 20, key.Pitch(root - 14), 84);
+            for (int v : voices)
+                midi.Note(strings, t, static_cast<uint32_t>(run) * (kBar / 2), v, 66);
+            midi.Note(bass, t, static_cast<uint32_t>(run) * (kBar / 2) - 20, key.Pitch(root - 14),
+                      84);
         }
         // harp: rising arpeggio in eighths
         std::vector<int> d = key.ChordDegrees(root, false);
         for (int k = 0; k < 4; ++k) {
             int deg = d[static_cast<size_t>(k % 3)] + (k == 3 ? 7 : 0);
-            midi.Note(harp, t + static_cast<uint32_t>(k) * kEighth, kEighth * 2, key.Pitch(deg), 58 + (k == 0 ? 8 : 0));
+            midi.Note(harp, t + static_cast<uint32_t>(k) * kEighth, kEighth * 2, key.Pitch(deg),
+                      58 + (k == 0 ? 8 : 0));
         }
         if (half % 2 == 0) {
-            midi.Note(timpani, t, kQuarter, key.Pitch(((root % 7) == 4 ? 4 : 0) - 14), bar % 4 == 0 ? 92 : 70);
+            midi.Note(timpani, t, kQuarter, key.Pitch(((root % 7) == 4 ? 4 : 0) - 14),
+                      bar % 4 == 0 ? 92 : 70);
         }
         if (bar % 8 == 7 && half % 2 == 1) {
             for (int k = 0; k < 8; ++k)
-                midi.Note(timpani, t + static_cast<uint32_t>(k) * 120, 110, key.Pitch(-14), 56 + k * 5);
+                midi.Note(timpani, t + static_cast<uint32_t>(k) * 120, 110, key.Pitch(-14),
+                          56 + k * 5);
         }
     }
     for (int s = 0; s < 4; ++s) midi.Note(drums, static_cast<uint32_t>(s * 8 * kBar), kBar, 49, 80);
@@ -189,7 +210,8 @@ MidiWriter MusicComposer::FieldMarch() {
     std::vector<int> a = Bars({0, 3, 4, 0, 0, 5, 1, 4});
     std::vector<int> a2 = Bars({0, 3, 4, 0, 3, 4, 0, 0});
     std::vector<int> b = Bars({3, 0, 4, 0, 3, 0, 1, 4});
-    const std::vector<std::vector<int>> rhythms = {{3, 1, 2, 2}, {2, 1, 1, 2, 2}, {2, 2, 2, 2}, {3, 1, 4}, {1, 1, 2, 2, 2}};
+    const std::vector<std::vector<int>> rhythms = {
+        {3, 1, 2, 2}, {2, 1, 1, 2, 2}, {2, 2, 2, 2}, {3, 1, 4}, {1, 1, 2, 2, 2}};
     std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 9, 5, 12, true);
     std::vector<Note> themeA2 = Answer(key, themeA, a2, rhythms, rng, 5, 12);
     std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 11, 6, 13, true);
@@ -214,14 +236,17 @@ MidiWriter MusicComposer::FieldMarch() {
         int root = chords[half];
         voices = key.Voice(root, voices, 60, 75);
         // oom-pah: tuba on the beat, brass stab off the beat
-        midi.Note(tuba, t, kQuarter - 60, key.Pitch(root - 14 + (half % 2 ? 4 : 0)) - (half % 2 ? 12 : 0), 92);
+        midi.Note(tuba, t, kQuarter - 60,
+                  key.Pitch(root - 14 + (half % 2 ? 4 : 0)) - (half % 2 ? 12 : 0), 92);
         for (int v : voices) midi.Note(brass, t + kQuarter, kQuarter / 2, v, 70);
         // snare: a dotted march figure, a roll into every eighth bar
         const int pattern[8] = {100, 0, 0, 70, 90, 0, 70, 60};
         bool roll = bar % 8 == 7 && half % 2 == 1;
         for (int k = 0; k < 8; ++k) {
             if (roll) midi.Note(drums, t + static_cast<uint32_t>(k) * 120, 100, 38, 60 + k * 6);
-            else if (pattern[k]) midi.Note(drums, t + static_cast<uint32_t>(k) * 120, 100, 38, pattern[k] - (k % 2 ? 15 : 0));
+            else if (pattern[k])
+                midi.Note(drums, t + static_cast<uint32_t>(k) * 120, 100, 38,
+                          pattern[k] - (k % 2 ? 15 : 0));
         }
         midi.Note(drums, t, 200, 36, 100);
         if (bar % 8 == 0 && half % 2 == 0) midi.Note(drums, t, kBar, 49, 90);
@@ -246,7 +271,8 @@ MidiWriter MusicComposer::EndingPiece() {
     std::vector<int> a = Bars({0, 5, 3, 4, 0, 2, 3, 4});
     std::vector<int> a2 = Bars({0, 5, 3, 4, 1, 4, 0, 0});
     std::vector<int> b = Bars({3, 4, 2, 5, 1, 4, 0, 4});
-    const std::vector<std::vector<int>> rhythms = {{4, 4}, {3, 1, 4}, {2, 2, 4}, {6, 2}, {2, 2, 2, 2}};
+    const std::vector<std::vector<int>> rhythms = {
+        {4, 4}, {3, 1, 4}, {2, 2, 4}, {6, 2}, {2, 2, 2, 2}};
     std::vector<Note> themeA = Phrase(key, a, 8, rhythms, rng, 2, 0, 9, true);
     std::vector<Note> themeA2 = Answer(key, themeA, a2, rhythms, rng, 0, 9);
     std::vector<Note> themeB = Phrase(key, b, 8, rhythms, rng, 4, 2, 11, true);
@@ -265,7 +291,8 @@ MidiWriter MusicComposer::EndingPiece() {
         std::vector<int> d = key.ChordDegrees(root, false);
         const int arp[4] = {0, 1, 2, 1};
         for (int k = 0; k < 4; ++k)
-            midi.Note(piano, t + static_cast<uint32_t>(k) * kEighth, k == 3 ? kEighth : kEighth * 2, key.Pitch(d[static_cast<size_t>(arp[k])] + (k == 2 ? 7 : 0)) - 12,
+            midi.Note(piano, t + static_cast<uint32_t>(k) * kEighth, k == 3 ? kEighth : kEighth * 2,
+                      key.Pitch(d[static_cast<size_t>(arp[k])] + (k == 2 ? 7 : 0)) - 12,
                       56 + (k == 0 ? 8 : 0));
         if (half % 2 == 0) {
             midi.Note(cello, t, kBar - 40, key.Pitch(root - 14), 74);

@@ -22,13 +22,14 @@ private:
     };
     // A melody over 'bars' bars (8 eighths each) following chords[bar * 2 + half].
     static std::vector<Note> Phrase(const Harmony& key, const std::vector<int>& chords, int bars,
-                                    const std::vector<std::vector<int>>& rhythms, Rng& rng, int start,
-                                    int low, int high, bool cadence);
+                                    const std::vector<std::vector<int>>& rhythms, Rng& rng,
+                                    int start, int low, int high, bool cadence);
     // The theme's first four bars, then a new four-bar close over the last four bars of 'chords'.
     static std::vector<Note> Answer(const Harmony& key, const std::vector<Note>& theme,
                                     const std::vector<int>& chords,
                                     const std::vector<std::vector<int>>& rhythms, Rng& rng, int low,
                                     int high);
-    static void Place(MidiWriter& midi, int track, const Harmony& key, const std::vector<Note>& notes,
-                      int barOffset, int transpose, int velocity, double legato);
+    static void Place(MidiWriter& midi, int track, const Harmony& key,
+                      const std::vector<Note>& notes, int barOffset, int transpose, int velocity,
+                      double legato);
 };

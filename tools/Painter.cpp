@@ -10,7 +10,6 @@
 
 #include "media/ColourKey.h"
 
-
 namespace {
 
 const char* kMinchoPath = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
@@ -40,7 +39,8 @@ cairo_font_face_t* MinchoFace() {
         if (!path.empty() && FT_Init_FreeType(&library) == 0 &&
             FT_New_Face(library, path.c_str(), 0, &ftFace) == 0)
             return cairo_ft_font_face_create_for_ft_face(ftFace, 0);
-        return cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        return cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL,
+                                          CAIRO_FONT_WEIGHT_NORMAL);
     }();
     return face;
 }
@@ -50,8 +50,7 @@ const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 
 }  // namespace
 
 Painter::Painter(int width, int height)
-    : width(width),
-      height(height),
+    : width(width), height(height),
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr(cairo_create(surface)) {
     cairo_font_options_t* options = cairo_font_options_create();
@@ -133,8 +132,9 @@ void Painter::PaintText(const std::string& text, double x, double y, double size
 }
 
 uint32_t* Painter::Row(int y) const {
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
-                                       static_cast<size_t>(y) * static_cast<size_t>(cairo_image_surface_get_stride(surface)));
+    return reinterpret_cast<uint32_t*>(
+        cairo_image_surface_get_data(surface) +
+        static_cast<size_t>(y) * static_cast<size_t>(cairo_image_surface_get_stride(surface)));
 }
 
 std::vector<uint8_t> Painter::OpaqueRgb() const {
@@ -145,7 +145,8 @@ std::vector<uint8_t> Painter::OpaqueRgb() const {
         const uint32_t* row = Row(y);
         for (int x = 0; x < width; ++x) {
             uint32_t p = row[x];
-            uint8_t r = static_cast<uint8_t>(p >> 16), g = static_cast<uint8_t>(p >> 8), b = static_cast<uint8_t>(p);
+            uint8_t r = static_cast<uint8_t>(p >> 16), g = static_cast<uint8_t>(p >> 8),
+                    b = static_cast<uint8_t>(p);
             if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
             *o++ = r;
             *o++ = g;

@@ -105,8 +105,10 @@ void PanelPainter::FundsPager(const Painter& p) {
         Painter::SetColour(cr, Style::kGoldDark);
         cairo_stroke(cr);
         auto state = [](bool on) { return on ? Style::Button::Normal : Style::Button::Disabled; };
-        Style::Arrow(p, 4, y + 4, 28, 28, Style::Direction::Left, state(ButtonPainter::PreviousShown(row)));
-        Style::Arrow(p, 168, y + 4, 28, 28, Style::Direction::Right, state(ButtonPainter::NextShown(row)));
+        Style::Arrow(p, 4, y + 4, 28, 28, Style::Direction::Left,
+                     state(ButtonPainter::PreviousShown(row)));
+        Style::Arrow(p, 168, y + 4, 28, 28, Style::Direction::Right,
+                     state(ButtonPainter::NextShown(row)));
     }
 }
 

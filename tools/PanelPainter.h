@@ -8,10 +8,10 @@ class PanelPainter {
 public:
     static void Panel(const Painter& p);
     static void CityBoard(const Painter& p);
-    static void FundsPager(const Painter& p);                  // four rows
+    static void FundsPager(const Painter& p);  // four rows
     static void PhaseBoard(const Painter& p, const char* label);
-    static void ViewFrame(const Painter& p);                   // hollow
-    static void OwnerMarks(const Painter& p);                  // one square cell per owner
-    static void Halo(const Painter& p);                        // a ring
+    static void ViewFrame(const Painter& p);   // hollow
+    static void OwnerMarks(const Painter& p);  // one square cell per owner
+    static void Halo(const Painter& p);        // a ring
     static uint32_t CountryColour(int cell);
 };

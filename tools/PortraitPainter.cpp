@@ -13,7 +13,8 @@ void Rgb(cairo_t* cr, uint32_t c, double a = 1.0) { Painter::SetColour(cr, c, a)
 void Radial(cairo_t* cr, double x, double y, double r, uint32_t inner, uint32_t outer) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
     auto stop = [&](double t, uint32_t c) {
-        cairo_pattern_add_color_stop_rgb(g, t, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+        cairo_pattern_add_color_stop_rgb(g, t, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                         (c & 255) / 255.0);
     };
     stop(0, inner);
     stop(1, outer);
@@ -41,22 +42,21 @@ void PortraitPainter::HairBack(cairo_t* cr, const HeroLook& look) {
         cairo_close_path(cr);
         cairo_fill(cr);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void PortraitPainter::HairFront(cairo_t* cr, const HeroLook& look) {
     uint32_t c = look.hairColour;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 32);
-    cairo_pattern_add_color_stop_rgb(g, 0, ((c >> 16) & 255) / 230.0, ((c >> 8) & 255) / 230.0, (c & 255) / 230.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, ((c >> 16) & 255) / 400.0, ((c >> 8) & 255) / 400.0, (c & 255) / 400.0);
+    cairo_pattern_add_color_stop_rgb(g, 0, ((c >> 16) & 255) / 230.0, ((c >> 8) & 255) / 230.0,
+                                     (c & 255) / 230.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, ((c >> 16) & 255) / 400.0, ((c >> 8) & 255) / 400.0,
+                                     (c & 255) / 400.0);
     cairo_set_source(cr, g);
     cairo_pattern_destroy(g);
     switch (look.hair) {
-    case HeroLook::Hair::Bald:
-        cairo_new_path(cr);
-        return;
+    case HeroLook::Hair::Bald: cairo_new_path(cr); return;
     case HeroLook::Hair::Spiky:
         cairo_move_to(cr, 18, 30);
         cairo_line_to(cr, 14, 18);
@@ -218,8 +218,7 @@ void PortraitPainter::Headwear(cairo_t* cr, const HeroLook& look) {
         cairo_line_to(cr, 44, 23);
         cairo_fill(cr);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -270,8 +269,8 @@ void Line(cairo_t* cr, uint32_t c, double width, std::initializer_list<double> x
     cairo_stroke(cr);
 }
 
-void Curve(cairo_t* cr, uint32_t c, double width, double x0, double y0, double x1, double y1, double x2,
-           double y2, double x3, double y3, double a = 1.0) {
+void Curve(cairo_t* cr, uint32_t c, double width, double x0, double y0, double x1, double y1,
+           double x2, double y2, double x3, double y3, double a = 1.0) {
     Rgb(cr, c, a);
     cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -295,8 +294,10 @@ void Eye(cairo_t* cr, const HeroLook& look, double ex, double ey, int side) {
     const double youth = f.age == 0 ? 1.1 : 1.0;
     switch (f.eyes) {
     case Face::Eyes::Laughing:
-        Curve(cr, lid, 1.3, ex - 2.8, ey + 0.6, ex - 1.2, ey - 1.6, ex + 1.2, ey - 1.6, ex + 2.8, ey + 0.6);
-        Curve(cr, lidShade, 0.7, ex - 2, ey + 2.2, ex - 0.7, ey + 2.9, ex + 0.7, ey + 2.9, ex + 2, ey + 2.2);
+        Curve(cr, lid, 1.3, ex - 2.8, ey + 0.6, ex - 1.2, ey - 1.6, ex + 1.2, ey - 1.6, ex + 2.8,
+              ey + 0.6);
+        Curve(cr, lidShade, 0.7, ex - 2, ey + 2.2, ex - 0.7, ey + 2.9, ex + 0.7, ey + 2.9, ex + 2,
+              ey + 2.2);
         return;
     case Face::Eyes::Sharp: {
         // almond, its outer corner raised
@@ -316,11 +317,11 @@ void Eye(cairo_t* cr, const HeroLook& look, double ex, double ey, int side) {
         cairo_arc(cr, ex + 0.3 * side, ey - 0.2, 0.6, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_restore(cr);
-        Curve(cr, lid, 1.2, ex - o, ey + 0.6, ex - o * 0.4, ey - 1.5, ex + o * 0.5, ey - 2.0, ex + o * 1.15, ey - 1.6);
+        Curve(cr, lid, 1.2, ex - o, ey + 0.6, ex - o * 0.4, ey - 1.5, ex + o * 0.5, ey - 2.0,
+              ex + o * 1.15, ey - 1.6);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     double rx = 3.0, ry = 1.8, iris = 1.6;
     switch (f.eyes) {
@@ -359,27 +360,37 @@ void Eye(cairo_t* cr, const HeroLook& look, double ex, double ey, int side) {
         cairo_fill(cr);
     }
     const double top = f.eyes == Face::Eyes::Heavy ? ey - 0.1 : ey - ry;
-    const double width = f.eyes == Face::Eyes::Lashed ? 1.4 : f.eyes == Face::Eyes::Narrow ? 1.3 : 1.0;
-    Curve(cr, lid, width, ex - rx - 0.3, ey + 0.2, ex - 1.2, top - 0.4, ex + 1.2, top - 0.4, ex + rx + 0.3, ey + 0.2);
-    if (f.eyes == Face::Eyes::Lashed) Line(cr, lid, 1.0, {ex + side * (rx + 0.2), ey - 0.2, ex + side * (rx + 1.6), ey - 1.4});
+    const double width = f.eyes == Face::Eyes::Lashed   ? 1.4
+                         : f.eyes == Face::Eyes::Narrow ? 1.3
+                                                        : 1.0;
+    Curve(cr, lid, width, ex - rx - 0.3, ey + 0.2, ex - 1.2, top - 0.4, ex + 1.2, top - 0.4,
+          ex + rx + 0.3, ey + 0.2);
+    if (f.eyes == Face::Eyes::Lashed)
+        Line(cr, lid, 1.0, {ex + side * (rx + 0.2), ey - 0.2, ex + side * (rx + 1.6), ey - 1.4});
     if (f.age == 2) {
         // crow's feet and bags
-        Line(cr, lidShade, 0.6, {ex + side * (rx + 0.8), ey - 0.4, ex + side * (rx + 2.4), ey - 1.2});
-        Line(cr, lidShade, 0.6, {ex + side * (rx + 0.8), ey + 0.8, ex + side * (rx + 2.4), ey + 1.6});
-        Curve(cr, lidShade, 0.6, ex - 2.2, ey + ry + 1.0, ex - 1, ey + ry + 1.9, ex + 1, ey + ry + 1.9, ex + 2.2, ey + ry + 1.0);
+        Line(cr, lidShade, 0.6,
+             {ex + side * (rx + 0.8), ey - 0.4, ex + side * (rx + 2.4), ey - 1.2});
+        Line(cr, lidShade, 0.6,
+             {ex + side * (rx + 0.8), ey + 0.8, ex + side * (rx + 2.4), ey + 1.6});
+        Curve(cr, lidShade, 0.6, ex - 2.2, ey + ry + 1.0, ex - 1, ey + ry + 1.9, ex + 1,
+              ey + ry + 1.9, ex + 2.2, ey + ry + 1.0);
     }
 }
 
 void Brow(cairo_t* cr, const HeroLook& look, double ex, double ey, int side) {
     const HeroFace& f = look.face;
-    const uint32_t c = look.old ? Painter::Mix(look.hairColour, 0xF0F0F0, 0.5) : Painter::Shade(look.hairColour, 0.6);
+    const uint32_t c = look.old ? Painter::Mix(look.hairColour, 0xF0F0F0, 0.5)
+                                : Painter::Shade(look.hairColour, 0.6);
     const double in = ex - side * 3.4, out = ex + side * 3.6, y = ey - 4.6;
     switch (f.brows) {
     case Face::Brows::Raised:
-        Curve(cr, c, 1.5, in, y - 0.6, in + side * 2, y - 2.6, out - side * 2, y - 2.6, out, y - 0.6);
+        Curve(cr, c, 1.5, in, y - 0.6, in + side * 2, y - 2.6, out - side * 2, y - 2.6, out,
+              y - 0.6);
         break;
     case Face::Brows::Thin:
-        Curve(cr, c, 0.8, in, y + 0.2, in + side * 2.4, y - 1.0, out - side * 1.5, y - 1.0, out, y + 0.2);
+        Curve(cr, c, 0.8, in, y + 0.2, in + side * 2.4, y - 1.0, out - side * 1.5, y - 1.0, out,
+              y + 0.2);
         break;
     case Face::Brows::Stern:
         // low and drawn together, a crease between them
@@ -394,15 +405,16 @@ void Brow(cairo_t* cr, const HeroLook& look, double ex, double ey, int side) {
         }
         break;
     case Face::Brows::Arched:
-        Curve(cr, c, 1.0, in, y + 0.4, in + side * 1.4, y - 2.2, out - side * 1.5, y - 2.0, out + side * 0.3, y + 0.8);
+        Curve(cr, c, 1.0, in, y + 0.4, in + side * 1.4, y - 2.2, out - side * 1.5, y - 2.0,
+              out + side * 0.3, y + 0.8);
         break;
     case Face::Brows::Uneven:
-        if (side > 0) Curve(cr, c, 1.6, in, y - 0.4, in + side * 2, y - 3.0, out - side * 2, y - 3.2, out, y - 1.4);
+        if (side > 0)
+            Curve(cr, c, 1.6, in, y - 0.4, in + side * 2, y - 3.0, out - side * 2, y - 3.2, out,
+                  y - 1.4);
         else Line(cr, c, 1.6, {in, y + 0.6, out, y + 0.4});
         break;
-    default:
-        Line(cr, c, 1.7, {in, y + 0.2, out, y - 0.3});
-        break;
+    default: Line(cr, c, 1.7, {in, y + 0.2, out, y - 0.3}); break;
     }
 }
 
@@ -461,7 +473,8 @@ void Mouth(cairo_t* cr, const HeroLook& look, double my) {
         const bool laugh = f.mouth == Face::Mouth::Laugh;
         cairo_move_to(cr, 27, my - 0.8);
         cairo_curve_to(cr, 30, my + 0.2, 34, my + 0.2, 37, my - 0.8);
-        cairo_curve_to(cr, 36, my + (laugh ? 4.5 : 2.8), 28, my + (laugh ? 4.5 : 2.8), 27, my - 0.8);
+        cairo_curve_to(cr, 36, my + (laugh ? 4.5 : 2.8), 28, my + (laugh ? 4.5 : 2.8), 27,
+                       my - 0.8);
         cairo_close_path(cr);
         Rgb(cr, 0x4A1410);
         cairo_fill_preserve(cr);
@@ -500,7 +513,8 @@ void Mouth(cairo_t* cr, const HeroLook& look, double my) {
         Line(cr, lower, 0.6, {36.8, my - 0.8, 36.8, my + 0.8});
         break;
     default:
-        Curve(cr, lip, look.female ? 1.4 : 1.1, 28, my - 0.6, 30.5, my + 1.4, 33.5, my + 1.4, 36, my - 0.6);
+        Curve(cr, lip, look.female ? 1.4 : 1.1, 28, my - 0.6, 30.5, my + 1.4, 33.5, my + 1.4, 36,
+              my - 0.6);
         Curve(cr, lower, 0.7, 30.5, my + 2.4, 31.5, my + 2.8, 32.5, my + 2.8, 33.5, my + 2.4);
         break;
     }
@@ -513,8 +527,10 @@ void Beard(cairo_t* cr, const HeroLook& look, const Outline& o) {
     auto fillShaded = [&](double top, double bottom) {
         cairo_pattern_t* g = cairo_pattern_create_linear(l, top, r, bottom);
         const uint32_t a = Painter::Mix(base, 0xFFFFFF, 0.18), b = Painter::Shade(base, 0.6);
-        cairo_pattern_add_color_stop_rgb(g, 0, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0, (a & 255) / 255.0);
-        cairo_pattern_add_color_stop_rgb(g, 1, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0, (b & 255) / 255.0);
+        cairo_pattern_add_color_stop_rgb(g, 0, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0,
+                                         (a & 255) / 255.0);
+        cairo_pattern_add_color_stop_rgb(g, 1, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0,
+                                         (b & 255) / 255.0);
         cairo_set_source(cr, g);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(g);
@@ -576,9 +592,12 @@ void Beard(cairo_t* cr, const HeroLook& look, const Outline& o) {
         const uint32_t c = Painter::Mix(base, look.skin, 0.35);
         // a shadow over the jaw, then a scatter of short hairs
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 36, 0, o.chin);
-        cairo_pattern_add_color_stop_rgba(g, 0, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, 0);
-        cairo_pattern_add_color_stop_rgba(g, 0.5, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, 0.28);
-        cairo_pattern_add_color_stop_rgba(g, 1, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, 0.4);
+        cairo_pattern_add_color_stop_rgba(g, 0, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                          (c & 255) / 255.0, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, ((c >> 16) & 255) / 255.0,
+                                          ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, 0.28);
+        cairo_pattern_add_color_stop_rgba(g, 1, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                          (c & 255) / 255.0, 0.4);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
@@ -594,8 +613,7 @@ void Beard(cairo_t* cr, const HeroLook& look, const Outline& o) {
         cairo_restore(cr);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -620,7 +638,8 @@ void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
     }
     // face, lit from the upper left
     FacePath(cr, o);
-    Radial(cr, 28, 27, 22, Painter::Mix(look.skin, 0xFFFFFF, 0.18), Painter::Shade(look.skin, 0.74));
+    Radial(cr, 28, 27, 22, Painter::Mix(look.skin, 0xFFFFFF, 0.18),
+           Painter::Shade(look.skin, 0.74));
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -656,7 +675,9 @@ void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
         Eye(cr, look, 32 + s * f.eyeGap, ey, s);
         Brow(cr, look, 32 + s * f.eyeGap, ey, s);
     }
-    const double tip = f.shape == Face::Shape::Long ? 38.5 : f.shape == Face::Shape::Round ? 36 : 37;
+    const double tip = f.shape == Face::Shape::Long    ? 38.5
+                       : f.shape == Face::Shape::Round ? 36
+                                                       : 37;
     Nose(cr, look, ey + 0.5, tip);
     const double my = std::min(o.chin - 5, tip + 4.5);
     if (f.age >= 1 && !look.female) {
@@ -673,7 +694,8 @@ void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
     }
     if (f.freckles) {
         Rgb(cr, Painter::Shade(look.skin, 0.68), 0.8);
-        const double dots[][2] = {{-5.6, 35}, {-4, 36.2}, {-6.8, 36.6}, {-3.6, 34.6}, {5.6, 35}, {4, 36.2}, {6.8, 36.6}, {3.6, 34.6}};
+        const double dots[][2] = {{-5.6, 35}, {-4, 36.2}, {-6.8, 36.6}, {-3.6, 34.6},
+                                  {5.6, 35},  {4, 36.2},  {6.8, 36.6},  {3.6, 34.6}};
         for (const auto& d : dots) {
             cairo_arc(cr, 32 + d[0], d[1], 0.45, 0, 2 * M_PI);
             cairo_fill(cr);
@@ -712,7 +734,8 @@ void PortraitPainter::Face(cairo_t* cr, const HeroLook& look) {
 
 void PortraitPainter::Paint(const Painter& p, const HeroLook& look) {
     cairo_t* cr = p.Cr();
-    Radial(cr, 32, 26, 44, Painter::Mix(look.cape, 0xFFFFFF, 0.35), Painter::Shade(look.cape, 0.35));
+    Radial(cr, 32, 26, 44, Painter::Mix(look.cape, 0xFFFFFF, 0.35),
+           Painter::Shade(look.cape, 0.35));
     cairo_paint(cr);
     // light rays behind royalty
     if (look.head == HeroLook::Head::Crown || look.head == HeroLook::Head::HornCrown ||

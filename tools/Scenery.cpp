@@ -44,8 +44,8 @@ void Scenery::Glow(const Painter& p, double x, double y, double r, uint32_t colo
     cairo_pattern_destroy(g);
 }
 
-void Scenery::Ridge(const Painter& p, double baseY, double amplitude, double roughness, uint32_t colour,
-                    uint32_t seed) {
+void Scenery::Ridge(const Painter& p, double baseY, double amplitude, double roughness,
+                    uint32_t colour, uint32_t seed) {
     ValueNoise noise(seed);
     cairo_t* cr = p.Cr();
     cairo_move_to(cr, 0, p.Height());
@@ -96,7 +96,8 @@ void Scenery::Castle(const Painter& p, double x, double groundY, double s, uint3
     cairo_fill(cr);
 }
 
-void Scenery::Banner(const Painter& p, double x, double y, double w, double h, double wave, uint32_t colour) {
+void Scenery::Banner(const Painter& p, double x, double y, double w, double h, double wave,
+                     uint32_t colour) {
     cairo_t* cr = p.Cr();
     Painter::SetColour(cr, 0x3A2A1A);
     cairo_set_line_width(cr, 2);

@@ -12,10 +12,11 @@ public:
     static void Stars(const Painter& p, int count, double maxY, uint32_t seed);
     static void Glow(const Painter& p, double x, double y, double r, uint32_t colour, double alpha);
     // A ridge line across the picture filled down to the bottom.
-    static void Ridge(const Painter& p, double baseY, double amplitude, double roughness, uint32_t colour,
-                      uint32_t seed);
+    static void Ridge(const Painter& p, double baseY, double amplitude, double roughness,
+                      uint32_t colour, uint32_t seed);
     // A castle silhouette standing on (x, groundY), about 'scale' * 100 pixels wide.
     static void Castle(const Painter& p, double x, double groundY, double scale, uint32_t colour,
                        uint32_t windows);
-    static void Banner(const Painter& p, double x, double y, double w, double h, double wave, uint32_t colour);
+    static void Banner(const Painter& p, double x, double y, double w, double h, double wave,
+                       uint32_t colour);
 };

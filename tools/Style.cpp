@@ -49,7 +49,8 @@ void Style::Parchment(const Painter& p, int x, int y, int w, int h, int originX,
             for (int wx = 0; wx < kPaperW; ++wx) {
                 double n = noise.Fractal(wx / 90.0, wy / 90.0, 4);
                 double f = fibre.At(wx / 1.7, wy / 9.0) * 0.5 + fibre.At(wx / 13.0, wy / 2.1) * 0.5;
-                t[static_cast<size_t>(wy) * kPaperW + wx] = static_cast<float>(1.0 + n * 0.045 + f * 0.018);
+                t[static_cast<size_t>(wy) * kPaperW + wx] =
+                    static_cast<float>(1.0 + n * 0.045 + f * 0.018);
             }
         return t;
     }();
@@ -161,7 +162,8 @@ void Style::Corners(const Painter& p, double x, double y, double w, double h, do
         cairo_scale(cr, sx, sy);
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, size, 0);
-        cairo_curve_to(cr, size * 0.6, size * 0.15, size * 0.35, size * 0.35, size * 0.3, size * 0.3);
+        cairo_curve_to(cr, size * 0.6, size * 0.15, size * 0.35, size * 0.35, size * 0.3,
+                       size * 0.3);
         cairo_curve_to(cr, size * 0.35, size * 0.35, size * 0.15, size * 0.6, 0, size);
         cairo_close_path(cr);
         SetGold(p, 0, 0, size, size);
@@ -216,7 +218,8 @@ void Style::Plate(const Painter& p, double x, double y, double w, double h, Butt
 void Style::PlateLabel(const Painter& p, const char* text, double x, double y, double w, double h,
                        double size, Button state) {
     Plate(p, x, y, w, h, state);
-    uint32_t fill = state == Button::Disabled ? 0xC8C2BA : (state == Button::Lit ? 0xFFFFE8 : 0xFCEBB0);
+    uint32_t fill =
+        state == Button::Disabled ? 0xC8C2BA : (state == Button::Lit ? 0xFFFFE8 : 0xFCEBB0);
     uint32_t outline = state == Button::Disabled ? 0x3A3632 : 0x2A0A04;
     p.CentredText(text, x + w / 2, y + h / 2, size, fill, outline, 1.4);
 }
@@ -246,8 +249,10 @@ void Style::Arrow(const Painter& p, double x, double y, double w, double h, Dire
     cairo_t* cr = p.Cr();
     cairo_save(cr);
     cairo_translate(cr, x + w / 2, y + h / 2);
-    double angle = d == Direction::Right ? 0 : d == Direction::Down ? M_PI / 2
-                 : d == Direction::Left  ? M_PI : -M_PI / 2;
+    double angle = d == Direction::Right  ? 0
+                   : d == Direction::Down ? M_PI / 2
+                   : d == Direction::Left ? M_PI
+                                          : -M_PI / 2;
     cairo_rotate(cr, angle);
     double s = std::min(w, h) * 0.30;
     cairo_move_to(cr, s * 1.05, 0);

@@ -34,8 +34,8 @@ public:
 
     // A label button filling (x, y, w, h).
     static void Plate(const Painter& p, double x, double y, double w, double h, Button state);
-    static void PlateLabel(const Painter& p, const char* text, double x, double y, double w, double h,
-                           double size, Button state);
+    static void PlateLabel(const Painter& p, const char* text, double x, double y, double w,
+                           double h, double size, Button state);
     static void Arrow(const Painter& p, double x, double y, double w, double h, Direction d,
                       Button state);
     static void Socket(const Painter& p, double x, double y, double w, double h);

@@ -24,7 +24,8 @@ void TitlePainter::Logo(const Painter& p, double cx, double cy, double size) {
     Painter::SetColour(cr, 0x1A0A02);
     cairo_set_line_width(cr, size / 9);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - ext.height / 2, 0, cy + ext.height / 2);
+    cairo_pattern_t* g =
+        cairo_pattern_create_linear(0, cy - ext.height / 2, 0, cy + ext.height / 2);
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.97, 0.78);
     cairo_pattern_add_color_stop_rgb(g, 0.45, 0.95, 0.76, 0.30);
     cairo_pattern_add_color_stop_rgb(g, 0.55, 0.70, 0.46, 0.10);

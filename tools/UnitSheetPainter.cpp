@@ -11,7 +11,8 @@ void Outline(cairo_t* cr, double w = 0.9) {
 }
 }  // namespace
 
-void UnitSheetPainter::Weapon(cairo_t* cr, const HeroLook& look, double hx, double hy, double angle) {
+void UnitSheetPainter::Weapon(cairo_t* cr, const HeroLook& look, double hx, double hy,
+                              double angle) {
     cairo_save(cr);
     cairo_translate(cr, hx, hy);
     cairo_rotate(cr, angle);  // the weapon points along +x from the hand
@@ -265,8 +266,7 @@ void UnitSheetPainter::Head(cairo_t* cr, const HeroLook& look, bool back, double
         cairo_line_to(cr, cx - r + 1, cy - 1);
         cairo_fill(cr);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -373,17 +373,19 @@ void UnitSheetPainter::Figure(cairo_t* cr, const HeroLook& look, bool back, Pose
     double sx = tx + 6 * b, sy = ty + 3;
     double hx, hy, angle;
     switch (pose) {
-    case Pose::Raise:
-        hx = sx + 3.5, hy = sy - 7, angle = -1.8;
-        break;
-    case Pose::Strike:
-        hx = sx + 2.5, hy = sy + 1, angle = 0.6;
-        break;
+    case Pose::Raise: hx = sx + 3.5, hy = sy - 7, angle = -1.8; break;
+    case Pose::Strike: hx = sx + 2.5, hy = sy + 1, angle = 0.6; break;
     default:
-        hx = sx + 3, hy = sy + 7 + (pose == Pose::StepA ? -1 : pose == Pose::StepB ? 1 : 0), angle = -1.05;
+        hx = sx + 3,
+        hy = sy + 7 +
+             (pose == Pose::StepA   ? -1
+              : pose == Pose::StepB ? 1
+                                    : 0),
+        angle = -1.05;
         break;
     }
-    if (look.weapon == HeroLook::Weapon::Spear && pose != Pose::Raise && pose != Pose::Strike) angle = -1.35;
+    if (look.weapon == HeroLook::Weapon::Spear && pose != Pose::Raise && pose != Pose::Strike)
+        angle = -1.35;
     auto arm = [&] {
         Weapon(cr, look, hx, hy, angle);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -25,21 +25,19 @@ void PutPoint(CharacterRecord& r, size_t offset, MapPoint p) {
 }  // namespace
 
 Character::Character()
-    : name(NameTable::Empty()), portraitName(NameTable::Empty()),
-      spriteName(NameTable::Empty()), reserveText(NameTable::Empty()),
-      country(kNoCountry), fieldState(FieldState::Defeated), rank(Rank::Soldier),
-      createFlag(1) {
+    : name(NameTable::Empty()), portraitName(NameTable::Empty()), spriteName(NameTable::Empty()),
+      reserveText(NameTable::Empty()), country(kNoCountry), fieldState(FieldState::Defeated),
+      rank(Rank::Soldier), createFlag(1) {
     stats.SetDefaults();
 }
 
-Character::Character(const char* name, const char* portraitName, const char* spriteName,
-                     int32_t id, int32_t x, int32_t y, int32_t country, Rank rank,
-                     int32_t createFlag)
-    : name(name), portraitName(portraitName), spriteName(spriteName), id(id),
-      position{x, y}, home{x, y}, reserveText(NameTable::Empty()), country(country),
+Character::Character(const char* name, const char* portraitName, const char* spriteName, int32_t id,
+                     int32_t x, int32_t y, int32_t country, Rank rank, int32_t createFlag)
+    : name(name), portraitName(portraitName), spriteName(spriteName),
+      id(id), position{x, y}, home{x, y}, reserveText(NameTable::Empty()), country(country),
       fieldState(FieldState::Thinking), actionCode(ActionCode::Free),
-      previousFieldState(FieldState::Thinking), reserveInt3(2), rank(rank),
-      createFlag(createFlag) {}
+      previousFieldState(FieldState::Thinking), reserveInt3(2), rank(rank), createFlag(createFlag) {
+}
 
 Character::Character(const CharacterRecord& r)
     : name(TextOrEmpty(r.Int(CharacterRecord::kName))),

@@ -12,16 +12,36 @@
 
 // Activity on the field map; any other value is shown as unknown.
 enum class FieldState : int32_t {
-    Thinking = 0, Waiting = 1, Moving = 2, Fighting = 3, Defending = 4, Pursuing = 5,
-    Defeated = 7, Resting = 9
+    Thinking = 0,
+    Waiting = 1,
+    Moving = 2,
+    Fighting = 3,
+    Defending = 4,
+    Pursuing = 5,
+    Defeated = 7,
+    Resting = 9
 };
 
 // A character's order for the month.
 enum class ActionCode : int32_t {
-    Away = 0, Idle = 1, Free = 2, TerritoryExpansion = 3, AgriculturePolicy = 4,
-    CommercePolicy = 5, IndustryPolicy = 6, Patrol = 7, Extension = 8, Research = 9,
-    Production = 10, AllianceRequest = 11, ReinforcementRequest = 12, BreakAdvice = 13,
-    Training = 14, Transfer = 15, Sortie = 16, Recuperating = 17
+    Away = 0,
+    Idle = 1,
+    Free = 2,
+    TerritoryExpansion = 3,
+    AgriculturePolicy = 4,
+    CommercePolicy = 5,
+    IndustryPolicy = 6,
+    Patrol = 7,
+    Extension = 8,
+    Research = 9,
+    Production = 10,
+    AllianceRequest = 11,
+    ReinforcementRequest = 12,
+    BreakAdvice = 13,
+    Training = 14,
+    Transfer = 15,
+    Sortie = 16,
+    Recuperating = 17
 };
 
 enum class Rank : int32_t { King = 0, Retainer = 1, Soldier = 2, Mercenary = 3 };
@@ -165,7 +185,10 @@ public:
     void Strike(Character& defender);
 
 private:
-    void SetFieldState(FieldState state) { fieldState = state; animFrame = 0; }
+    void SetFieldState(FieldState state) {
+        fieldState = state;
+        animFrame = 0;
+    }
 
     CharacterRecord record;
     const char* name;

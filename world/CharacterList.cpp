@@ -25,15 +25,16 @@ bool Engaged(const Character& ch) {
 // Strictly inside the square of half-width r around (cx, cy); 64-bit so that no
 // loaded coordinate can overflow.
 bool InSquare(MapPoint p, MapPoint centre, int32_t r) {
-    return std::llabs(static_cast<int64_t>(p.x) - centre.x) < r && std::llabs(static_cast<int64_t>(p.y) - centre.y) < r;
+    return std::llabs(static_cast<int64_t>(p.x) - centre.x) < r &&
+           std::llabs(static_cast<int64_t>(p.y) - centre.y) < r;
 }
 
 // Map point (px, 480 - qy) within x + left ..x + right and y .. y + 48, inclusive.
 bool InBox(const Character& ch, int32_t px, int32_t qy, int32_t left, int32_t right) {
     MapPoint p = ch.GetPosition();
     int64_t mapY = 480 - static_cast<int64_t>(qy);
-    return static_cast<int64_t>(p.x) + left <= px && px <= static_cast<int64_t>(p.x) + right && p.y <= mapY &&
-           mapY <= static_cast<int64_t>(p.y) + 48;
+    return static_cast<int64_t>(p.x) + left <= px && px <= static_cast<int64_t>(p.x) + right &&
+           p.y <= mapY && mapY <= static_cast<int64_t>(p.y) + 48;
 }
 
 bool IsEnemyOf(const Character& v, const Character& c) {
@@ -53,12 +54,14 @@ bool IsPlaced(const Character& v) {
 }
 
 int64_t Distance(MapPoint a, MapPoint b) {
-    return std::llabs(static_cast<int64_t>(a.x) - b.x) + std::llabs(static_cast<int64_t>(a.y) - b.y);
+    return std::llabs(static_cast<int64_t>(a.x) - b.x) +
+           std::llabs(static_cast<int64_t>(a.y) - b.y);
 }
 
 }  // namespace
 
-template <typename Test> int CharacterList::Count(Test test) const {
+template <typename Test>
+int CharacterList::Count(Test test) const {
     int count = 0;
     for (const Character& ch : characters) {
         if (test(ch)) ++count;
@@ -66,7 +69,8 @@ template <typename Test> int CharacterList::Count(Test test) const {
     return count;
 }
 
-template <typename Test> Character* CharacterList::Nth(int n, Test test) {
+template <typename Test>
+Character* CharacterList::Nth(int n, Test test) {
     int k = 0;
     for (Character& ch : characters) {
         if (!test(ch)) continue;
@@ -190,11 +194,13 @@ int CharacterList::CountHealthyFreeAtPlace(int32_t x, int32_t y, int32_t c) cons
 }
 
 int CharacterList::CountAwayFromHome(int32_t x, int32_t y, int32_t c) const {
-    return Count([&](const Character& ch) { return ch.GetCountry() == c && AwayFromHome(ch, x, y); });
+    return Count(
+        [&](const Character& ch) { return ch.GetCountry() == c && AwayFromHome(ch, x, y); });
 }
 
 Character* CharacterList::NthAwayFromHome(int32_t x, int32_t y, int32_t c, int n) {
-    return Nth(n, [&](const Character& ch) { return ch.GetCountry() == c && AwayFromHome(ch, x, y); });
+    return Nth(n,
+               [&](const Character& ch) { return ch.GetCountry() == c && AwayFromHome(ch, x, y); });
 }
 
 int CharacterList::CountAwayFromHomeNotEngaged(int32_t x, int32_t y, int32_t c) const {
@@ -241,13 +247,15 @@ int32_t CharacterList::GetHiringCost(int32_t c, int n) const {
     if (!ch) return 0;
     const Rank r = ch->GetRank();
     if (r != Rank::Retainer && r != Rank::Soldier && r != Rank::Mercenary) return 0;
-    return static_cast<int32_t>(static_cast<int64_t>(ch->stats.GetHiringCostPerLevel()) * ch->stats.GetLevel());
+    return static_cast<int32_t>(static_cast<int64_t>(ch->stats.GetHiringCostPerLevel()) *
+                                ch->stats.GetLevel());
 }
 
 int32_t CharacterList::GetTotalSalary(int32_t c) const {
     int64_t sum = 0;
     for (const Character& ch : characters) {
-        if (ch.GetCountry() == c) sum += static_cast<int64_t>(ch.stats.GetSalaryPerLevel()) * ch.stats.GetLevel();
+        if (ch.GetCountry() == c)
+            sum += static_cast<int64_t>(ch.stats.GetSalaryPerLevel()) * ch.stats.GetLevel();
     }
     return static_cast<int32_t>(static_cast<uint32_t>(sum));
 }
@@ -276,7 +284,8 @@ bool CharacterList::IsNearHome(const Character& c, int32_t r) const {
 
 bool CharacterList::IsEnemyNearCity(const City& city, int32_t r) const {
     for (const Character& v : characters) {
-        if (v.GetCountry() != city.GetOwner() && InSquare(v.GetPosition(), city.GetMapPosition(), r))
+        if (v.GetCountry() != city.GetOwner() &&
+            InSquare(v.GetPosition(), city.GetMapPosition(), r))
             return true;
     }
     return false;
@@ -284,7 +293,8 @@ bool CharacterList::IsEnemyNearCity(const City& city, int32_t r) const {
 
 namespace {
 bool OwnNearCity(const Character& v, const City& city, int32_t r) {
-    return v.GetCountry() == city.GetOwner() && InSquare(v.GetPosition(), city.GetMapPosition(), r) &&
+    return v.GetCountry() == city.GetOwner() &&
+           InSquare(v.GetPosition(), city.GetMapPosition(), r) &&
            v.GetActionCode() != ActionCode::Recuperating;
 }
 }  // namespace

@@ -81,8 +81,10 @@ public:
     bool HasOnlyCountriesOf(const CountryList& countries) const;
 
 private:
-    template <typename Test> int Count(Test test) const;
-    template <typename Test> Character* Nth(int n, Test test);
+    template <typename Test>
+    int Count(Test test) const;
+    template <typename Test>
+    Character* Nth(int n, Test test);
     Character* NearestEnemy(const Character& c, int32_t r, bool fightableOnly);
 
     std::list<Character> characters;

@@ -9,9 +9,9 @@ City::City(const char* name, int32_t id, int32_t population, int32_t pendingGrow
            int32_t adviserId, int32_t sentiment, int32_t mapX, int32_t mapY, int32_t miniX,
            int32_t miniY, int32_t owner)
     : name(name), id(id), population(population), pendingGrowth(pendingGrowth),
-      agriculture(agriculture), commerce(commerce), industry(industry),
-      governorId(governorId), adviserId(adviserId), sentiment(sentiment), mapX(mapX),
-      mapY(mapY), miniX(miniX), miniY(miniY), owner(owner) {}
+      agriculture(agriculture), commerce(commerce), industry(industry), governorId(governorId),
+      adviserId(adviserId), sentiment(sentiment), mapX(mapX), mapY(mapY), miniX(miniX),
+      miniY(miniY), owner(owner) {}
 
 City::City(const CityRecord& r) {
     using R = CityRecord;

@@ -8,20 +8,23 @@ bool At(const City& city, int32_t x, int32_t y) { return city.GetMapPosition() =
 
 bool MiniMapHit(const City& city, int32_t px, int32_t py) {
     MapPoint m = city.GetMiniMapPosition();
-    return 640 + static_cast<int64_t>(m.x) <= px && px <= 645 + static_cast<int64_t>(m.x) && 475 - static_cast<int64_t>(m.y) <= py &&
-           py <= 480 - static_cast<int64_t>(m.y);
+    return 640 + static_cast<int64_t>(m.x) <= px && px <= 645 + static_cast<int64_t>(m.x) &&
+           475 - static_cast<int64_t>(m.y) <= py && py <= 480 - static_cast<int64_t>(m.y);
 }
 
 bool Near(const City& city, int32_t x, int32_t y, int32_t owner, bool sameOwner, int32_t r) {
     if (At(city, x, y)) return false;
     MapPoint p = city.GetMapPosition();
-    if (std::llabs(static_cast<int64_t>(p.x) - x) >= r || std::llabs(static_cast<int64_t>(p.y) - y) >= r) return false;
+    if (std::llabs(static_cast<int64_t>(p.x) - x) >= r ||
+        std::llabs(static_cast<int64_t>(p.y) - y) >= r)
+        return false;
     return (owner == city.GetOwner()) == sameOwner;
 }
 
 }  // namespace
 
-template <typename Test> int CityList::Count(Test test) const {
+template <typename Test>
+int CityList::Count(Test test) const {
     int count = 0;
     for (const City& city : cities) {
         if (test(city)) ++count;
@@ -29,7 +32,8 @@ template <typename Test> int CityList::Count(Test test) const {
     return count;
 }
 
-template <typename Test> City* CityList::Nth(int n, Test test) {
+template <typename Test>
+City* CityList::Nth(int n, Test test) {
     int k = 0;
     for (City& city : cities) {
         if (!test(city)) continue;
@@ -41,10 +45,10 @@ template <typename Test> City* CityList::Nth(int n, Test test) {
 
 bool CityList::Add(const char* name, int32_t id, int32_t population, int32_t pendingGrowth,
                    int32_t agriculture, int32_t commerce, int32_t industry, int32_t governorId,
-                   int32_t adviserId, int32_t sentiment, int32_t mapX, int32_t mapY,
-                   int32_t miniX, int32_t miniY, int32_t owner) {
+                   int32_t adviserId, int32_t sentiment, int32_t mapX, int32_t mapY, int32_t miniX,
+                   int32_t miniY, int32_t owner) {
     cities.emplace_back(name, id, population, pendingGrowth, agriculture, commerce, industry,
-                         governorId, adviserId, sentiment, mapX, mapY, miniX, miniY, owner);
+                        governorId, adviserId, sentiment, mapX, mapY, miniX, miniY, owner);
     return true;
 }
 

@@ -49,8 +49,10 @@ public:
     bool SaveTemporary(const char* fileName);
 
 private:
-    template <typename Test> int Count(Test test) const;
-    template <typename Test> City* Nth(int n, Test test);
+    template <typename Test>
+    int Count(Test test) const;
+    template <typename Test>
+    City* Nth(int n, Test test);
 
     std::list<City> cities;
 };

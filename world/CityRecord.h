@@ -19,7 +19,9 @@ struct CityRecord {
     std::array<uint8_t, kSize> bytes{};
 
     int32_t Int(size_t offset) const { return RecordBytes::GetInt32(bytes.data() + offset); }
-    void SetInt(size_t offset, int32_t value) { RecordBytes::PutInt32(bytes.data() + offset, value); }
+    void SetInt(size_t offset, int32_t value) {
+        RecordBytes::PutInt32(bytes.data() + offset, value);
+    }
     uint8_t Byte(size_t offset) const { return bytes[offset]; }
     void SetByte(size_t offset, uint8_t value) { bytes[offset] = value; }
     bool operator==(const CityRecord&) const = default;

@@ -3,16 +3,14 @@
 #include "world/NameTable.h"
 
 Country::Country(const char* name, int32_t number, int32_t funds, int32_t maxPersonnel,
-                 int32_t personnel, int32_t reservedValue, int32_t cityCount,
-                 int32_t agriculture, int32_t commerce, int32_t industry,
-                 int32_t extensionPoints, int32_t id, int32_t controller,
-                 int32_t domesticTemper, int32_t reservedTemper, int32_t attackTemper,
-                 int32_t hireTemper)
-    : name(name), number(number), funds(funds), maxPersonnel(maxPersonnel),
-      personnel(personnel), reservedValue(reservedValue), cityCount(cityCount),
-      agriculture(agriculture), commerce(commerce), industry(industry),
-      extensionPoints(extensionPoints), id(id), controller(controller),
-      domesticTemper(domesticTemper), reservedTemper(reservedTemper),
+                 int32_t personnel, int32_t reservedValue, int32_t cityCount, int32_t agriculture,
+                 int32_t commerce, int32_t industry, int32_t extensionPoints, int32_t id,
+                 int32_t controller, int32_t domesticTemper, int32_t reservedTemper,
+                 int32_t attackTemper, int32_t hireTemper)
+    : name(name), number(number), funds(funds), maxPersonnel(maxPersonnel), personnel(personnel),
+      reservedValue(reservedValue), cityCount(cityCount), agriculture(agriculture),
+      commerce(commerce), industry(industry), extensionPoints(extensionPoints), id(id),
+      controller(controller), domesticTemper(domesticTemper), reservedTemper(reservedTemper),
       attackTemper(attackTemper), hireTemper(hireTemper) {
     StatBlock self = soldierStats;
     soldierStats.Assign(self);

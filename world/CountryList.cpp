@@ -10,9 +10,9 @@ bool CountryList::Add(const char* name, int32_t number, int32_t funds, int32_t m
                       int32_t extensionPoints, int32_t id, int32_t controller,
                       int32_t domesticTemper, int32_t reservedTemper, int32_t attackTemper,
                       int32_t hireTemper) {
-    countries.emplace_back(name, number, funds, maxPersonnel, personnel, reservedValue,
-                            cityCount, agriculture, commerce, industry, extensionPoints, id,
-                            controller, domesticTemper, reservedTemper, attackTemper, hireTemper);
+    countries.emplace_back(name, number, funds, maxPersonnel, personnel, reservedValue, cityCount,
+                           agriculture, commerce, industry, extensionPoints, id, controller,
+                           domesticTemper, reservedTemper, attackTemper, hireTemper);
     return true;
 }
 

@@ -7,6 +7,7 @@
 namespace {
 
 // Append only: a text's position is its saved reference.
+// clang-format off
 const char* const kTexts[] = {
     "",
     // characters (heroes, civilian soldiers, mercenaries); the heroes' portraits too
@@ -47,6 +48,7 @@ const char* const kTexts[] = {
     "ヴェニス", "べロール", "ラシン", "クラップ", "ローン", "テニシャ", "ハーランド",
     "ムルディン", "フォルン",
 };
+// clang-format on
 
 constexpr uint32_t kCount = sizeof(kTexts) / sizeof(kTexts[0]);
 

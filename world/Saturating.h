@@ -13,8 +13,8 @@ constexpr int32_t ClampToInt32(int64_t v) {
 
 // a + delta held within the int32 range, for every 64-bit delta.
 constexpr int32_t SaturatingAdd(int32_t a, int64_t delta) {
-    constexpr int64_t span = int64_t{std::numeric_limits<int32_t>::max()} -
-                             std::numeric_limits<int32_t>::min();
+    constexpr int64_t span =
+        int64_t{std::numeric_limits<int32_t>::max()} - std::numeric_limits<int32_t>::min();
     // A delta beyond the whole span saturates alike; limiting it keeps the sum in 64 bits.
     if (delta > span) delta = span;
     if (delta < -span) delta = -span;

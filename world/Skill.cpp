@@ -7,13 +7,13 @@
 Skill::Skill() : name(NameTable::Empty()) {}
 
 Skill::Skill(const char* name, int32_t id, int32_t spCost, int32_t power, int32_t hitBonus,
-             int32_t reserve1, int32_t duration, int32_t reserve2, int32_t kind,
-             int32_t buffStat, int32_t debuffStat, int32_t reserve3, int32_t effectRow,
-             int32_t reserve4, int32_t effectLastFrame, int32_t attackFrames)
-    : name(name), id(id), spCost(spCost), power(power), hitBonus(hitBonus),
-      reserve1(reserve1), duration(duration), reserve2(reserve2), kind(kind),
-      buffStat(buffStat), debuffStat(debuffStat), reserve3(reserve3), effectRow(effectRow),
-      reserve4(reserve4), effectLastFrame(effectLastFrame), attackFrames(attackFrames) {}
+             int32_t reserve1, int32_t duration, int32_t reserve2, int32_t kind, int32_t buffStat,
+             int32_t debuffStat, int32_t reserve3, int32_t effectRow, int32_t reserve4,
+             int32_t effectLastFrame, int32_t attackFrames)
+    : name(name), id(id), spCost(spCost), power(power), hitBonus(hitBonus), reserve1(reserve1),
+      duration(duration), reserve2(reserve2), kind(kind), buffStat(buffStat),
+      debuffStat(debuffStat), reserve3(reserve3), effectRow(effectRow), reserve4(reserve4),
+      effectLastFrame(effectLastFrame), attackFrames(attackFrames) {}
 
 Skill::Skill(const SkillRecord& r) {
     const char* text = NameTable::TextOf(static_cast<uint32_t>(r.Int(SkillRecord::kName)));

@@ -9,11 +9,19 @@
 enum class SkillKind : int32_t { Technique = 0, SelfBuff = 1, Debuff = 2 };
 
 // The values that a buff raises or a debuff lowers.
-enum class StatCode : int32_t { Attack = 0, Defence = 1, Dexterity = 2, Evasion = 3, AttackSpeed = 4, All = 5 };
+enum class StatCode : int32_t {
+    Attack = 0,
+    Defence = 1,
+    Dexterity = 2,
+    Evasion = 3,
+    AttackSpeed = 4,
+    All = 5
+};
 
 class Skill {
 public:
-    static constexpr size_t kImagesSize = 2 * SkillRecord::kSize;  // both halves, as a character saves them
+    static constexpr size_t kImagesSize =
+        2 * SkillRecord::kSize;  // both halves, as a character saves them
 
     Skill();
     Skill(const char* name, int32_t id, int32_t spCost, int32_t power, int32_t hitBonus,

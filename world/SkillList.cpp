@@ -1,13 +1,12 @@
 #include "world/SkillList.h"
 
-bool SkillList::Add(const char* name, int32_t id, int32_t spCost, int32_t power,
-                    int32_t hitBonus, int32_t reserve1, int32_t duration, int32_t reserve2,
-                    int32_t kind, int32_t buffStat, int32_t debuffStat, int32_t reserve3,
-                    int32_t effectRow, int32_t reserve4, int32_t effectLastFrame,
-                    int32_t attackFrames) {
+bool SkillList::Add(const char* name, int32_t id, int32_t spCost, int32_t power, int32_t hitBonus,
+                    int32_t reserve1, int32_t duration, int32_t reserve2, int32_t kind,
+                    int32_t buffStat, int32_t debuffStat, int32_t reserve3, int32_t effectRow,
+                    int32_t reserve4, int32_t effectLastFrame, int32_t attackFrames) {
     skills.emplace_back(name, id, spCost, power, hitBonus, reserve1, duration, reserve2, kind,
-                         buffStat, debuffStat, reserve3, effectRow, reserve4, effectLastFrame,
-                         attackFrames);
+                        buffStat, debuffStat, reserve3, effectRow, reserve4, effectLastFrame,
+                        attackFrames);
     return true;
 }
 

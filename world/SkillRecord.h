@@ -17,6 +17,8 @@ struct SkillRecord {
     std::array<uint8_t, kSize> bytes{};
 
     int32_t Int(size_t offset) const { return RecordBytes::GetInt32(bytes.data() + offset); }
-    void SetInt(size_t offset, int32_t value) { RecordBytes::PutInt32(bytes.data() + offset, value); }
+    void SetInt(size_t offset, int32_t value) {
+        RecordBytes::PutInt32(bytes.data() + offset, value);
+    }
     bool operator==(const SkillRecord&) const = default;
 };

@@ -4,36 +4,32 @@
 #include "world/RecordBytes.h"
 
 StatBlock::StatBlock()
-    : name(NameTable::Empty()), level(1), maxHp(80), hp(80), maxSp(10), sp(10),
-      attack(10), defence(5), dexterity(6), evasion(6), moveStep(6), attackSpeed(10),
-      spare1(46), attackTechnique(12), defenceTechnique(12), healingPower(1) {
+    : name(NameTable::Empty()), level(1), maxHp(80), hp(80), maxSp(10), sp(10), attack(10),
+      defence(5), dexterity(6), evasion(6), moveStep(6), attackSpeed(10), spare1(46),
+      attackTechnique(12), defenceTechnique(12), healingPower(1) {
     combatPower = ShortCombatPower();
 }
 
 StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
-                     int32_t maxSp, int32_t sp, int32_t attack, int32_t defence,
-                     int32_t dexterity, int32_t evasion, int32_t moveStep, int32_t attackSpeed,
-                     int32_t spare1, int32_t attackTechnique, int32_t defenceTechnique,
-                     int32_t healingPower)
+                     int32_t maxSp, int32_t sp, int32_t attack, int32_t defence, int32_t dexterity,
+                     int32_t evasion, int32_t moveStep, int32_t attackSpeed, int32_t spare1,
+                     int32_t attackTechnique, int32_t defenceTechnique, int32_t healingPower)
     : name(name), level(level), exp(exp), maxHp(maxHp), hp(hp), maxSp(maxSp), sp(sp),
-      attack(attack), defence(defence), dexterity(dexterity), evasion(evasion),
-      moveStep(moveStep), attackSpeed(attackSpeed), spare1(spare1),
-      attackTechnique(attackTechnique), defenceTechnique(defenceTechnique),
-      healingPower(healingPower) {
+      attack(attack), defence(defence), dexterity(dexterity), evasion(evasion), moveStep(moveStep),
+      attackSpeed(attackSpeed), spare1(spare1), attackTechnique(attackTechnique),
+      defenceTechnique(defenceTechnique), healingPower(healingPower) {
     combatPower = ShortCombatPower();
 }
 
 StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
-                     int32_t maxSp, int32_t sp, int32_t attack, int32_t defence,
-                     int32_t dexterity, int32_t evasion, int32_t moveStep, int32_t attackSpeed,
-                     int32_t spare1, int32_t attackTechnique, int32_t defenceTechnique,
-                     int32_t healingPower, int32_t spare2, int32_t act, int32_t cha,
-                     int32_t intel, int32_t inf, int32_t spare3, int32_t mak,
-                     int32_t movePattern, int32_t spare4, int32_t salaryPerLevel,
-                     int32_t hiringCostPerLevel)
+                     int32_t maxSp, int32_t sp, int32_t attack, int32_t defence, int32_t dexterity,
+                     int32_t evasion, int32_t moveStep, int32_t attackSpeed, int32_t spare1,
+                     int32_t attackTechnique, int32_t defenceTechnique, int32_t healingPower,
+                     int32_t spare2, int32_t act, int32_t cha, int32_t intel, int32_t inf,
+                     int32_t spare3, int32_t mak, int32_t movePattern, int32_t spare4,
+                     int32_t salaryPerLevel, int32_t hiringCostPerLevel)
     : StatBlock(name, level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity, evasion,
-                moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique,
-                healingPower) {
+                moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique, healingPower) {
     this->spare2 = spare2;
     this->act = act;
     this->cha = cha;
@@ -48,15 +44,14 @@ StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp
 }
 
 StatBlock::StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
-                     int32_t maxSp, int32_t sp, int32_t attack, int32_t defence,
-                     int32_t dexterity, int32_t evasion, int32_t moveStep, int32_t attackSpeed,
-                     int32_t spare1, int32_t attackTechnique, int32_t defenceTechnique,
-                     int32_t healingPower, int32_t spare2, int32_t attackCount,
-                     int32_t hitCount, int32_t criticalCount, int32_t defendCount,
-                     int32_t guardCount, int32_t evasionCount, int32_t killCount, int32_t act,
-                     int32_t cha, int32_t intel, int32_t inf, int32_t spare3, int32_t mak,
-                     int32_t movePattern, int32_t spare4, int32_t salaryPerLevel,
-                     int32_t hiringCostPerLevel)
+                     int32_t maxSp, int32_t sp, int32_t attack, int32_t defence, int32_t dexterity,
+                     int32_t evasion, int32_t moveStep, int32_t attackSpeed, int32_t spare1,
+                     int32_t attackTechnique, int32_t defenceTechnique, int32_t healingPower,
+                     int32_t spare2, int32_t attackCount, int32_t hitCount, int32_t criticalCount,
+                     int32_t defendCount, int32_t guardCount, int32_t evasionCount,
+                     int32_t killCount, int32_t act, int32_t cha, int32_t intel, int32_t inf,
+                     int32_t spare3, int32_t mak, int32_t movePattern, int32_t spare4,
+                     int32_t salaryPerLevel, int32_t hiringCostPerLevel)
     : StatBlock(name, level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity, evasion,
                 moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique, healingPower,
                 spare2, act, cha, intel, inf, spare3, mak, movePattern, spare4, salaryPerLevel,
@@ -105,8 +100,9 @@ void StatBlock::Assign(const StatBlock& other) {
 }
 
 void StatBlock::RecomputeCombatPower() {
-    int64_t sum = (static_cast<int64_t>(maxHp) + maxSp) / 5 + attack + defence + dexterity + evasion +
-                  attackSpeed + (static_cast<int64_t>(attackTechnique) + defenceTechnique) / 2;
+    int64_t sum = (static_cast<int64_t>(maxHp) + maxSp) / 5 + attack + defence + dexterity +
+                  evasion + attackSpeed +
+                  (static_cast<int64_t>(attackTechnique) + defenceTechnique) / 2;
     combatPower = static_cast<int32_t>(sum);
 }
 
@@ -126,13 +122,45 @@ void StatBlock::UpdateGuardRate() {
 }
 
 void StatBlock::WriteImage(uint8_t* out) const {
-    const int32_t values[39] = {
-        level, exp, maxHp, hp, maxSp, sp, attack, defence, dexterity, evasion,
-        moveStep, attackSpeed, spare1, attackTechnique, defenceTechnique, healingPower,
-        spare2, combatPower, attackCount, hitCount, hitRate, criticalCount, criticalRate,
-        defendCount, guardCount, guardRate, evasionCount, evasionRate, killCount, act,
-        cha, intelligence, inf, spare3, mak, movePattern, spare4, salaryPerLevel,
-        hiringCostPerLevel};
+    const int32_t values[39] = {level,
+                                exp,
+                                maxHp,
+                                hp,
+                                maxSp,
+                                sp,
+                                attack,
+                                defence,
+                                dexterity,
+                                evasion,
+                                moveStep,
+                                attackSpeed,
+                                spare1,
+                                attackTechnique,
+                                defenceTechnique,
+                                healingPower,
+                                spare2,
+                                combatPower,
+                                attackCount,
+                                hitCount,
+                                hitRate,
+                                criticalCount,
+                                criticalRate,
+                                defendCount,
+                                guardCount,
+                                guardRate,
+                                evasionCount,
+                                evasionRate,
+                                killCount,
+                                act,
+                                cha,
+                                intelligence,
+                                inf,
+                                spare3,
+                                mak,
+                                movePattern,
+                                spare4,
+                                salaryPerLevel,
+                                hiringCostPerLevel};
     RecordBytes::PutUint32(out, NameTable::RefOf(name));
     for (int i = 0; i < 39; ++i) RecordBytes::PutInt32(out + 4 + 4 * i, values[i]);
 }
@@ -141,14 +169,45 @@ StatBlock StatBlock::FromImage(const uint8_t* in) {
     StatBlock b;
     const char* name = NameTable::TextOf(RecordBytes::GetUint32(in));
     b.name = name ? name : NameTable::Empty();
-    int32_t* fields[39] = {
-        &b.level, &b.exp, &b.maxHp, &b.hp, &b.maxSp, &b.sp, &b.attack, &b.defence,
-        &b.dexterity, &b.evasion, &b.moveStep, &b.attackSpeed, &b.spare1,
-        &b.attackTechnique, &b.defenceTechnique, &b.healingPower, &b.spare2,
-        &b.combatPower, &b.attackCount, &b.hitCount, &b.hitRate, &b.criticalCount,
-        &b.criticalRate, &b.defendCount, &b.guardCount, &b.guardRate, &b.evasionCount,
-        &b.evasionRate, &b.killCount, &b.act, &b.cha, &b.intelligence, &b.inf, &b.spare3,
-        &b.mak, &b.movePattern, &b.spare4, &b.salaryPerLevel, &b.hiringCostPerLevel};
+    int32_t* fields[39] = {&b.level,
+                           &b.exp,
+                           &b.maxHp,
+                           &b.hp,
+                           &b.maxSp,
+                           &b.sp,
+                           &b.attack,
+                           &b.defence,
+                           &b.dexterity,
+                           &b.evasion,
+                           &b.moveStep,
+                           &b.attackSpeed,
+                           &b.spare1,
+                           &b.attackTechnique,
+                           &b.defenceTechnique,
+                           &b.healingPower,
+                           &b.spare2,
+                           &b.combatPower,
+                           &b.attackCount,
+                           &b.hitCount,
+                           &b.hitRate,
+                           &b.criticalCount,
+                           &b.criticalRate,
+                           &b.defendCount,
+                           &b.guardCount,
+                           &b.guardRate,
+                           &b.evasionCount,
+                           &b.evasionRate,
+                           &b.killCount,
+                           &b.act,
+                           &b.cha,
+                           &b.intelligence,
+                           &b.inf,
+                           &b.spare3,
+                           &b.mak,
+                           &b.movePattern,
+                           &b.spare4,
+                           &b.salaryPerLevel,
+                           &b.hiringCostPerLevel};
     for (int i = 0; i < 39; ++i) *fields[i] = RecordBytes::GetInt32(in + 4 + 4 * i);
     return b;
 }

@@ -18,9 +18,9 @@ public:
               int32_t maxSp, int32_t sp, int32_t attack, int32_t defence, int32_t dexterity,
               int32_t evasion, int32_t moveStep, int32_t attackSpeed, int32_t spare1,
               int32_t attackTechnique, int32_t defenceTechnique, int32_t healingPower,
-              int32_t spare2, int32_t act, int32_t cha, int32_t intel, int32_t inf,
-              int32_t spare3, int32_t mak, int32_t movePattern, int32_t spare4,
-              int32_t salaryPerLevel, int32_t hiringCostPerLevel);
+              int32_t spare2, int32_t act, int32_t cha, int32_t intel, int32_t inf, int32_t spare3,
+              int32_t mak, int32_t movePattern, int32_t spare4, int32_t salaryPerLevel,
+              int32_t hiringCostPerLevel);
     StatBlock(const char* name, int32_t level, int32_t exp, int32_t maxHp, int32_t hp,
               int32_t maxSp, int32_t sp, int32_t attack, int32_t defence, int32_t dexterity,
               int32_t evasion, int32_t moveStep, int32_t attackSpeed, int32_t spare1,

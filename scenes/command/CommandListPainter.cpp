@@ -74,7 +74,7 @@ void CommandListPainter::PaintRowValues(plat::DcHandle hdc, int32_t y, const Cha
 // ---- policy lists ----
 
 void CommandListPainter::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters,
-                                     CountryList& countries, CityList& cities) {
+                                          CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
     if (!scene.ShownPlace(countries, cities, p, at)) return;
@@ -91,7 +91,7 @@ void CommandListPainter::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& c
 }
 
 void CommandListPainter::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters,
-                                     CountryList& countries, CityList& cities) {
+                                          CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
     if (!scene.ShownPlace(countries, cities, p, at)) return;
@@ -111,7 +111,7 @@ void CommandListPainter::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& cha
 // ---- transfer and sortie ----
 
 void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList& countries,
-                                          CityList& cities) {
+                                               CityList& cities) {
     Country* player = countries.FindByController(0);
     City* shown = scene.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
@@ -132,7 +132,7 @@ void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList
 }
 
 void CommandListPainter::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
-                                          CountryList& countries, CityList& cities) {
+                                               CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     City* shown = scene.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
@@ -148,8 +148,8 @@ void CommandListPainter::PaintDestinationTexts(plat::DcHandle hdc, CharacterList
         if (!city) continue;
         const int32_t y = TextY(i);
         const auto [cx, cy] = city->GetMapPosition();
-        const int32_t staying = characters.CountAtPlaceOfCountry(
-            cx, cy, transfer ? player->GetId() : city->GetOwner());
+        const int32_t staying =
+            characters.CountAtPlaceOfCountry(cx, cy, transfer ? player->GetId() : city->GetOwner());
         PutText(hdc, 195, y, "%s", city->GetName());
         PutText(hdc, 335, y, "%d", city->GetAgriculture());
         PutText(hdc, 400, y, "%d", city->GetCommerce());
@@ -160,7 +160,7 @@ void CommandListPainter::PaintDestinationTexts(plat::DcHandle hdc, CharacterList
 }
 
 void CommandListPainter::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& characters,
-                                    CountryList& countries, CityList& cities) {
+                                         CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
     if (!scene.ShownPlace(countries, cities, p, at)) return;
@@ -179,7 +179,7 @@ void CommandListPainter::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& ch
 }
 
 void CommandListPainter::PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters,
-                                    CountryList& countries, CityList& cities) {
+                                         CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
     if (!scene.ShownPlace(countries, cities, p, at)) return;
@@ -206,7 +206,7 @@ void CommandListPainter::PaintCheckTexts(plat::DcHandle hdc, CharacterList& char
 // ---- retreat ----
 
 void CommandListPainter::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters,
-                                      CountryList& countries, CityList& cities) {
+                                           CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
     if (!scene.ShownPlace(countries, cities, p, at)) return;
@@ -224,7 +224,7 @@ void CommandListPainter::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& 
 }
 
 void CommandListPainter::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters,
-                                      CountryList& countries, CityList& cities) {
+                                           CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
     if (!scene.ShownPlace(countries, cities, p, at)) return;
@@ -243,7 +243,7 @@ void CommandListPainter::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& ch
 // ---- the diplomacy and appointment lists (no menu row opens them) ----
 
 void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& characters,
-                                      CountryList& countries, CityList& cities) {
+                                           CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
     const Bitmap* sheet = scene.images.Get("思考チェック板");
@@ -281,7 +281,7 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
 }
 
 void CommandListPainter::PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters,
-                                      CountryList& countries, CityList& cities) {
+                                           CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
     if (scene.menuState == MenuState::AllianceRequestList) {

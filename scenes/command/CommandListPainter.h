@@ -18,8 +18,8 @@ class CommandListPainter {
 public:
     explicit CommandListPainter(const StrategyScene& scene) : scene(scene) {}
 
-    void PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters,
-                          CountryList& countries, CityList& cities);
+    void PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters, CountryList& countries,
+                          CityList& cities);
     void PaintPolicyTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                           CityList& cities);
     void PaintDestinationMarks(SpriteCanvas& canvas, CountryList& countries, CityList& cities);
@@ -29,13 +29,13 @@ public:
                          CityList& cities);
     void PaintCheckTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                          CityList& cities);
-    void PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
+    void PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& characters, CountryList& countries,
+                           CityList& cities);
     void PaintRetreatTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                            CityList& cities);
     // The diplomacy and appointment lists, which no menu row opens.
-    void PaintDormantMarks(SpriteCanvas& canvas, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
+    void PaintDormantMarks(SpriteCanvas& canvas, CharacterList& characters, CountryList& countries,
+                           CityList& cities);
     void PaintDormantTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                            CityList& cities);
 

@@ -28,22 +28,22 @@ constexpr Sheet kOwnerMarks = SheetOf("情報国色");
 // Sheet row of a pager picture (1 x 4) for an ArrowState; -1 draws nothing.
 int32_t ArrowRow(int32_t state) {
     switch (state) {
-        case ArrowState::Single: return 0;
-        case ArrowState::First: return 1;
-        case ArrowState::Last: return 2;
-        case ArrowState::Both: return 3;
-        default: return -1;
+    case ArrowState::Single: return 0;
+    case ArrowState::First: return 1;
+    case ArrowState::Last: return 2;
+    case ArrowState::Both: return 3;
+    default: return -1;
     }
 }
 
 // Sheet row of a pager picture for a ListArrowState.
 int32_t ListArrowRow(int32_t state) {
     switch (state) {
-        case ListArrowState::Single: return 0;
-        case ListArrowState::First: return 1;
-        case ListArrowState::Last: return 2;
-        case ListArrowState::Both: return 3;
-        default: return -1;
+    case ListArrowState::Single: return 0;
+    case ListArrowState::First: return 1;
+    case ListArrowState::Last: return 2;
+    case ListArrowState::Both: return 3;
+    default: return -1;
     }
 }
 
@@ -186,82 +186,78 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
         return;
     }
     switch (s) {
-        case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
-        case MenuState::Policy: whole(policyBoard.name, 0, 228); break;
-        case MenuState::Personnel: whole(personnelBoard.name, 0, 228); break;
-        case MenuState::Info: whole(infoBoard.name, 0, 372); break;
-        case MenuState::System: whole(systemBoard.name, 0, 372); break;
-        case MenuState::Hire:
-            lit(personnelBoard, 0);
-            screen("思考人物メニュー", SheetOf("選択雇用アイコン"), ArrowRow(scene.choiceArrows));
-            break;
-        case MenuState::Dismiss:
-            lit(personnelBoard, 1);
-            screen("思考人物メニュー", SheetOf("選択解雇アイコン"), ArrowRow(scene.choiceArrows));
-            break;
-        case MenuState::Train:
-            lit(personnelBoard, 2);
-            screen("思考人物メニュー", SheetOf("選択訓練アイコン"), ArrowRow(scene.choiceArrows));
-            break;
-        case MenuState::Transfer:
-        case MenuState::Sortie:
-            lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
-            if (scene.stepFlag == 0) {
-                whole("決定アイコン", 508, 100);
-            } else if (scene.stepFlag == 1) {
-                screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
-                       ListArrowRow(scene.listArrows));
-            }
-            break;
-        case MenuState::Retreat:
-            lit(personnelBoard, 6);
+    case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
+    case MenuState::Policy: whole(policyBoard.name, 0, 228); break;
+    case MenuState::Personnel: whole(personnelBoard.name, 0, 228); break;
+    case MenuState::Info: whole(infoBoard.name, 0, 372); break;
+    case MenuState::System: whole(systemBoard.name, 0, 372); break;
+    case MenuState::Hire:
+        lit(personnelBoard, 0);
+        screen("思考人物メニュー", SheetOf("選択雇用アイコン"), ArrowRow(scene.choiceArrows));
+        break;
+    case MenuState::Dismiss:
+        lit(personnelBoard, 1);
+        screen("思考人物メニュー", SheetOf("選択解雇アイコン"), ArrowRow(scene.choiceArrows));
+        break;
+    case MenuState::Train:
+        lit(personnelBoard, 2);
+        screen("思考人物メニュー", SheetOf("選択訓練アイコン"), ArrowRow(scene.choiceArrows));
+        break;
+    case MenuState::Transfer:
+    case MenuState::Sortie:
+        lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
+        if (scene.stepFlag == 0) {
+            whole("決定アイコン", 508, 100);
+        } else if (scene.stepFlag == 1) {
             screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
                    ListArrowRow(scene.listArrows));
-            break;
-        case MenuState::CharacterInfo:
-            lit(infoBoard, 0);
-            screen("思考人物メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
-            break;
-        case MenuState::CountryInfo:
-            lit(infoBoard, 1);
-            screen("思考国メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
-            break;
-        case MenuState::LoadList:
-            lit(systemBoard, 0);
-            whole("思考読込メニュー", 140, 100);
-            break;
-        case MenuState::SaveList:
-            lit(systemBoard, 1);
-            whole("思考保存メニュー", 140, 100);
-            break;
-        case MenuState::Settings:
-            lit(systemBoard, 2);
-            break;
-        // The diplomacy and appointment screens, which no menu row opens.
-        case MenuState::Diplomacy: whole(diplomacyBoard.name, 0, 228); break;
-        case MenuState::AllianceRequestList:
-        case MenuState::ReinforcementRequestList:
-        case MenuState::BreakAdviceList:
-            lit(diplomacyBoard, s - MenuState::AllianceRequestList);
-            [[fallthrough]];
-        case MenuState::DiplomacyRow3:
-        case MenuState::DiplomacyRow4:
-        case MenuState::DiplomacyRow5:
-        case MenuState::DiplomacyRow6:
-            whole("決定アイコン", 508, 100);
-            break;
-        case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
-        case MenuState::AppointGovernor:
-        case MenuState::AppointAdviser:
-            lit(appointBoard, s - MenuState::AppointGovernor);
-            whole("決定アイコン", 508, 100);
-            break;
-        default: break;
+        }
+        break;
+    case MenuState::Retreat:
+        lit(personnelBoard, 6);
+        screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+               ListArrowRow(scene.listArrows));
+        break;
+    case MenuState::CharacterInfo:
+        lit(infoBoard, 0);
+        screen("思考人物メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
+        break;
+    case MenuState::CountryInfo:
+        lit(infoBoard, 1);
+        screen("思考国メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
+        break;
+    case MenuState::LoadList:
+        lit(systemBoard, 0);
+        whole("思考読込メニュー", 140, 100);
+        break;
+    case MenuState::SaveList:
+        lit(systemBoard, 1);
+        whole("思考保存メニュー", 140, 100);
+        break;
+    case MenuState::Settings: lit(systemBoard, 2); break;
+    // The diplomacy and appointment screens, which no menu row opens.
+    case MenuState::Diplomacy: whole(diplomacyBoard.name, 0, 228); break;
+    case MenuState::AllianceRequestList:
+    case MenuState::ReinforcementRequestList:
+    case MenuState::BreakAdviceList:
+        lit(diplomacyBoard, s - MenuState::AllianceRequestList);
+        [[fallthrough]];
+    case MenuState::DiplomacyRow3:
+    case MenuState::DiplomacyRow4:
+    case MenuState::DiplomacyRow5:
+    case MenuState::DiplomacyRow6: whole("決定アイコン", 508, 100); break;
+    case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
+    case MenuState::AppointGovernor:
+    case MenuState::AppointAdviser:
+        lit(appointBoard, s - MenuState::AppointGovernor);
+        whole("決定アイコン", 508, 100);
+        break;
+    default: break;
     }
 }
 
 void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
-                                        CountryList& countries, CityList& cities) {
+                                               CountryList& countries, CityList& cities) {
     auto portrait = [&](const Character& c) {
         canvas.DrawCell(scene.images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
     };
@@ -270,47 +266,42 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
         return;
     }
     switch (scene.menuState) {
-        case MenuState::Transfer:
-        case MenuState::Sortie:
-            if (scene.stepFlag == 0) lists.PaintDestinationMarks(canvas, countries, cities);
-            else if (scene.stepFlag == 1)
-                lists.PaintCheckMarks(canvas, characters, countries, cities);
-            break;
-        case MenuState::Retreat:
-            lists.PaintRetreatMarks(canvas, characters, countries, cities);
-            break;
-        case MenuState::Hire:
-        case MenuState::Dismiss:
-        case MenuState::Train:
-        case MenuState::CharacterInfo:
-            if (const Character* c = SheetSubject(characters, countries, cities)) portrait(*c);
-            break;
-        case MenuState::CountryInfo:
-            if (Country* country = countries.At(scene.infoIndex)) {
-                if (Character* king = characters.FindByRankAndCountry(Rank::King, country->GetId()))
-                    portrait(*king);
-            }
-            break;
-        case MenuState::Settings:
-            scene.PaintSettingsMarks(canvas);
-            break;
-        case MenuState::AllianceRequestList:
-        case MenuState::ReinforcementRequestList:
-        case MenuState::BreakAdviceList:
-        case MenuState::DiplomacyRow3:
-        case MenuState::DiplomacyRow4:
-        case MenuState::DiplomacyRow5:
-        case MenuState::DiplomacyRow6:
-        case MenuState::AppointGovernor:
-        case MenuState::AppointAdviser:
-            lists.PaintDormantMarks(canvas, characters, countries, cities);
-            break;
-        default: break;
+    case MenuState::Transfer:
+    case MenuState::Sortie:
+        if (scene.stepFlag == 0) lists.PaintDestinationMarks(canvas, countries, cities);
+        else if (scene.stepFlag == 1) lists.PaintCheckMarks(canvas, characters, countries, cities);
+        break;
+    case MenuState::Retreat: lists.PaintRetreatMarks(canvas, characters, countries, cities); break;
+    case MenuState::Hire:
+    case MenuState::Dismiss:
+    case MenuState::Train:
+    case MenuState::CharacterInfo:
+        if (const Character* c = SheetSubject(characters, countries, cities)) portrait(*c);
+        break;
+    case MenuState::CountryInfo:
+        if (Country* country = countries.At(scene.infoIndex)) {
+            if (Character* king = characters.FindByRankAndCountry(Rank::King, country->GetId()))
+                portrait(*king);
+        }
+        break;
+    case MenuState::Settings: scene.PaintSettingsMarks(canvas); break;
+    case MenuState::AllianceRequestList:
+    case MenuState::ReinforcementRequestList:
+    case MenuState::BreakAdviceList:
+    case MenuState::DiplomacyRow3:
+    case MenuState::DiplomacyRow4:
+    case MenuState::DiplomacyRow5:
+    case MenuState::DiplomacyRow6:
+    case MenuState::AppointGovernor:
+    case MenuState::AppointAdviser:
+        lists.PaintDormantMarks(canvas, characters, countries, cities);
+        break;
+    default: break;
     }
 }
 
 void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
-                                    CityList& cities) {
+                                           CityList& cities) {
     const Bitmap* marks = scene.images.Get("情報国色");
     const Bitmap* halo = scene.images.Get("情報国色透過");
     auto mark = [&](const City& city, int32_t cell) {
@@ -324,7 +315,8 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     };
     auto glow = [&](const City& city) {
         const auto [mx, my] = city.GetMiniMapPosition();
-        panel.BlendCell(halo, SaturatingAdd(mx, -7), SaturatingAdd(my, -7), 0, 0, 1, 1, 20, kColourKey);
+        panel.BlendCell(halo, SaturatingAdd(mx, -7), SaturatingAdd(my, -7), 0, 0, 1, 1, 20,
+                        kColourKey);
     };
 
     Country* acting = countries.FindById(scene.actingCountryId);
@@ -356,72 +348,57 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
 }
 
 void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& characters,
-                                    CountryList& countries, CityList& cities) {
+                                           CountryList& countries, CityList& cities) {
     if (StrategyScene::IsPolicyList(scene.menuState)) {
         lists.PaintPolicyTexts(hdc, characters, countries, cities);
         return;
     }
     switch (scene.menuState) {
-        case MenuState::Main:
-            PaintMainTexts(hdc, characters, countries, cities);
-            break;
-        case MenuState::Policy:
-            PaintHelpLines(hdc);
-            lists.PaintPolicyTexts(hdc, characters, countries, cities);
-            break;
-        case MenuState::Personnel:
-        case MenuState::Info:
-        case MenuState::System:
-            PaintHelpLines(hdc);
-            break;
-        case 16:  // no board, the texts of the policy lists
-            lists.PaintPolicyTexts(hdc, characters, countries, cities);
-            break;
-        case MenuState::Hire:
-        case MenuState::Dismiss:
-        case MenuState::Train:
-            PaintCharacterSheet(hdc, characters, countries, cities);
-            break;
-        case MenuState::Transfer:
-        case MenuState::Sortie:
-            if (scene.stepFlag == 0)
-                lists.PaintDestinationTexts(hdc, characters, countries, cities);
-            else if (scene.stepFlag == 1) lists.PaintCheckTexts(hdc, characters, countries, cities);
-            break;
-        case MenuState::Retreat:
-            lists.PaintRetreatTexts(hdc, characters, countries, cities);
-            break;
-        case MenuState::CharacterInfo:
-            PaintPointerCity(hdc, characters, cities);
-            PaintCharacterSheet(hdc, characters, countries, cities);
-            break;
-        case MenuState::CountryInfo:
-            PaintCountrySheet(hdc, characters, countries, cities);
-            break;
-        case MenuState::LoadList:
-        case MenuState::SaveList:
-            slotList(hdc);
-            break;
-        case MenuState::Settings:
-            scene.PaintSettingsTexts(hdc);
-            break;
-        case MenuState::AllianceRequestList:
-        case MenuState::AppointGovernor:
-        case MenuState::AppointAdviser:
-            lists.PaintDormantTexts(hdc, characters, countries, cities);
-            break;
-        default: break;
+    case MenuState::Main: PaintMainTexts(hdc, characters, countries, cities); break;
+    case MenuState::Policy:
+        PaintHelpLines(hdc);
+        lists.PaintPolicyTexts(hdc, characters, countries, cities);
+        break;
+    case MenuState::Personnel:
+    case MenuState::Info:
+    case MenuState::System: PaintHelpLines(hdc); break;
+    case 16:  // no board, the texts of the policy lists
+        lists.PaintPolicyTexts(hdc, characters, countries, cities);
+        break;
+    case MenuState::Hire:
+    case MenuState::Dismiss:
+    case MenuState::Train: PaintCharacterSheet(hdc, characters, countries, cities); break;
+    case MenuState::Transfer:
+    case MenuState::Sortie:
+        if (scene.stepFlag == 0) lists.PaintDestinationTexts(hdc, characters, countries, cities);
+        else if (scene.stepFlag == 1) lists.PaintCheckTexts(hdc, characters, countries, cities);
+        break;
+    case MenuState::Retreat: lists.PaintRetreatTexts(hdc, characters, countries, cities); break;
+    case MenuState::CharacterInfo:
+        PaintPointerCity(hdc, characters, cities);
+        PaintCharacterSheet(hdc, characters, countries, cities);
+        break;
+    case MenuState::CountryInfo: PaintCountrySheet(hdc, characters, countries, cities); break;
+    case MenuState::LoadList:
+    case MenuState::SaveList: slotList(hdc); break;
+    case MenuState::Settings: scene.PaintSettingsTexts(hdc); break;
+    case MenuState::AllianceRequestList:
+    case MenuState::AppointGovernor:
+    case MenuState::AppointAdviser:
+        lists.PaintDormantTexts(hdc, characters, countries, cities);
+        break;
+    default: break;
     }
 }
 
 void CommandScreenPainter::PaintMainTexts(plat::DcHandle hdc, CharacterList& characters,
-                                   CountryList& countries, CityList& cities) {
+                                          CountryList& countries, CityList& cities) {
     int32_t riots = cities.CountRiots();
     if (riots > 15) riots = 15;
     for (int32_t i = 0; i < riots; ++i) {
         City* city = cities.NthRiot(i);
-        if (city && city->IsRiot()) PutText(hdc, 150, 10 + 20 * i, "%sで暴動が起きました！！",
-                                            city->GetName());
+        if (city && city->IsRiot())
+            PutText(hdc, 150, 10 + 20 * i, "%sで暴動が起きました！！", city->GetName());
     }
     if (countries.CountByController(0) != 1) return;
     Country* player = countries.FindByController(0);
@@ -449,34 +426,34 @@ void CommandScreenPainter::PaintHelpLines(plat::DcHandle hdc) {
 }
 
 Character* CommandScreenPainter::SheetSubject(CharacterList& characters, CountryList& countries,
-                                       CityList& cities) {
+                                              CityList& cities) {
     switch (scene.menuState) {
-        case MenuState::Hire: {
-            const int32_t pos = scene.HirePoolPosition();
-            return pos >= 0 ? characters.NthOfCountry(Character::kNoCountry, pos) : nullptr;
-        }
-        case MenuState::Dismiss:
-        case MenuState::Train: {
-            int32_t p = 0;
-            MapPoint at{};
-            if (!scene.ShownPlace(countries, cities, p, at)) return nullptr;
-            if (scene.menuState == MenuState::Dismiss)
-                return characters.NthAtPlaceOfCountryNotRank(at.x, at.y, p, Rank::King,
-                                                             scene.choiceIndex);
-            return characters.NthAvailableAtPlace(at.x, at.y, p, scene.choiceIndex);
-        }
-        case MenuState::CharacterInfo: {
-            City* city = cities.FindById(scene.shownCityId);
-            if (!city) return nullptr;
-            const auto [cx, cy] = city->GetMapPosition();
-            return characters.NthAtPlaceOfCountry(cx, cy, city->GetOwner(), scene.infoIndex);
-        }
-        default: return nullptr;
+    case MenuState::Hire: {
+        const int32_t pos = scene.HirePoolPosition();
+        return pos >= 0 ? characters.NthOfCountry(Character::kNoCountry, pos) : nullptr;
+    }
+    case MenuState::Dismiss:
+    case MenuState::Train: {
+        int32_t p = 0;
+        MapPoint at{};
+        if (!scene.ShownPlace(countries, cities, p, at)) return nullptr;
+        if (scene.menuState == MenuState::Dismiss)
+            return characters.NthAtPlaceOfCountryNotRank(at.x, at.y, p, Rank::King,
+                                                         scene.choiceIndex);
+        return characters.NthAvailableAtPlace(at.x, at.y, p, scene.choiceIndex);
+    }
+    case MenuState::CharacterInfo: {
+        City* city = cities.FindById(scene.shownCityId);
+        if (!city) return nullptr;
+        const auto [cx, cy] = city->GetMapPosition();
+        return characters.NthAtPlaceOfCountry(cx, cy, city->GetOwner(), scene.infoIndex);
+    }
+    default: return nullptr;
     }
 }
 
 void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters,
-                                        CountryList& countries, CityList& cities) {
+                                               CountryList& countries, CityList& cities) {
     Character* subject = SheetSubject(characters, countries, cities);
     if (!subject) return;
     shownSheet = subject;
@@ -507,17 +484,13 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
                 s.GetGuardRate());
     }
     switch (scene.menuState) {
-        case MenuState::Hire:
-            PutText(hdc, 220, 355, "雇用費用：　%d",
-                    characters.GetHiringCost(Character::kNoCountry, scene.HirePoolPosition()));
-            break;
-        case MenuState::Dismiss:
-        case MenuState::Train:
-            PutText(hdc, 220, 355, "戦闘力：　%d", s.GetCombatPower());
-            break;
-        default:
-            PutText(hdc, 220, 355, "俸禄費：　%d", s.GetSalaryPerLevel() * s.GetLevel());
-            break;
+    case MenuState::Hire:
+        PutText(hdc, 220, 355, "雇用費用：　%d",
+                characters.GetHiringCost(Character::kNoCountry, scene.HirePoolPosition()));
+        break;
+    case MenuState::Dismiss:
+    case MenuState::Train: PutText(hdc, 220, 355, "戦闘力：　%d", s.GetCombatPower()); break;
+    default: PutText(hdc, 220, 355, "俸禄費：　%d", s.GetSalaryPerLevel() * s.GetLevel()); break;
     }
     const SkillList& skills = subject->skills;
     for (int32_t k = 0; k < skills.GetCount(); ++k) {
@@ -528,7 +501,7 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
 }
 
 void CommandScreenPainter::PaintPointerCity(plat::DcHandle hdc, CharacterList& characters,
-                                     CityList& cities) {
+                                            CityList& cities) {
     if (scene.pointerOverCity != 1) return;
     City* city = cities.FindAtMiniMap(scene.pointerX, scene.pointerY);
     if (!city) return;
@@ -546,7 +519,7 @@ void CommandScreenPainter::PaintPointerCity(plat::DcHandle hdc, CharacterList& c
 }
 
 void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters,
-                                      CountryList& countries, CityList& cities) {
+                                             CountryList& countries, CityList& cities) {
     Country* c = countries.At(scene.infoIndex);
     if (!c) return;
     const int32_t id = c->GetId();

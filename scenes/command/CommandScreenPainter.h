@@ -41,8 +41,8 @@ private:
     void PaintHelpLines(plat::DcHandle hdc);
     // The character of the open sheet; none when there is none.
     Character* SheetSubject(CharacterList& characters, CountryList& countries, CityList& cities);
-    void PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters,
-                             CountryList& countries, CityList& cities);
+    void PaintCharacterSheet(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
+                             CityList& cities);
     void PaintPointerCity(plat::DcHandle hdc, CharacterList& characters, CityList& cities);
     void PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                            CityList& cities);

@@ -12,7 +12,6 @@ namespace {
 
 int32_t Random(int32_t range, int32_t base) { return StrategyScene::Random(range, base); }
 
-
 int32_t HireChance(int64_t d, int32_t temper) {
     static const int32_t table[4][3] = {{15, 10, 5}, {40, 35, 30}, {60, 55, 50}, {80, 80, 80}};
     const int band = d < 0 ? 0 : d < 200 ? 1 : d < 400 ? 2 : 3;
@@ -27,10 +26,16 @@ int32_t SortieChance(int64_t diff, int32_t temper) {
 
 // Domestic order for r in 1..100 by temper; Away for a temper without a table.
 ActionCode DomesticOrder(int32_t temper, int32_t r) {
-    struct Row { int32_t last; int32_t order; };
-    static const Row t0[] = {{5, 3}, {23, 4}, {41, 5}, {59, 6}, {80, 14}, {90, 7}, {93, 1}, {100, 8}};
-    static const Row t2[] = {{5, 3}, {25, 4}, {45, 5}, {65, 6}, {83, 14}, {93, 7}, {94, 1}, {100, 8}};
-    static const Row t3[] = {{5, 3}, {23, 4}, {41, 5}, {59, 6}, {79, 14}, {91, 7}, {93, 1}, {100, 8}};
+    struct Row {
+        int32_t last;
+        int32_t order;
+    };
+    static const Row t0[] = {{5, 3},   {23, 4}, {41, 5}, {59, 6},
+                             {80, 14}, {90, 7}, {93, 1}, {100, 8}};
+    static const Row t2[] = {{5, 3},   {25, 4}, {45, 5}, {65, 6},
+                             {83, 14}, {93, 7}, {94, 1}, {100, 8}};
+    static const Row t3[] = {{5, 3},   {23, 4}, {41, 5}, {59, 6},
+                             {79, 14}, {91, 7}, {93, 1}, {100, 8}};
     const Row* table = temper == 0 ? t0 : temper == 2 ? t2 : temper == 3 ? t3 : nullptr;
     if (!table) return ActionCode::Away;
     for (int i = 0; i < 8; ++i)
@@ -40,19 +45,21 @@ ActionCode DomesticOrder(int32_t temper, int32_t r) {
 
 void GiveOrder(Character& c, ActionCode order) {
     switch (order) {
-        case ActionCode::Idle: c.SetIdle(); break;
-        case ActionCode::TerritoryExpansion: c.SetTerritoryExpansion(); break;
-        case ActionCode::AgriculturePolicy: c.SetAgriculturePolicy(); break;
-        case ActionCode::CommercePolicy: c.SetCommercePolicy(); break;
-        case ActionCode::IndustryPolicy: c.SetIndustryPolicy(); break;
-        case ActionCode::Patrol: c.SetPatrol(); break;
-        case ActionCode::Extension: c.SetExtension(); break;
-        case ActionCode::Training: c.SetTraining(); break;
-        default: break;
+    case ActionCode::Idle: c.SetIdle(); break;
+    case ActionCode::TerritoryExpansion: c.SetTerritoryExpansion(); break;
+    case ActionCode::AgriculturePolicy: c.SetAgriculturePolicy(); break;
+    case ActionCode::CommercePolicy: c.SetCommercePolicy(); break;
+    case ActionCode::IndustryPolicy: c.SetIndustryPolicy(); break;
+    case ActionCode::Patrol: c.SetPatrol(); break;
+    case ActionCode::Extension: c.SetExtension(); break;
+    case ActionCode::Training: c.SetTraining(); break;
+    default: break;
     }
 }
 
-int32_t Shifted(int32_t value, int64_t delta) { return static_cast<int32_t>(static_cast<int64_t>(value) + delta); }
+int32_t Shifted(int32_t value, int64_t delta) {
+    return static_cast<int32_t>(static_cast<int64_t>(value) + delta);
+}
 
 }  // namespace
 
@@ -136,9 +143,9 @@ bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, 
     else return false;
     if (!candidate) return false;
     const int64_t cost = characters.GetHiringCost(Character::kNoCountry, c);
-    const int64_t reserve =
-        f * (static_cast<int64_t>(candidate->stats.GetSalaryPerLevel()) * candidate->stats.GetLevel() +
-             characters.GetTotalSalary(actingCountryId));
+    const int64_t reserve = f * (static_cast<int64_t>(candidate->stats.GetSalaryPerLevel()) *
+                                     candidate->stats.GetLevel() +
+                                 characters.GetTotalSalary(actingCountryId));
     if (static_cast<int64_t>(country->GetFunds()) > cost + reserve) {
         country->AddFunds(-cost);
         country->SetPersonnel(Shifted(country->GetPersonnel(), 1));
@@ -177,7 +184,8 @@ void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countri
             c->SetDestination(tx, ty);
             c->SetSortie();
             c->SetMoving();
-            city->SetStrength(Shifted(city->GetStrength(), -static_cast<int64_t>(c->stats.GetCombatPower())));
+            city->SetStrength(
+                Shifted(city->GetStrength(), -static_cast<int64_t>(c->stats.GetCombatPower())));
             q -= 1;
         }
     }
@@ -243,13 +251,15 @@ void ComputerDecisions::Domestic(CharacterList& characters, Country& country, Ci
         Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
         if (!c || c->GetActionCode() != ActionCode::Free) continue;
         for (;;) {
-            if (static_cast<int64_t>(country.GetFunds()) <= static_cast<int64_t>(characters.GetTotalSalary(a)) + 200) {
+            if (static_cast<int64_t>(country.GetFunds()) <=
+                static_cast<int64_t>(characters.GetTotalSalary(a)) + 200) {
                 c->SetIdle();
                 break;
             }
             ActionCode order = DomesticOrder(temper, Random(100, 1));
             if (s < 60 && Random(10, 1) > 2) order = ActionCode::Patrol;
-            if (order != ActionCode::Patrol && s < 85 && Random(10, 1) > 5) order = ActionCode::Patrol;
+            if (order != ActionCode::Patrol && s < 85 && Random(10, 1) > 5)
+                order = ActionCode::Patrol;
             if ((order == ActionCode::Patrol && s >= 100) ||
                 (order == ActionCode::Extension && country.GetMaxPersonnel() >= 25))
                 continue;  // cannot be carried out: draw again

@@ -96,8 +96,7 @@ bool SlotFiles::WriteSlot(int32_t slot, StateRecord& record, CharacterList& char
     // A commit that fails after its first rename keeps its marker and temporaries, so
     // that the recovery before the next read finishes it.
     errno = 0;
-    if (SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC],
-                                   names.file[kT]}))
+    if (SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC], names.file[kT]}))
         return true;
     note(kT);
     return false;

@@ -8,11 +8,11 @@
 
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
+#include "world/CharacterRecord.h"
 #include "world/City.h"
 #include "world/CityRecord.h"
 #include "world/Country.h"
 #include "world/CountryRecord.h"
-#include "world/CharacterRecord.h"
 #include "world/SkillRecord.h"
 
 namespace {
@@ -36,12 +36,12 @@ struct Bound {
 };
 
 enum class Rule {
-    Range,         // lo <= v <= hi
-    MenuState,     // one of the menu states
-    Arrows,        // one of the pager arrow states
-    FieldState,    // one of the field states
-    CountryId,     // the id of a country of the slot
-    CountryIdOr,   // the same, or the value lo
+    Range,        // lo <= v <= hi
+    MenuState,    // one of the menu states
+    Arrows,       // one of the pager arrow states
+    FieldState,   // one of the field states
+    CountryId,    // the id of a country of the slot
+    CountryIdOr,  // the same, or the value lo
 };
 
 struct Field {
@@ -57,6 +57,7 @@ constexpr Field Any(size_t offset) { return Field{offset, 4, {kMin}, {kMax}}; }
 
 // ---- t file (StateRecord) ----
 using S = StateRecord;
+// clang-format off
 const Field kStateFields[] = {
     R(S::kPointerX, {0}, {65535}),     R(S::kPointerY, {0}, {65535}),
     R(S::kClickX, {0}, {65535}),       R(S::kClickY, {0}, {65535}),
@@ -81,9 +82,11 @@ const Field kStateFields[] = {
     Flag(S::kEndingPending),
     R(S::kSurvivorTurns, {0}, {kCounterMax}),
 };
+// clang-format on
 
 // ---- k file (CountryRecord) ----
 using K = CountryRecord;
+// clang-format off
 const Field kCountryFields[] = {
     R(K::kNumber, {0}, {6}),
     R(K::kFunds, {-kCounterMax}, {kMax}),  // pay may take funds below 0
@@ -101,8 +104,10 @@ const Field kCountryFields[] = {
     R(K::kTurnOrder, {0}, {-1, Count::Countries}),
     R(K::kTurnsTaken, {0}, {kCounterMax}),
 };
+// clang-format on
 
 // ---- stat block images (in k and c records), relative to the block ----
+// clang-format off
 const Field kStatFields[] = {
     R(4, {1}, {kCounterMax}),    // level
     R(8, {0}, {kMax}),           // exp
@@ -124,13 +129,15 @@ const Field kStatFields[] = {
     R(144, {0}, {kCounterMax}),  // movePattern
     R(152, {0}, {kCounterMax}), R(156, {0}, {kCounterMax}),  // salary, hiring cost per level
 };
+// clang-format on
 // The soldier template of a country is a plain template: its counters stay 0.
-const Field kTemplateCounters[] = {R(76, {0}, {0}), R(80, {0}, {0}), R(88, {0}, {0}),
+const Field kTemplateCounters[] = {R(76, {0}, {0}), R(80, {0}, {0}),  R(88, {0}, {0}),
                                    R(96, {0}, {0}), R(100, {0}, {0}), R(108, {0}, {0}),
                                    R(116, {0}, {0})};
 
 // ---- b file (CityRecord) ----
 using B = CityRecord;
+// clang-format off
 const Field kCityFields[] = {
     R(B::kId, {1}, {kCounterMax}),
     R(B::kPopulation, {0}, {999999}),
@@ -147,9 +154,11 @@ const Field kCityFields[] = {
     Field{B::kOwner, 4, {City::kNeutral}, {0}, Rule::CountryIdOr},
     Flag(B::kHiredThisTurn), Flag(B::kRiot),
 };
+// clang-format on
 
 // ---- c file (CharacterRecord) ----
 using C = CharacterRecord;
+// clang-format off
 const Field kCharacterFields[] = {
     R(C::kId, {0}, {kMax}),
     R(C::kPosition, {kMapLo}, {kMapHi}), R(C::kPosition + 4, {kMapLo}, {kMapHi}),
@@ -185,9 +194,11 @@ const Field kCharacterFields[] = {
     R(C::kDebuffTimer, {0}, {kCounterMax}),
     R(C::kStrikeRounds, {0}, {kCounterMax}),
 };
+// clang-format on
 
 // ---- skill records (in the c file, and the live half of a debuff copy) ----
 using K2 = SkillRecord;
+// clang-format off
 const Field kSkillFields[] = {
     R(K2::kId, {0}, {kMax}),
     R(K2::kSpCost, {0}, {kCounterMax}),
@@ -200,7 +211,9 @@ const Field kSkillFields[] = {
     R(K2::kEffectLastFrame, {0}, {63}),
     R(K2::kAttackFrames, {0}, {kCounterMax}),
 };
+// clang-format on
 
+// clang-format off
 constexpr int32_t kMenuStates[] = {
     MenuState::Main, MenuState::Policy, MenuState::Diplomacy, MenuState::Personnel,
     MenuState::Info, MenuState::System, MenuState::PhaseDone,
@@ -225,6 +238,7 @@ struct Counts {
     int64_t countries, cities, characters;
     const CountryList* k;  // null when the k file did not read
 };
+// clang-format on
 
 bool Known(const Bound& b, const Counts& n) {
     switch (b.plus) {
@@ -246,7 +260,8 @@ int64_t Resolve(const Bound& b, const Counts& n) {
     return b.base;
 }
 
-template <size_t N> bool OneOf(int64_t v, const int32_t (&set)[N]) {
+template <size_t N>
+bool OneOf(int64_t v, const int32_t (&set)[N]) {
     for (int32_t s : set)
         if (v == s) return true;
     return false;
@@ -278,16 +293,15 @@ bool InRange(const uint8_t* p, const Field (&table)[N], const Counts& n) {
         case Rule::CountryIdOr:
             if (v == f.lo.base) break;
             [[fallthrough]];
-        case Rule::CountryId:
-            ok = !n.k || n.k->FindById(static_cast<int32_t>(v)) != nullptr;
-            break;
+        case Rule::CountryId: ok = !n.k || n.k->FindById(static_cast<int32_t>(v)) != nullptr; break;
         }
         if (!ok) return false;
     }
     return true;
 }
 
-template <size_t N> bool StatsInRange(const uint8_t* block, const Field (&table)[N]) {
+template <size_t N>
+bool StatsInRange(const uint8_t* block, const Field (&table)[N]) {
     return InRange(block, table, Counts{0, 0, 0, nullptr});
 }
 

@@ -6,8 +6,10 @@
 
 int32_t StateRecord::GetInt(size_t offset) const {
     if (offset + 4 > kSize) return 0;
-    uint32_t v = static_cast<uint32_t>(bytes[offset]) | static_cast<uint32_t>(bytes[offset + 1]) << 8 |
-                 static_cast<uint32_t>(bytes[offset + 2]) << 16 | static_cast<uint32_t>(bytes[offset + 3]) << 24;
+    uint32_t v = static_cast<uint32_t>(bytes[offset]) |
+                 static_cast<uint32_t>(bytes[offset + 1]) << 8 |
+                 static_cast<uint32_t>(bytes[offset + 2]) << 16 |
+                 static_cast<uint32_t>(bytes[offset + 3]) << 24;
     return static_cast<int32_t>(v);
 }
 
@@ -26,12 +28,12 @@ void StateRecord::SetByte(size_t offset, uint8_t value) {
 void StateRecord::Clear() { bytes.fill(0); }
 
 void StateRecord::CopyFieldsFrom(const StateRecord& other) {
-    static constexpr size_t kInts[] = {kPointerX,     kPointerY,    kClickX,         kClickY,
-                                       kRightClickX,  kRightClickY, kOwnCityIndex,   kOwnCityCount,
-                                       kChoiceIndex,  kChoiceCount, kActingIndex,    kTurnIndex,
-                                       kTurnTick,     kDiplomacyTarget, kSpareState, kMenuState,
-                                       kActingCountryId, kOwnCityArrows, kChoiceArrows, kMonth,
-                                       kTurnCount,    kSurvivorTurns};
+    static constexpr size_t kInts[] = {
+        kPointerX,    kPointerY,        kClickX,        kClickY,          kRightClickX,
+        kRightClickY, kOwnCityIndex,    kOwnCityCount,  kChoiceIndex,     kChoiceCount,
+        kActingIndex, kTurnIndex,       kTurnTick,      kDiplomacyTarget, kSpareState,
+        kMenuState,   kActingCountryId, kOwnCityArrows, kChoiceArrows,    kMonth,
+        kTurnCount,   kSurvivorTurns};
     static constexpr size_t kBytes[] = {kPlayerTurn, kStepFlag, kDiplomacyStep, kEndingPending};
     for (size_t offset : kInts) SetInt(offset, other.GetInt(offset));
     for (size_t offset : kBytes) SetByte(offset, other.GetByte(offset));

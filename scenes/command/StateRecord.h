@@ -17,9 +17,8 @@ public:
                             kActingIndex = 56, kTurnIndex = 60, kTurnTick = 64,
                             kDiplomacyTarget = 68, kSpareState = 72, kMenuState = 76,
                             kActingCountryId = 80, kOwnCityArrows = 84, kChoiceArrows = 88,
-                            kPlayerTurn = 92, kStepFlag = 93, kDiplomacyStep = 94,
-                            kMonth = 196, kTurnCount = 200, kEndingPending = 204,
-                            kSurvivorTurns = 208;
+                            kPlayerTurn = 92, kStepFlag = 93, kDiplomacyStep = 94, kMonth = 196,
+                            kTurnCount = 200, kEndingPending = 204, kSurvivorTurns = 208;
 
     StateRecord() = default;
 

@@ -203,9 +203,8 @@ void StrategyScene::AiSortie(CharacterList& characters, CountryList& countries, 
         .Sortie(characters, countries, cities, cityIndex, own, targetIndex);
 }
 
-void StrategyScene::AiTransfer(CharacterList& characters, CountryList& countries,
-                               CityList& cities, int32_t cityIndex, int32_t own,
-                               int32_t ownNeighbours) {
+void StrategyScene::AiTransfer(CharacterList& characters, CountryList& countries, CityList& cities,
+                               int32_t cityIndex, int32_t own, int32_t ownNeighbours) {
     ComputerDecisions(actingIndex, actingCountryId)
         .Transfer(characters, countries, cities, cityIndex, own, ownNeighbours);
 }

@@ -173,7 +173,7 @@ private:
     // Hit tests: half-open rectangles of client pixels.
     static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
                        int32_t bottom);
-    static int32_t MenuRowAt(int32_t x, int32_t y);            // 0..7, -1 for none
+    static int32_t MenuRowAt(int32_t x, int32_t y);                // 0..7, -1 for none
     static int32_t ListRowAt(int32_t x, int32_t y, int32_t rows);  // check box of row i
     static bool InCheckColumn(int32_t x, int32_t y, int32_t rows);
     static int32_t ShownRows(int32_t offset, int32_t count);
@@ -241,8 +241,8 @@ private:
     void OpenRetreat(CharacterList& characters, Country& player, City& city);
     void RetreatClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                       CityList& cities);
-    void RetreatRightClick(int32_t x, int32_t y, CharacterList& characters,
-                           CountryList& countries, CityList& cities);
+    void RetreatRightClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
+                           CityList& cities);
     // Information and system menus.
     void InfoMenuClick(int32_t row, CharacterList& characters, CountryList& countries,
                        CityList& cities);

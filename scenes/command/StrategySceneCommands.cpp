@@ -20,15 +20,15 @@ bool OnDecide(int32_t x, int32_t y) { return x >= 516 && x < 636 && y >= 348 && 
 
 void GivePolicy(Character& c, int32_t state) {
     switch (state) {
-        case MenuState::TerritoryExpansionList: c.SetTerritoryExpansion(); break;
-        case MenuState::AgricultureList: c.SetAgriculturePolicy(); break;
-        case MenuState::CommerceList: c.SetCommercePolicy(); break;
-        case MenuState::IndustryList: c.SetIndustryPolicy(); break;
-        case MenuState::PatrolList: c.SetPatrol(); break;
-        case MenuState::ExtensionList: c.SetExtension(); break;
-        case MenuState::ResearchList: c.SetResearch(); break;
-        case MenuState::ProductionList: c.SetProduction(); break;
-        default: break;
+    case MenuState::TerritoryExpansionList: c.SetTerritoryExpansion(); break;
+    case MenuState::AgricultureList: c.SetAgriculturePolicy(); break;
+    case MenuState::CommerceList: c.SetCommercePolicy(); break;
+    case MenuState::IndustryList: c.SetIndustryPolicy(); break;
+    case MenuState::PatrolList: c.SetPatrol(); break;
+    case MenuState::ExtensionList: c.SetExtension(); break;
+    case MenuState::ResearchList: c.SetResearch(); break;
+    case MenuState::ProductionList: c.SetProduction(); break;
+    default: break;
     }
 }
 
@@ -77,8 +77,8 @@ void StrategyScene::PolicyListRightClick(int32_t x, int32_t y, CharacterList& ch
         c->SetThinking();
         c->SetFree();
     }
-    if (!InCheckColumn(x, y, ShownRows(policyListOffset, CityCharacterCount(characters, countries,
-                                                                            cities))))
+    if (!InCheckColumn(
+            x, y, ShownRows(policyListOffset, CityCharacterCount(characters, countries, cities))))
         menuState = MenuState::Policy;
 }
 
@@ -124,9 +124,8 @@ Character* StrategyScene::PolicyRowCharacter(int32_t x, int32_t y, CharacterList
 
 // ---- personnel menu ----
 
-void StrategyScene::PersonnelMenuClick(int32_t x, int32_t y, int32_t row,
-                                       CharacterList& characters, CountryList& countries,
-                                       CityList& cities) {
+void StrategyScene::PersonnelMenuClick(int32_t x, int32_t y, int32_t row, CharacterList& characters,
+                                       CountryList& countries, CityList& cities) {
     if (row < 0) {
         StepOwnCityPager(x, y);
         return;
@@ -135,13 +134,13 @@ void StrategyScene::PersonnelMenuClick(int32_t x, int32_t y, int32_t row,
     Country* player = PlayerCountry(countries);
     if (!city || !player) return;
     switch (row) {
-        case 0: OpenHire(characters, *player, *city); break;
-        case 1: OpenDismiss(characters, *player, *city); break;
-        case 2: OpenTrain(characters, *player, *city); break;
-        case 4: OpenMoveScreen(MenuState::Transfer, characters, *player, *city, cities); break;
-        case 5: OpenMoveScreen(MenuState::Sortie, characters, *player, *city, cities); break;
-        case 6: OpenRetreat(characters, *player, *city); break;
-        default: break;
+    case 0: OpenHire(characters, *player, *city); break;
+    case 1: OpenDismiss(characters, *player, *city); break;
+    case 2: OpenTrain(characters, *player, *city); break;
+    case 4: OpenMoveScreen(MenuState::Transfer, characters, *player, *city, cities); break;
+    case 5: OpenMoveScreen(MenuState::Sortie, characters, *player, *city, cities); break;
+    case 6: OpenRetreat(characters, *player, *city); break;
+    default: break;
     }
 }
 
@@ -238,7 +237,8 @@ void StrategyScene::DismissClick(int32_t x, int32_t y, CharacterList& characters
     City* city = nullptr;
     if (!DecideChoice(x, y, countries, cities, player, city)) return;
     const auto [cx, cy] = city->GetMapPosition();
-    Character* c = characters.NthAtPlaceOfCountryNotRank(cx, cy, player->GetId(), Rank::King, choiceIndex);
+    Character* c =
+        characters.NthAtPlaceOfCountryNotRank(cx, cy, player->GetId(), Rank::King, choiceIndex);
     if (!c) return;
     c->LeaveCountry();
     player->SetPersonnel(player->GetPersonnel() - 1);

@@ -13,16 +13,33 @@ namespace {
 constexpr int32_t kNoHover = 99;
 
 // Hover ids of the menu rows 0 to 7; -1 leaves the hover id unchanged.
-const int32_t kPolicyHover[8] = {
-    MenuState::TerritoryExpansionList, MenuState::AgricultureList, MenuState::CommerceList,
-    MenuState::IndustryList, MenuState::PatrolList, MenuState::ExtensionList, -1, kNoHover};
-const int32_t kPersonnelHover[8] = {MenuState::Hire, MenuState::Dismiss, MenuState::Train, -1,
-                                    MenuState::Transfer, MenuState::Sortie, MenuState::Retreat,
-                                    kNoHover};
-const int32_t kInfoHover[8] = {MenuState::CharacterInfo, MenuState::CountryInfo, kNoHover, kNoHover,
-                               kNoHover, kNoHover, kNoHover, kNoHover};
-const int32_t kSystemHover[8] = {MenuState::LoadList, MenuState::SaveList, MenuState::Settings,
-                                 kNoHover, kNoHover, kNoHover, kNoHover, kNoHover};
+const int32_t kPolicyHover[8] = {MenuState::TerritoryExpansionList,
+                                 MenuState::AgricultureList,
+                                 MenuState::CommerceList,
+                                 MenuState::IndustryList,
+                                 MenuState::PatrolList,
+                                 MenuState::ExtensionList,
+                                 -1,
+                                 kNoHover};
+const int32_t kPersonnelHover[8] = {
+    MenuState::Hire,     MenuState::Dismiss, MenuState::Train,   -1,
+    MenuState::Transfer, MenuState::Sortie,  MenuState::Retreat, kNoHover};
+const int32_t kInfoHover[8] = {MenuState::CharacterInfo,
+                               MenuState::CountryInfo,
+                               kNoHover,
+                               kNoHover,
+                               kNoHover,
+                               kNoHover,
+                               kNoHover,
+                               kNoHover};
+const int32_t kSystemHover[8] = {MenuState::LoadList,
+                                 MenuState::SaveList,
+                                 MenuState::Settings,
+                                 kNoHover,
+                                 kNoHover,
+                                 kNoHover,
+                                 kNoHover,
+                                 kNoHover};
 
 }  // namespace
 
@@ -51,10 +68,10 @@ City* StrategyScene::ShownOwnCity(CountryList& countries, CityList& cities) cons
 
 uint32_t StrategyScene::TimerPeriod(int32_t speed) {
     switch (speed) {
-        case 0: return 100;
-        case 1: return 200;
-        case 2: return 50;
-        default: return 0;
+    case 0: return 100;
+    case 1: return 200;
+    case 2: return 50;
+    default: return 0;
     }
 }
 
@@ -194,9 +211,8 @@ bool StrategyScene::IsPolicyList(int32_t state) {
     return state >= MenuState::TerritoryExpansionList && state <= MenuState::ProductionList;
 }
 
-void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
-                                CharacterList& characters, CountryList& countries,
-                                CityList& cities) {
+void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
+                                CountryList& countries, CityList& cities) {
     const auto [x, y] = plat::MousePositionOf(lParam);
     bool playerBranch = false;
     if (!ClickBranch(countries, playerBranch)) return;
@@ -206,41 +222,27 @@ void StrategyScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam,
     // The menus and screens that work in every turn first; the rest only in the player's.
     const int32_t row = MenuRowAt(x, y);
     switch (menuState) {
-        case MenuState::Main:
-            if (row == 2 || row == 4) {
-                menuState = row == 2 ? MenuState::Info : MenuState::System;
-                if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, plat::kGameTimerId);
-            } else if (playerBranch) {
-                if (row == 0) menuState = MenuState::Policy;
-                else if (row == 1) menuState = MenuState::Personnel;
-                else if (row == 5) EndPhase(hwnd, characters, countries);
-                else if (row < 0) StepOwnCityPager(x, y);
-            }
-            break;
-        case MenuState::Info:
-            InfoMenuClick(row, characters, countries, cities);
-            break;
-        case MenuState::System:
-            SystemMenuClick(row);
-            break;
-        case MenuState::CharacterInfo:
-            CharacterInfoClick(x, y, characters, cities);
-            break;
-        case MenuState::CountryInfo:
-            StepPager(x, y, infoIndex, infoCount, infoArrows);
-            break;
-        case MenuState::LoadList:
-            LoadListClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::SaveList:
-            SaveListClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Settings:
-            SettingsClick(x, y);
-            break;
-        default:
-            if (playerBranch) PlayerLeftClick(x, y, row, characters, countries, cities);
-            break;
+    case MenuState::Main:
+        if (row == 2 || row == 4) {
+            menuState = row == 2 ? MenuState::Info : MenuState::System;
+            if (MenusHoldTimer(playerBranch)) plat::KillTimer(hwnd, plat::kGameTimerId);
+        } else if (playerBranch) {
+            if (row == 0) menuState = MenuState::Policy;
+            else if (row == 1) menuState = MenuState::Personnel;
+            else if (row == 5) EndPhase(hwnd, characters, countries);
+            else if (row < 0) StepOwnCityPager(x, y);
+        }
+        break;
+    case MenuState::Info: InfoMenuClick(row, characters, countries, cities); break;
+    case MenuState::System: SystemMenuClick(row); break;
+    case MenuState::CharacterInfo: CharacterInfoClick(x, y, characters, cities); break;
+    case MenuState::CountryInfo: StepPager(x, y, infoIndex, infoCount, infoArrows); break;
+    case MenuState::LoadList: LoadListClick(x, y, characters, countries, cities); break;
+    case MenuState::SaveList: SaveListClick(x, y, characters, countries, cities); break;
+    case MenuState::Settings: SettingsClick(x, y); break;
+    default:
+        if (playerBranch) PlayerLeftClick(x, y, row, characters, countries, cities);
+        break;
     }
     Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
@@ -252,30 +254,15 @@ void StrategyScene::PlayerLeftClick(int32_t x, int32_t y, int32_t row, Character
         return;
     }
     switch (menuState) {
-        case MenuState::Policy:
-            PolicyMenuClick(x, y, row, characters, countries, cities);
-            break;
-        case MenuState::Personnel:
-            PersonnelMenuClick(x, y, row, characters, countries, cities);
-            break;
-        case MenuState::Hire:
-            HireClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Dismiss:
-            DismissClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Train:
-            TrainClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Transfer:
-        case MenuState::Sortie:
-            MoveScreenClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Retreat:
-            RetreatClick(x, y, characters, countries, cities);
-            break;
-        default:
-            break;
+    case MenuState::Policy: PolicyMenuClick(x, y, row, characters, countries, cities); break;
+    case MenuState::Personnel: PersonnelMenuClick(x, y, row, characters, countries, cities); break;
+    case MenuState::Hire: HireClick(x, y, characters, countries, cities); break;
+    case MenuState::Dismiss: DismissClick(x, y, characters, countries, cities); break;
+    case MenuState::Train: TrainClick(x, y, characters, countries, cities); break;
+    case MenuState::Transfer:
+    case MenuState::Sortie: MoveScreenClick(x, y, characters, countries, cities); break;
+    case MenuState::Retreat: RetreatClick(x, y, characters, countries, cities); break;
+    default: break;
     }
 }
 
@@ -324,29 +311,23 @@ void StrategyScene::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam,
     rightClickY = y;
 
     switch (menuState) {
-        case MenuState::Policy:
-        case MenuState::Diplomacy:
-        case MenuState::Personnel:
-        case MenuState::PhaseDone:
-            menuState = MenuState::Main;
-            break;
-        case MenuState::Info:
-        case MenuState::System:
-            menuState = MenuState::Main;
-            if (MenusHoldTimer(playerBranch)) RestartTimer(hwnd);
-            break;
-        case MenuState::CharacterInfo:
-        case MenuState::CountryInfo:
-            menuState = MenuState::Info;
-            break;
-        case MenuState::LoadList:
-        case MenuState::SaveList:
-        case MenuState::Settings:
-            menuState = MenuState::System;
-            break;
-        default:
-            if (playerBranch) PlayerRightClick(x, y, characters, countries, cities);
-            break;
+    case MenuState::Policy:
+    case MenuState::Diplomacy:
+    case MenuState::Personnel:
+    case MenuState::PhaseDone: menuState = MenuState::Main; break;
+    case MenuState::Info:
+    case MenuState::System:
+        menuState = MenuState::Main;
+        if (MenusHoldTimer(playerBranch)) RestartTimer(hwnd);
+        break;
+    case MenuState::CharacterInfo:
+    case MenuState::CountryInfo: menuState = MenuState::Info; break;
+    case MenuState::LoadList:
+    case MenuState::SaveList:
+    case MenuState::Settings: menuState = MenuState::System; break;
+    default:
+        if (playerBranch) PlayerRightClick(x, y, characters, countries, cities);
+        break;
     }
     Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
 }
@@ -358,33 +339,22 @@ void StrategyScene::PlayerRightClick(int32_t x, int32_t y, CharacterList& charac
         return;
     }
     switch (menuState) {
-        case MenuState::AllianceRequestList:
-        case MenuState::ReinforcementRequestList:
-        case MenuState::BreakAdviceList:
-        case MenuState::DiplomacyRow3:
-        case MenuState::DiplomacyRow4:
-        case MenuState::DiplomacyRow5:
-        case MenuState::DiplomacyRow6:
-            menuState = MenuState::Diplomacy;
-            break;
-        case MenuState::Hire:
-        case MenuState::Dismiss:
-        case MenuState::Train:
-        case MenuState::Appoint:
-            menuState = MenuState::Personnel;
-            break;
-        case MenuState::Transfer:
-        case MenuState::Sortie:
-            MoveScreenRightClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::Retreat:
-            RetreatRightClick(x, y, characters, countries, cities);
-            break;
-        case MenuState::AppointGovernor:
-        case MenuState::AppointAdviser:
-            menuState = MenuState::Appoint;
-            break;
-        default:
-            break;
+    case MenuState::AllianceRequestList:
+    case MenuState::ReinforcementRequestList:
+    case MenuState::BreakAdviceList:
+    case MenuState::DiplomacyRow3:
+    case MenuState::DiplomacyRow4:
+    case MenuState::DiplomacyRow5:
+    case MenuState::DiplomacyRow6: menuState = MenuState::Diplomacy; break;
+    case MenuState::Hire:
+    case MenuState::Dismiss:
+    case MenuState::Train:
+    case MenuState::Appoint: menuState = MenuState::Personnel; break;
+    case MenuState::Transfer:
+    case MenuState::Sortie: MoveScreenRightClick(x, y, characters, countries, cities); break;
+    case MenuState::Retreat: RetreatRightClick(x, y, characters, countries, cities); break;
+    case MenuState::AppointGovernor:
+    case MenuState::AppointAdviser: menuState = MenuState::Appoint; break;
+    default: break;
     }
 }

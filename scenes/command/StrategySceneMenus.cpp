@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Slot row of slot 1 to 4 under the point, 0 for none.
 int32_t SlotAt(int32_t x, int32_t y) {
     if (x < 516 || x >= 636) return 0;

@@ -8,10 +8,7 @@
 #include "world/Character.h"
 #include "world/Country.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
     static const char* const kLabels[4] = {"ファイル１：", "ファイル２：", "ファイル３：",

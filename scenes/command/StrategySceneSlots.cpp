@@ -94,9 +94,8 @@ bool StrategyScene::SaveSlotQuietly(CharacterList& characters, CountryList& coun
     return WriteSlot(characters, countries, cities, slot, failed, failure);
 }
 
-bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries,
-                              CityList& cities, int32_t slot, bool failed[4],
-                              SaveFailure& failure) {
+bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries, CityList& cities,
+                              int32_t slot, bool failed[4], SaveFailure& failure) {
     if (!SlotFiles::IsSlot(slot)) return false;
     CommitRecord();
     return SlotFiles::WriteSlot(slot, stateRecord, characters, countries, cities, failed, failure);
@@ -138,7 +137,8 @@ bool StrategyScene::LoadPreviewSlot(int32_t slot) {
     CityList newCities;
     CharacterList newCharacters;
     bool failed[4] = {false, false, false, false};
-    const bool ok = SlotFiles::ReadSlot(slot, record, newCountries, newCities, newCharacters, failed);
+    const bool ok =
+        SlotFiles::ReadSlot(slot, record, newCountries, newCities, newCharacters, failed);
     if (!ok) {
         previewRecord.Clear();
         previewCountries.Clear();

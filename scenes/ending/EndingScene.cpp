@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "media/MediaManifest.h"
 #include "media/ColourKey.h"
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/GameTimer.h"
 #include "platform/MousePosition.h"
@@ -73,8 +73,8 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         case 1:
             canvas.CopyFrom(images.Get("エンディング１０"));
             canvas.DrawCell(images.Get(kSprite11.name), 262, 216, 0,
-                            topCell(FrameAt(numA), kSprite11.rows), kSprite11.cols,
-                            kSprite11.rows, kColourKey);
+                            topCell(FrameAt(numA), kSprite11.rows), kSprite11.cols, kSprite11.rows,
+                            kColourKey);
             offset = -30 * fadeCounter;
             break;
         case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
@@ -130,8 +130,7 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
     plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
 }
 
-void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, CountryList&,
-                       CityList&) {
+void EndingScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList&, CountryList&, CityList&) {
     switch (sEnding) {
     case 1:
     case 3:

@@ -11,7 +11,6 @@
 #include "world/CityList.h"
 #include "world/CountryList.h"
 
-
 // States of the ending: 1 to 8 show picture 1 to 8.
 namespace EndingState {
 constexpr int32_t First = 1, Last = 8, Finished = 13;

@@ -85,8 +85,8 @@ void FieldScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
     }
 }
 
-void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
-                             CountryList&, CityList&) {
+void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&, CountryList&,
+                             CityList&) {
     const auto [x, y] = plat::MousePositionOf(lParam);
     const bool repeated = x == lastClickX && y == lastClickY;
     const bool inView = x < layout::kViewWidth && y < layout::kViewHeight;

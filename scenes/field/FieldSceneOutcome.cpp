@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Personnel and city counts of a country that may not be in the list.
 void AddPersonnel(CountryList& countries, int32_t id, int32_t delta) {
     Country* country = countries.FindById(id);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "media/MediaManifest.h"
 #include "media/ColourKey.h"
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/WindowLayout.h"
 #include "scenes/field/FieldScene.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr uint32_t kTintMatch = 0x393939;       // RGB(57, 57, 57)
-constexpr uint32_t kTintRed = 0x393996;         // RGB(150, 57, 57)
-constexpr uint32_t kTintBlue = 0x963939;        // RGB(57, 57, 150)
-constexpr uint32_t kTintPurple = 0x963996;      // RGB(150, 57, 150)
+constexpr uint32_t kTintMatch = 0x393939;   // RGB(57, 57, 57)
+constexpr uint32_t kTintRed = 0x393996;     // RGB(150, 57, 57)
+constexpr uint32_t kTintBlue = 0x963939;    // RGB(57, 57, 150)
+constexpr uint32_t kTintPurple = 0x963996;  // RGB(150, 57, 150)
 // Every unit's sheet has the grid of the soldiers' sheet.
 constexpr const media_manifest::Picture& kSheet = *media_manifest::Find("民間兵A");
 constexpr const media_manifest::Picture& kEffects = *media_manifest::Find("エフェクトA");
@@ -89,31 +89,31 @@ void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u, int
         if (u.IsBuffActive() && u.IsDebuffed()) {
             if (mirrored)
                 canvas.DrawCellRecoloredMirroredPurple(sheet, x, y, col, row, kSheetCols,
-                                                       kSheetRows, kColourKey, kTintMatch, kTintPurple);
+                                                       kSheetRows, kColourKey, kTintMatch,
+                                                       kTintPurple);
             else
                 canvas.DrawCellRecoloredPurple(sheet, x, y, col, row, kSheetCols, kSheetRows,
                                                kColourKey, kTintMatch, kTintPurple);
         } else if (u.IsBuffActive()) {
             if (mirrored)
-                canvas.DrawCellRecoloredMirroredRed(sheet, x, y, col, row, kSheetCols,
-                                                    kSheetRows, kColourKey, kTintMatch, kTintRed);
+                canvas.DrawCellRecoloredMirroredRed(sheet, x, y, col, row, kSheetCols, kSheetRows,
+                                                    kColourKey, kTintMatch, kTintRed);
             else
-                canvas.DrawCellRecoloredRed(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey,
-                                            kTintMatch, kTintRed);
+                canvas.DrawCellRecoloredRed(sheet, x, y, col, row, kSheetCols, kSheetRows,
+                                            kColourKey, kTintMatch, kTintRed);
         } else {
             if (mirrored)
-                canvas.DrawCellRecoloredMirroredBlue(sheet, x, y, col, row, kSheetCols,
-                                                     kSheetRows, kColourKey, kTintMatch, kTintBlue);
+                canvas.DrawCellRecoloredMirroredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows,
+                                                     kColourKey, kTintMatch, kTintBlue);
             else
-                canvas.DrawCellRecoloredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey,
-                                             kTintMatch, kTintBlue);
+                canvas.DrawCellRecoloredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows,
+                                             kColourKey, kTintMatch, kTintBlue);
         }
         return;
     }
     if (mirrored)
         canvas.DrawCellMirrored(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
-    else
-        canvas.DrawCell(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
+    else canvas.DrawCell(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // the sallies, the defeated and at most one elimination, then the repaint.
 #include <cstdint>
 
-#include "scenes/field/FieldScene.h"
 #include "platform/WindowLayout.h"
+#include "scenes/field/FieldScene.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -287,9 +287,8 @@ void FieldScene::Act(int32_t index, Character& c, CharacterList& characters) {
         } else {
             const MapPoint pos = c.GetPosition();
             const int32_t spread =
-                characters.CountAtPlaceOfCountryBefore(index, c.GetCountry(), pos.x, pos.y) > 0
-                    ? 1
-                    : 0;
+                characters.CountAtPlaceOfCountryBefore(index, c.GetCountry(), pos.x, pos.y) > 0 ? 1
+                                                                                                : 0;
             c.FieldTick(enemy, spread);
             c.SetAttackFrame(SaturatingAdd(c.GetAttackFrame(), 1));
         }

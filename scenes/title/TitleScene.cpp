@@ -2,20 +2,19 @@
 
 #include <cstdio>
 
-#include "media/MediaManifest.h"
 #include "media/ColourKey.h"
+#include "media/MediaManifest.h"
 #include "media/PagerArrows.h"
 #include "media/SpriteCanvas.h"
 #include "platform/GameTimer.h"
 #include "platform/MousePosition.h"
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
+#include "save/SlotJournal.h"
 #include "scenes/command/SlotFiles.h"
 #include "world/City.h"
-#include "save/SlotJournal.h"
 
 namespace {
-
 
 constexpr const char* kSlotLabels[] = {"ファイル１：", "ファイル２：", "ファイル３：",
                                        "ファイル４："};
@@ -38,7 +37,6 @@ constexpr HitRect kDecide{444, 536, 348, 376};
 constexpr HitRect kWatch{544, 636, 348, 376};
 constexpr HitRect kSlotRows[] = {
     {516, 636, 63, 91}, {516, 636, 158, 186}, {516, 636, 253, 281}, {516, 636, 348, 376}};
-
 
 void Text(plat::DcHandle hdc, int x, int y, const char* format, ...) {
     char buffer[1025];
@@ -104,10 +102,9 @@ bool TitleScene::ReadSlotTurnCount(const char* name) {
                     std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
     std::fclose(file);
     if (!ok) return false;  // too short to hold a turn count: shown as unreadable
-    slotTurnCount = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) |
-                                         static_cast<uint32_t>(bytes[1]) << 8 |
-                                         static_cast<uint32_t>(bytes[2]) << 16 |
-                                         static_cast<uint32_t>(bytes[3]) << 24);
+    slotTurnCount = static_cast<int32_t>(
+        static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+        static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
     return true;
 }
 
@@ -122,8 +119,8 @@ void TitleScene::MoveShown(int32_t step) {
     }
 }
 
-void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&,
-                             CountryList&, CityList&) {
+void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&, CountryList&,
+                             CityList&) {
     const plat::MousePosition at = plat::MousePositionOf(lParam);
     pointerX = at.x;
     pointerY = at.y;
@@ -194,8 +191,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::SlotList:
         for (int32_t slot = 1; slot <= 4; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
-            if (SlotFiles::IsSlotComplete(slot) &&
-                loadSlot(slot)) {
+            if (SlotFiles::IsSlotComplete(slot) && loadSlot(slot)) {
                 loaded = 1;
                 plat::KillTimer(hwnd, plat::kGameTimerId);
                 state = TitleState::Start;
@@ -247,7 +243,8 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         mainView.DrawCell(images.Get(pager.name), 368, 100, 0, row, pager.cols, pager.rows,
                           kColourKey);
         if (const Character* king = characters.NthOfRank(Rank::King, shownIndex)) {
-            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
+            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1,
+                              kColourKey);
         }
         break;
     }
@@ -280,8 +277,8 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
                 panel.DrawCell(images.Get(marks.name), mini.x, mini.y, owner, 0, marks.cols,
                                marks.rows, kColourKey);
                 if (shown != nullptr && owner == shown->GetId()) {
-                    panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1,
-                                    1, 20, kColourKey);
+                    panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1, 1,
+                                    20, kColourKey);
                 }
             }
         }

@@ -202,7 +202,8 @@ TEST_F(GameAppTest, TheEndFadeRunsFifteenFieldTicksAt300MsThenTheEnding) {
 
 // Runs the ending to its last state on the application's ticks.
 void RunEnding(GameApp& app, plat::WindowHandle hwnd) {
-    for (int i = 0; i < 340 && app.GetEndingScene().GetState() != EndingState::Finished; ++i) app.OnTimer(hwnd, plat::kGameTimerId);
+    for (int i = 0; i < 340 && app.GetEndingScene().GetState() != EndingState::Finished; ++i)
+        app.OnTimer(hwnd, plat::kGameTimerId);
 }
 
 TEST_F(GameAppTest, AClickBeforeTheEndingHasFinishedChangesNothing) {
@@ -379,7 +380,8 @@ TEST(GameMainTest, ClosingTheWindowEndsTheLoopWithZero) {
     EXPECT_TRUE(Contains(AppHarness::LogLines("KillTimer"), "KillTimer 1"));
     EXPECT_TRUE(Contains(AppHarness::LogLines("Quit"), "Quit 0"));
     EXPECT_FALSE(plat::headless::TimerPeriod(1).has_value());
-    const int appPlayer = plat::music::PerformanceNumber(TheGameApp().GetMusicPlayer().GetPerformance());
+    const int appPlayer =
+        plat::music::PerformanceNumber(TheGameApp().GetMusicPlayer().GetPerformance());
     const int commandPlayer = plat::music::PerformanceNumber(
         TheGameApp().GetCommandScene().GetMusicPlayer().GetPerformance());
     const auto history = plat::music::History();

@@ -103,9 +103,9 @@ TEST_P(SeasonTest, AddsTheIncomeOfTheMonth) {
     rohan.SetIndustry(3000);
     City& capital = CityNamed(14);
     capital.SetPopulation(8000);
-    capital.SetAgriculture(40);   // 320
-    capital.SetCommerce(41);      // 328
-    capital.SetIndustry(42);      // 336
+    capital.SetAgriculture(40);  // 320
+    capital.SetCommerce(41);     // 328
+    capital.SetIndustry(42);     // 336
     for (int i = 0; i < cities.GetCount(); ++i) cities.At(i)->SetSentiment(100);
     const int32_t expectedGain[] = {0, 1000, 2000, 3000, 320, 328, 336};
     const int32_t funds = rohan.GetFunds();
@@ -114,11 +114,11 @@ TEST_P(SeasonTest, AddsTheIncomeOfTheMonth) {
     EXPECT_EQ(command.GetMonth(), c.monthBefore == 12 ? 1 : c.monthBefore + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMonth, SeasonTest,
-    ::testing::Values(SeasonCase{12, 1}, SeasonCase{1, 0}, SeasonCase{2, 4}, SeasonCase{3, 0},
-                      SeasonCase{4, 2}, SeasonCase{5, 0}, SeasonCase{6, 5}, SeasonCase{7, 0},
-                      SeasonCase{8, 3}, SeasonCase{9, 0}, SeasonCase{10, 6}, SeasonCase{11, 0}));
+INSTANTIATE_TEST_SUITE_P(EveryMonth, SeasonTest,
+                         ::testing::Values(SeasonCase{12, 1}, SeasonCase{1, 0}, SeasonCase{2, 4},
+                                           SeasonCase{3, 0}, SeasonCase{4, 2}, SeasonCase{5, 0},
+                                           SeasonCase{6, 5}, SeasonCase{7, 0}, SeasonCase{8, 3},
+                                           SeasonCase{9, 0}, SeasonCase{10, 6}, SeasonCase{11, 0}));
 
 TEST_F(MonthEndTest, ClosingDecemberGrowsThePopulationAndCountsOn) {
     command.SetTurnCount(12);
@@ -258,7 +258,9 @@ TEST_F(MonthEndTest, PatrolStopsAtOneHundred) {
 }
 
 TEST_F(MonthEndTest, ExtensionPointsReachingFiftyGiveOnePlaceUpToTwentyFive) {
-    struct Case { int32_t maxBefore, maxAfter; };
+    struct Case {
+        int32_t maxBefore, maxAfter;
+    };
     for (const Case c : {Case{24, 25}, Case{25, 25}, Case{12, 13}}) {
         Country& rohan = CountryOf(1);
         Named("アシュトン").SetExtension();
@@ -367,7 +369,10 @@ TEST_F(MonthEndTest, TheOwnCityPager) {
 }
 
 TEST_F(MonthEndTest, TheTimerRestartsAtTheSpeedBeforeTheSave) {
-    const struct { int32_t speed; uint32_t period; } cases[] = {{0, 100}, {1, 200}, {2, 50}};
+    const struct {
+        int32_t speed;
+        uint32_t period;
+    } cases[] = {{0, 100}, {1, 200}, {2, 50}};
     for (const auto& c : cases) {
         command.SetSpeed(c.speed);
         plat::headless::ClearLog();
@@ -387,7 +392,8 @@ TEST_F(MonthEndTest, TheFieldTickThatEndsThePhaseClosesTheMonthAndSavesSlotOne) 
     EXPECT_EQ(app.GetMode(), GameMode::Command);
     EXPECT_EQ(command.GetMonth(), 2);
     EXPECT_EQ(command.GetTurnCount(), 2);
-    for (const char* name : {"datafile1t.dat", "datafile1k.dat", "datafile1b.dat", "datafile1c.dat"}) {
+    for (const char* name :
+         {"datafile1t.dat", "datafile1k.dat", "datafile1b.dat", "datafile1c.dat"}) {
         EXPECT_TRUE(GameApp::DataFileExists(name)) << name;
     }
     const auto paints = AppHarness::LogLines("Paint");
@@ -512,7 +518,8 @@ public:
                 }
             }
             if (month == 1) {
-                city.SetPopulation(std::min(city.GetPopulation() + city.GetPendingGrowth(), 999999));
+                city.SetPopulation(
+                    std::min(city.GetPopulation() + city.GetPendingGrowth(), 999999));
                 city.SetPendingGrowth(0);
             }
             city.ClearHired();
@@ -599,12 +606,12 @@ std::vector<std::string> Outcome(CharacterList& characters, CountryList& countri
     for (int i = 0; i < characters.GetCount(); ++i) {
         const Character& c = *characters.At(i);
         const StatBlock& s = c.stats;
-        lines.push_back("character " + std::to_string(i) + ": " +
-                        join({static_cast<int32_t>(c.GetActionCode()), c.GetRecuperation(),
-                              s.GetLevel(), s.GetExp(), s.GetMaxHp(), s.GetMaxSp(), s.GetAttack(),
-                              s.GetDefence(), s.GetDexterity(), s.GetEvasion(),
-                              s.GetAttackSpeed(), s.GetAttackTechnique(),
-                              s.GetDefenceTechnique(), s.GetHealingPower()}));
+        lines.push_back(
+            "character " + std::to_string(i) + ": " +
+            join({static_cast<int32_t>(c.GetActionCode()), c.GetRecuperation(), s.GetLevel(),
+                  s.GetExp(), s.GetMaxHp(), s.GetMaxSp(), s.GetAttack(), s.GetDefence(),
+                  s.GetDexterity(), s.GetEvasion(), s.GetAttackSpeed(), s.GetAttackTechnique(),
+                  s.GetDefenceTechnique(), s.GetHealingPower()}));
     }
     for (int i = 0; i < countries.GetCount(); ++i) {
         const Country& k = *countries.At(i);
@@ -627,8 +634,7 @@ struct WholeEndCase {
     uint32_t seed;
 };
 
-class WholeMonthEndTest : public MonthEndTest,
-                          public ::testing::WithParamInterface<WholeEndCase> {
+class WholeMonthEndTest : public MonthEndTest, public ::testing::WithParamInterface<WholeEndCase> {
 protected:
     // Orders in several cities of two countries, low sentiments so that riots
     // break out, a training that levels up, and people who stand where their
@@ -690,12 +696,12 @@ TEST_P(WholeMonthEndTest, AgreesWithTheRulesValueForValueAndDrawForDraw) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MonthsAndSeeds, WholeMonthEndTest,
-    ::testing::Values(WholeEndCase{1, 1}, WholeEndCase{1, 2}, WholeEndCase{1, 3},
-                      WholeEndCase{5, 4}, WholeEndCase{9, 5}, WholeEndCase{12, 6},
-                      WholeEndCase{2, 7}, WholeEndCase{4, 8}, WholeEndCase{6, 9},
-                      WholeEndCase{10, 10}));
+INSTANTIATE_TEST_SUITE_P(MonthsAndSeeds, WholeMonthEndTest,
+                         ::testing::Values(WholeEndCase{1, 1}, WholeEndCase{1, 2},
+                                           WholeEndCase{1, 3}, WholeEndCase{5, 4},
+                                           WholeEndCase{9, 5}, WholeEndCase{12, 6},
+                                           WholeEndCase{2, 7}, WholeEndCase{4, 8},
+                                           WholeEndCase{6, 9}, WholeEndCase{10, 10}));
 
 TEST(MonthEndHelpers, PeriodOfSpeed) {
     EXPECT_EQ(StrategyScene::TimerPeriod(0), 100u);

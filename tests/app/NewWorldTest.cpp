@@ -79,15 +79,45 @@ std::string Join(char kind, const char* name, std::initializer_list<int64_t> val
 
 std::string StatLine(char kind, const StatBlock& s) {
     return Join(kind, s.GetName(),
-                {s.GetLevel(), s.GetExp(), s.GetMaxHp(), s.GetHp(), s.GetMaxSp(), s.GetSp(),
-                 s.GetAttack(), s.GetDefence(), s.GetDexterity(), s.GetEvasion(), s.GetMoveStep(),
-                 s.GetAttackSpeed(), s.GetSpare1(), s.GetAttackTechnique(),
-                 s.GetDefenceTechnique(), s.GetHealingPower(), s.GetSpare2(), s.GetCombatPower(),
-                 s.GetAttackCount(), s.GetHitCount(), s.GetHitRate(), s.GetCriticalCount(),
-                 s.GetCriticalRate(), s.GetDefendCount(), s.GetGuardCount(), s.GetGuardRate(),
-                 s.GetEvasionCount(), s.GetEvasionRate(), s.GetKillCount(), s.GetAct(), s.GetCha(),
-                 s.GetInt(), s.GetInf(), s.GetSpare3(), s.GetMak(), s.GetMovePattern(),
-                 s.GetSpare4(), s.GetSalaryPerLevel(), s.GetHiringCostPerLevel()});
+                {s.GetLevel(),
+                 s.GetExp(),
+                 s.GetMaxHp(),
+                 s.GetHp(),
+                 s.GetMaxSp(),
+                 s.GetSp(),
+                 s.GetAttack(),
+                 s.GetDefence(),
+                 s.GetDexterity(),
+                 s.GetEvasion(),
+                 s.GetMoveStep(),
+                 s.GetAttackSpeed(),
+                 s.GetSpare1(),
+                 s.GetAttackTechnique(),
+                 s.GetDefenceTechnique(),
+                 s.GetHealingPower(),
+                 s.GetSpare2(),
+                 s.GetCombatPower(),
+                 s.GetAttackCount(),
+                 s.GetHitCount(),
+                 s.GetHitRate(),
+                 s.GetCriticalCount(),
+                 s.GetCriticalRate(),
+                 s.GetDefendCount(),
+                 s.GetGuardCount(),
+                 s.GetGuardRate(),
+                 s.GetEvasionCount(),
+                 s.GetEvasionRate(),
+                 s.GetKillCount(),
+                 s.GetAct(),
+                 s.GetCha(),
+                 s.GetInt(),
+                 s.GetInf(),
+                 s.GetSpare3(),
+                 s.GetMak(),
+                 s.GetMovePattern(),
+                 s.GetSpare4(),
+                 s.GetSalaryPerLevel(),
+                 s.GetHiringCostPerLevel()});
 }
 
 std::string SkillLine(const Skill& k) {
@@ -104,14 +134,14 @@ std::vector<std::string> WorldLines(GameApp& app) {
     CharacterList& characters = app.GetCharacters();
     for (int i = 0; i < characters.GetCount(); ++i) {
         const Character& c = *characters.At(i);
-        std::string line = std::string("C|") + c.GetName() + '|' + c.GetPortraitName() + '|' +
-                           c.GetSpriteName();
-        for (int64_t v : {int64_t{c.GetId()}, int64_t{c.GetPosition().x},
-                          int64_t{c.GetPosition().y}, int64_t{c.GetHome().x},
-                          int64_t{c.GetHome().y}, int64_t{c.GetCountry()},
-                          int64_t{static_cast<int32_t>(c.GetRank())},
-                          int64_t{static_cast<int32_t>(c.GetActionCode())},
-                          int64_t{static_cast<int32_t>(c.GetFieldState())}}) {
+        std::string line =
+            std::string("C|") + c.GetName() + '|' + c.GetPortraitName() + '|' + c.GetSpriteName();
+        for (int64_t v :
+             {int64_t{c.GetId()}, int64_t{c.GetPosition().x}, int64_t{c.GetPosition().y},
+              int64_t{c.GetHome().x}, int64_t{c.GetHome().y}, int64_t{c.GetCountry()},
+              int64_t{static_cast<int32_t>(c.GetRank())},
+              int64_t{static_cast<int32_t>(c.GetActionCode())},
+              int64_t{static_cast<int32_t>(c.GetFieldState())}}) {
             line += '|' + std::to_string(v);
         }
         lines.push_back(line);
@@ -133,13 +163,13 @@ std::vector<std::string> WorldLines(GameApp& app) {
     CountryList& countries = app.GetCountries();
     for (int i = 0; i < countries.GetCount(); ++i) {
         const Country& k = *countries.At(i);
-        std::string line = Join(
-            'N', k.GetName(),
-            {k.GetNumber(), k.GetFunds(), k.GetMaxPersonnel(), k.GetPersonnel(),
-             k.GetReservedValue(), k.GetCityCount(), k.GetAgriculture(), k.GetCommerce(),
-             k.GetIndustry(), k.GetExtensionPoints(), k.GetId(), k.GetController(),
-             k.GetDomesticTemper(), k.GetReservedTemper(), k.GetAttackTemper(), k.GetHireTemper(),
-             k.GetStrength(), k.GetTurnOrder(), k.GetTurnsTaken()});
+        std::string line =
+            Join('N', k.GetName(),
+                 {k.GetNumber(), k.GetFunds(), k.GetMaxPersonnel(), k.GetPersonnel(),
+                  k.GetReservedValue(), k.GetCityCount(), k.GetAgriculture(), k.GetCommerce(),
+                  k.GetIndustry(), k.GetExtensionPoints(), k.GetId(), k.GetController(),
+                  k.GetDomesticTemper(), k.GetReservedTemper(), k.GetAttackTemper(),
+                  k.GetHireTemper(), k.GetStrength(), k.GetTurnOrder(), k.GetTurnsTaken()});
         line += '|';
         for (int r = 0; r <= 6; ++r) line += std::to_string(k.GetRelation(r));
         lines.push_back(line);
@@ -148,12 +178,13 @@ std::vector<std::string> WorldLines(GameApp& app) {
     CityList& cities = app.GetCities();
     for (int i = 0; i < cities.GetCount(); ++i) {
         const City& y = *cities.At(i);
-        lines.push_back(Join('Y', y.GetName(),
-                             {y.GetId(), y.GetPopulation(), y.GetPendingGrowth(), y.GetAgriculture(),
-                              y.GetCommerce(), y.GetIndustry(), y.GetGovernor(), y.GetAdviser(),
-                              y.GetSentiment(), y.GetMapPosition().x, y.GetMapPosition().y,
-                              y.GetMiniMapPosition().x, y.GetMiniMapPosition().y, y.GetOwner(),
-                              y.GetStrength(), y.IsHiredThisTurn() ? 1 : 0, y.IsRiot() ? 1 : 0}));
+        lines.push_back(
+            Join('Y', y.GetName(),
+                 {y.GetId(), y.GetPopulation(), y.GetPendingGrowth(), y.GetAgriculture(),
+                  y.GetCommerce(), y.GetIndustry(), y.GetGovernor(), y.GetAdviser(),
+                  y.GetSentiment(), y.GetMapPosition().x, y.GetMapPosition().y,
+                  y.GetMiniMapPosition().x, y.GetMiniMapPosition().y, y.GetOwner(), y.GetStrength(),
+                  y.IsHiredThisTurn() ? 1 : 0, y.IsRiot() ? 1 : 0}));
     }
     return lines;
 }
@@ -284,7 +315,10 @@ TEST_F(NewWorldTest, EveryCountryHasTheCivilianSoldierTemplate) {
 }
 
 TEST_F(NewWorldTest, TheSixCapitalsAreOwnedAndTheRestNeutral) {
-    struct Capital { int32_t cityId; int32_t owner; };
+    struct Capital {
+        int32_t cityId;
+        int32_t owner;
+    };
     const Capital capitals[] = {{14, 1}, {16, 2}, {22, 3}, {9, 4}, {5, 5}, {1, 6}};
     int neutral = 0;
     for (int i = 0; i < app.GetCities().GetCount(); ++i) {

@@ -38,13 +38,24 @@ struct Case {
 TEST(StartupCheck, OneMessageNamesWhatIsMissingAndWhatProvidesIt) {
     const Case cases[] = {
         {"all there", {true, true, true}, true, {}, {}},
-        {"no font", {false, true, true}, false,
-         {"Mincho font", "fonts-ipafont-mincho", "cannot start"}, {"BITMAP", "./play.sh"}},
-        {"no pictures", {true, false, true}, false, {"BITMAP/", "./play.sh", "cannot start"},
+        {"no font",
+         {false, true, true},
+         false,
+         {"Mincho font", "fonts-ipafont-mincho", "cannot start"},
+         {"BITMAP", "./play.sh"}},
+        {"no pictures",
+         {true, false, true},
+         false,
+         {"BITMAP/", "./play.sh", "cannot start"},
          {"MUSIC", "font"}},
-        {"no music", {true, true, false}, true, {"MUSIC/", "without music", "./play.sh"},
+        {"no music",
+         {true, true, false},
+         true,
+         {"MUSIC/", "without music", "./play.sh"},
          {"cannot start", "BITMAP"}},
-        {"nothing", {false, false, false}, false,
+        {"nothing",
+         {false, false, false},
+         false,
          {"fonts-ipafont-mincho", "BITMAP/", "MUSIC/", "./play.sh", "cannot start"},
          {"without music"}},
     };
@@ -60,7 +71,8 @@ TEST(StartupCheck, OneMessageNamesWhatIsMissingAndWhatProvidesIt) {
         ASSERT_EQ(messages.size(), 1u);
         for (const char* part : c.says) EXPECT_TRUE(Has(messages[0], part)) << part;
         for (const char* part : c.saysNot) EXPECT_FALSE(Has(messages[0], part)) << part;
-        for (char ch : messages[0]) EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << "not plain ASCII";
+        for (char ch : messages[0])
+            EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << "not plain ASCII";
     }
 }
 

@@ -155,7 +155,10 @@ TEST(AutosaveFailureLasting, NeverMoreThanOneBoxOpen) {
 
 // The cause in words, from the errno of the failed call.
 TEST(AutosaveFailureText, SaysTheCause) {
-    struct Cause { int error; const char* words; };
+    struct Cause {
+        int error;
+        const char* words;
+    };
     const Cause causes[] = {{ENOSPC, "ディスクがいっぱいです。"},
                             {EROFS, "フォルダが読み取り専用です。"},
                             {EACCES, "フォルダが読み取り専用です。"},

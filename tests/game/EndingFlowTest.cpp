@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,12 +233,16 @@ TEST_P(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
         EXPECT_EQ(app.GetFieldScene().GetPointerX(), 0);
         EXPECT_EQ(app.GetFieldScene().GetPointerQ(), 0);
         EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(300));
-        EXPECT_EQ(game.AppMusic(), v.musicOff ? std::vector<std::string>{}
-                                              : std::vector<std::string>{kEndingMusic});
+        EXPECT_EQ(game.AppMusic(),
+                  v.musicOff ? std::vector<std::string>{} : std::vector<std::string>{kEndingMusic});
         EXPECT_TRUE(plat::music::Playing(command.GetMusicPlayer().GetPerformance()).empty());
 
         // The eight pictures in order at 300 ms, then the wait for a click.
-        struct Shown { int32_t state; int ticks; std::vector<uint32_t> frame; };
+        struct Shown {
+            int32_t state;
+            int ticks;
+            std::vector<uint32_t> frame;
+        };
         std::vector<Shown> shown;
         for (int tick = 0; tick < 400 && app.GetEndingScene().GetState() != EndingState::Finished;
              ++tick) {
@@ -274,8 +278,8 @@ TEST_P(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
         EXPECT_EQ(hl::WindowX(), 150);
         EXPECT_EQ(hl::WindowY(), 150);
         EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(100));
-        EXPECT_EQ(game.AppMusic(), v.musicOff ? std::vector<std::string>{}
-                                              : std::vector<std::string>{kTitleMusic});
+        EXPECT_EQ(game.AppMusic(),
+                  v.musicOff ? std::vector<std::string>{} : std::vector<std::string>{kTitleMusic});
         EXPECT_EQ(command.IsMusicOff(), v.musicOff ? 1 : 0);
         EXPECT_EQ(command.GetSpeed(), 0);
         EXPECT_EQ(command.GetMonth(), 1);
@@ -294,11 +298,12 @@ TEST_P(EndingFlow, TheLastCityFallsTheEndingPlaysAndTheTitleComesBack) {
     EXPECT_TRUE(WorldHolds(app, "new game after the ending"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, EndingFlow,
-    ::testing::Values(Variant{"ComputerVictor", false, false, 0},
-                      Variant{"PlayerVictorFastAndSilent", true, true, 2}),
-    [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Variants, EndingFlow,
+                         ::testing::Values(Variant{"ComputerVictor", false, false, 0},
+                                           Variant{"PlayerVictorFastAndSilent", true, true, 2}),
+                         [](const ::testing::TestParamInfo<Variant>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game_test

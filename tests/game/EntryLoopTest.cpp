@@ -32,8 +32,7 @@ TEST(EntryLoop, TwoWatchedMonthsThenTheCloseBox) {
                 stage = 2;
             }
             return hl::Now() < 600000;  // ten minutes of game time at most
-        default:
-            return false;
+        default: return false;
         }
     });
     const int code = GameMain();

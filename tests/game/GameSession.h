@@ -35,13 +35,13 @@
 namespace game_test {
 
 namespace hl = plat::headless;
+using support::kSlotKinds;
 using support::ReadBytes;
 using support::SlotBytes;
 using support::SlotFile;
-using support::WithoutDigest;
 using support::SlotFilesExist;
+using support::WithoutDigest;
 using support::WorldHolds;
-using support::kSlotKinds;
 
 // The AddressSanitizer build runs about ten times slower; long runs shorten there.
 #ifdef GAME_TEST_SANITIZED
@@ -51,7 +51,9 @@ constexpr bool kSanitizedBuild = false;
 #endif
 
 // Title-screen points (window pixels, y from the top).
-struct Point { int x, y; };
+struct Point {
+    int x, y;
+};
 constexpr Point kTitleNewGame{300, 430};
 constexpr Point kTitleLoad{300, 460};
 constexpr Point kTitleNext{420, 360};
@@ -110,10 +112,12 @@ public:
     // or the ending has begun. Returns whether either happened.
     bool RunMonth(int tickLimit = 2000) {
         const int32_t turns = Command().GetTurnCount();
-        return TickUntil([&] {
-                   return Command().GetTurnCount() != turns ||
-                          App().GetMode() == GameMode::Ending;
-               }, tickLimit) >= 0;
+        return TickUntil(
+                   [&] {
+                       return Command().GetTurnCount() != turns ||
+                              App().GetMode() == GameMode::Ending;
+                   },
+                   tickLimit) >= 0;
     }
 
     // The pieces sounding on the application's own music player.

@@ -39,9 +39,9 @@ std::vector<Point> HotSpots() {
     for (int k = 0; k < 8; ++k) spots.push_back(MenuRow(k));
     for (int i = 0; i < 15; ++i) spots.push_back({170, 38 + 20 * i});
     for (const Point& p : kSlotRow) spots.push_back(p);
-    const Point buttons[] = {{658, 410}, {822, 410}, {586, 362}, {622, 362}, {458, 362},
-                             {494, 362}, {576, 362}, {180, 58},  {300, 58},  {420, 58},
-                             {180, 138}, {420, 138}, kTitleNewGame, kTitleLoad, kTitleNext,
+    const Point buttons[] = {{658, 410}, {822, 410},   {586, 362},    {622, 362}, {458, 362},
+                             {494, 362}, {576, 362},   {180, 58},     {300, 58},  {420, 58},
+                             {180, 138}, {420, 138},   kTitleNewGame, kTitleLoad, kTitleNext,
                              {386, 362}, kTitleDecide, kTitleWatch};
     spots.insert(spots.end(), std::begin(buttons), std::end(buttons));
     return spots;
@@ -117,10 +117,10 @@ TEST_P(MonkeyPlay, TheGameRunsOnAndKeepsItsRules) {
             game.Click(MenuRow(input.Below(8)));
             const int clicks = 1 + input.Below(8);
             for (int i = 0; i < clicks; ++i) {
-                const Point p = input.Below(3) == 0
-                                    ? Point{input.Below(840), input.Below(480)}
-                                    : spots[static_cast<size_t>(
-                                          input.Below(static_cast<int>(spots.size())))];
+                const Point p =
+                    input.Below(3) == 0
+                        ? Point{input.Below(840), input.Below(480)}
+                        : spots[static_cast<size_t>(input.Below(static_cast<int>(spots.size())))];
                 const int kind = input.Below(10);
                 if (kind < 6) {
                     hl::LeftClick(p.x, p.y);
@@ -144,11 +144,13 @@ TEST_P(MonkeyPlay, TheGameRunsOnAndKeepsItsRules) {
     EXPECT_TRUE(WorldHolds(app, "at the end"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Players, MonkeyPlay,
-    ::testing::Values(Case{"Watching", -1, 11}, Case{"FirstCountry", 0, 23},
-                      Case{"ThirdCountry", 2, 37}, Case{"SixthCountry", 5, 41}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Players, MonkeyPlay,
+                         ::testing::Values(Case{"Watching", -1, 11}, Case{"FirstCountry", 0, 23},
+                                           Case{"ThirdCountry", 2, 37},
+                                           Case{"SixthCountry", 5, 41}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game_test

@@ -24,7 +24,7 @@ constexpr size_t kSkillRecord = 64;
 // debuff copy (which holds the caster's skill image, zero after a load until
 // the next save).
 std::string WithoutUnrestoredFields(std::string c) {
-    static const size_t kRanges[][2] = {{24, 8},  {72, 16}, {96, 4}, {260, 160},
+    static const size_t kRanges[][2] = {{24, 8},  {72, 16}, {96, 4},  {260, 160},
                                         {424, 8}, {460, 4}, {472, 8}, {548, 64}};
     if (c.size() < 4) return c;
     int32_t count = 0;
@@ -41,7 +41,8 @@ std::string WithoutUnrestoredFields(std::string c) {
 }
 
 // The autosave as it decides the play: the state file without the mouse
-// positions of the last clicks and without its digest of the other files, the countries, the cities and the characters.
+// positions of the last clicks and without its digest of the other files, the countries, the cities
+// and the characters.
 std::string Autosave() {
     std::string t = WithoutDigest(ReadBytes(SlotFile(1, "t")));
     if (t.size() >= 24) std::memset(&t[0], 0, 24);
@@ -122,11 +123,11 @@ std::vector<std::string> Play(bool reload) {
         }
         saves.push_back(Autosave());
         if (reload) {
-            game.Click(MenuRow(4));          // system menu
-            game.Click(MenuRow(0));          // load list
-            game.Click(kSlotRow[0]);         // slot 1
+            game.Click(MenuRow(4));   // system menu
+            game.Click(MenuRow(0));   // load list
+            game.Click(kSlotRow[0]);  // slot 1
             EXPECT_EQ(game.Command().GetMenuState(), MenuState::System);
-            game.RightClick(kNowhere);       // main menu, the timer runs again
+            game.RightClick(kNowhere);  // main menu, the timer runs again
             EXPECT_EQ(hl::TimerPeriod(1), std::optional<uint32_t>(100));
             EXPECT_TRUE(hl::Boxes().empty());
         }

@@ -34,7 +34,8 @@ constexpr int kFieldStride = kSanitizedBuild ? 3 : 1;
 using Files = std::vector<std::string>;  // t, k, b, c
 
 void PutInt(std::string& s, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        s[at + static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
 }
 int32_t GetInt(const std::string& s, size_t at) {
     int32_t v = 0;
@@ -44,7 +45,8 @@ int32_t GetInt(const std::string& s, size_t at) {
 
 void WriteSlot(int slot, const Files& files) {
     for (int i = 0; i < 4; ++i)
-        std::ofstream(SlotFile(slot, kSlotKinds[i]), std::ios::binary) << files[static_cast<size_t>(i)];
+        std::ofstream(SlotFile(slot, kSlotKinds[i]), std::ios::binary)
+            << files[static_cast<size_t>(i)];
 }
 
 Files ReadSlot(int slot) {
@@ -107,14 +109,16 @@ std::vector<Mutation> AllMutations() {
     const size_t sizes[4] = {0, 240, 76, 684};
     for (int file = 1; file <= 3; ++file) {
         AddInts(out, file, 0);
-        const std::vector<size_t> starts = RecordStarts(slot[static_cast<size_t>(file)], sizes[file], file == 3);
+        const std::vector<size_t> starts =
+            RecordStarts(slot[static_cast<size_t>(file)], sizes[file], file == 3);
         if (starts.empty()) continue;
         int field = 0;
         for (size_t off = 0; off + 4 <= sizes[file]; off += 4, ++field) {
             if (field % kFieldStride != 0) continue;
             AddInts(out, file, starts[static_cast<size_t>(field) % starts.size()] + off);
         }
-        for (size_t b : {static_cast<size_t>(72), static_cast<size_t>(73)})  // the two flags of a city
+        for (size_t b :
+             {static_cast<size_t>(72), static_cast<size_t>(73)})  // the two flags of a city
             if (file == 2)
                 for (int32_t v : kByteValues) out.push_back({2, starts[0] + b, 1, v});
     }

@@ -73,10 +73,15 @@ protected:
         GameApp& app = game.App();
         StrategyScene& s = game.Command();
         EXPECT_TRUE(s.SaveSlot(app.GetCharacters(), app.GetCountries(), app.GetCities(), 2));
-        return {ReadBytes(SlotFile(2, "k")), ReadBytes(SlotFile(2, "b")),
+        return {ReadBytes(SlotFile(2, "k")),
+                ReadBytes(SlotFile(2, "b")),
                 ReadBytes(SlotFile(2, "c")),
-                s.GetMonth(), s.GetTurnCount(), s.GetTurnIndex(), s.GetTurnTick(),
-                s.GetActingCountryIndex(), s.GetActingCountryId()};
+                s.GetMonth(),
+                s.GetTurnCount(),
+                s.GetTurnIndex(),
+                s.GetTurnTick(),
+                s.GetActingCountryIndex(),
+                s.GetActingCountryId()};
     }
 
     void OpenSystemMenu() {

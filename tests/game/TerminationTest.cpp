@@ -52,7 +52,8 @@ int LogIndex(const std::string& text) {
         while (plat::GetMessage(msg)) plat::DispatchMessage(msg);
         const int destroy = LogIndex("Destroy");
         int answer = -1;
-        for (size_t i = static_cast<size_t>(std::max(box, 0)); i < hl::Log().size() && answer < 0; ++i)
+        for (size_t i = static_cast<size_t>(std::max(box, 0)); i < hl::Log().size() && answer < 0;
+             ++i)
             if (hl::Log()[i].what.rfind("MessageBox answer", 0) == 0) answer = static_cast<int>(i);
         if (boxSeen && box >= 0 && box < destroy && destroy < answer && msg.wParam == 0 &&
             !hl::WindowExists())

@@ -67,16 +67,17 @@ TEST(OneMonth, WatchedFromTheTitleThroughTheAutosave) {
 
     // Loaded back, the slot is the same world: the countries, the cities and the
     // scene state save again byte for byte, and every character comes back.
-    struct Person { int32_t id, country, x, y, hp, exp, action, rank, state; };
+    struct Person {
+        int32_t id, country, x, y, hp, exp, action, rank, state;
+    };
     auto people = [&] {
         std::vector<Person> out;
         for (int i = 0; i < app.GetCharacters().GetCount(); ++i) {
             const Character& c = *app.GetCharacters().At(i);
-            out.push_back({c.GetId(), c.GetCountry(), c.GetPosition().x, c.GetPosition().y,
-                           c.stats.GetHp(), c.stats.GetExp(),
-                           static_cast<int32_t>(c.GetActionCode()),
-                           static_cast<int32_t>(c.GetRank()),
-                           static_cast<int32_t>(c.GetFieldState())});
+            out.push_back(
+                {c.GetId(), c.GetCountry(), c.GetPosition().x, c.GetPosition().y, c.stats.GetHp(),
+                 c.stats.GetExp(), static_cast<int32_t>(c.GetActionCode()),
+                 static_cast<int32_t>(c.GetRank()), static_cast<int32_t>(c.GetFieldState())});
         }
         return out;
     };

@@ -31,7 +31,12 @@ Bgr PixelAt(const Bitmap& b, int x, int y) {
 
 class BitmapLoad : public MediaFixture {};
 
-struct SizeCase { int width; int bits; int fileRow; int lb; };
+struct SizeCase {
+    int width;
+    int bits;
+    int fileRow;
+    int lb;
+};
 
 class BitmapSizes : public MediaFixture, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -39,9 +44,11 @@ TEST_P(BitmapSizes, RowsConvertedBottomUpWithPaddedStride) {
     const SizeCase c = GetParam();
     const int h = 3;
     std::vector<uint8_t> file =
-        c.bits == 24 ? testfiles::Bmp24(c.width, h, Ramp)
-                     : testfiles::Bmp8(c.width, h, [](int x, int y) { return static_cast<uint8_t>(x + 10 * y); },
-                                       [](int i) { return Ramp(i % 10, i / 10); });
+        c.bits == 24
+            ? testfiles::Bmp24(c.width, h, Ramp)
+            : testfiles::Bmp8(
+                  c.width, h, [](int x, int y) { return static_cast<uint8_t>(x + 10 * y); },
+                  [](int i) { return Ramp(i % 10, i / 10); });
     ASSERT_EQ(file.size(), (c.bits == 8 ? 1078u : 54u) + static_cast<size_t>(c.fileRow) * h);
     testfiles::WriteDat("pic", file);
 
@@ -69,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, BitmapSizes,
 
 TEST_F(BitmapLoad, EightBitFileKeepsItsHeaderAreaAndBitCount) {
     std::vector<uint8_t> file = testfiles::Bmp8(
-        2, 2, [](int x, int y) { return static_cast<uint8_t>(255 * x + y); }, [](int i) {
-            return Bgr{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2)};
+        2, 2, [](int x, int y) { return static_cast<uint8_t>(255 * x + y); },
+        [](int i) {
+            return Bgr{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                       static_cast<uint8_t>(i / 2)};
         });
     testfiles::Put32(file, 34, 12345);  // biSizeImage as the file says
     testfiles::WriteDat("eight", file);
@@ -102,15 +111,22 @@ TEST_F(BitmapLoad, TwentyFourBitFileHasFortyByteHeaderArea) {
 TEST_F(BitmapLoad, PaletteEntriesPastTheFileAreBlack) {
     // Two palette entries, the pixels right after them; index 255 lies past the end.
     std::vector<uint8_t> file(54 + 8 + 4, 0);
-    file[0] = 'B'; file[1] = 'M';
+    file[0] = 'B';
+    file[1] = 'M';
     testfiles::Put32(file, 10, 62);
     testfiles::Put32(file, 14, 40);
     testfiles::Put32(file, 18, 3);
     testfiles::Put32(file, 22, 1);
     testfiles::Put16(file, 28, 8);
-    file[54] = 1; file[55] = 2; file[56] = 3;
-    file[58] = 4; file[59] = 5; file[60] = 6;
-    file[62] = 0; file[63] = 1; file[64] = 255;
+    file[54] = 1;
+    file[55] = 2;
+    file[56] = 3;
+    file[58] = 4;
+    file[59] = 5;
+    file[60] = 6;
+    file[62] = 0;
+    file[63] = 1;
+    file[64] = 255;
     testfiles::WriteDat("short palette", file);
     Bitmap b;
     ASSERT_TRUE(b.LoadDat("short palette"));
@@ -259,12 +275,21 @@ std::vector<Damage> DamagedFiles() {
         {"zero height", [](V& v) { testfiles::Put32(v, 22, 0); }},
         {"width too big", [](V& v) { testfiles::Put32(v, 18, 32769); }},
         {"height too big", [](V& v) { testfiles::Put32(v, 22, 32769); }},
-        {"overflowing size", [](V& v) { testfiles::Put32(v, 18, 32768); testfiles::Put32(v, 22, 32768); }},
-        {"size overflowing 32 bits", [](V& v) { testfiles::Put32(v, 18, 0x7FFFFFFF); testfiles::Put32(v, 22, 0x7FFFFFFF); }},
+        {"overflowing size",
+         [](V& v) {
+             testfiles::Put32(v, 18, 32768);
+             testfiles::Put32(v, 22, 32768);
+         }},
+        {"size overflowing 32 bits",
+         [](V& v) {
+             testfiles::Put32(v, 18, 0x7FFFFFFF);
+             testfiles::Put32(v, 22, 0x7FFFFFFF);
+         }},
         {"rows cut short", [](V& v) { v.pop_back(); }},
         {"8-bit rows cut short", [](V& v) { v.pop_back(); }, 8},
         {"8-bit palette cut short", [](V& v) { v.resize(54 + 512); }, 8},
-        {"pixel offset past the end", [](V& v) { testfiles::Put32(v, 10, static_cast<uint32_t>(v.size())); }},
+        {"pixel offset past the end",
+         [](V& v) { testfiles::Put32(v, 10, static_cast<uint32_t>(v.size())); }},
         {"pixel offset huge", [](V& v) { testfiles::Put32(v, 10, 0xFFFFFFFF); }},
     };
 }
@@ -273,10 +298,13 @@ class BitmapDamaged : public MediaFixture, public ::testing::WithParamInterface<
 
 TEST_P(BitmapDamaged, IsRefusedWithTheFormatBoxAndNotStored) {
     const Damage& d = GetParam();
-    std::vector<uint8_t> file =
-        d.bits == 24 ? testfiles::Bmp24(4, 4, Ramp)
-                     : testfiles::Bmp8(4, 4, [](int x, int) { return static_cast<uint8_t>(x); },
-                                       [](int i) { return Bgr{static_cast<uint8_t>(i), 0, 0}; });
+    std::vector<uint8_t> file = d.bits == 24
+                                    ? testfiles::Bmp24(4, 4, Ramp)
+                                    : testfiles::Bmp8(
+                                          4, 4, [](int x, int) { return static_cast<uint8_t>(x); },
+                                          [](int i) {
+                                              return Bgr{static_cast<uint8_t>(i), 0, 0};
+                                          });
     d.apply(file);
     testfiles::WriteDat("壊れた絵", file);
     ImageStore store;

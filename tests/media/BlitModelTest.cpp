@@ -24,8 +24,8 @@ uint32_t Next(uint32_t& s) {
 }
 
 // The cell rules byte by byte, writing a pixel only inside the canvas row.
-void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind kind, int x,
-           int y, int col, int row, int cols, int rows, int g, uint32_t key, uint32_t match,
+void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind kind, int x, int y,
+           int col, int row, int cols, int rows, int g, uint32_t key, uint32_t match,
            uint32_t repl) {
     const int64_t W = src.Width(), H = src.Height(), lb = src.LB();
     const int64_t cb = W * 3 / cols, ch = H / rows;
@@ -40,7 +40,8 @@ void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind
         for (int64_t j = 0; j < P; ++j) {
             const int64_t so = col * cb + (row * ch + i) * lb + 3 * j;
             uint8_t s[3];
-            for (int k = 0; k < 3; ++k) s[k] = so + k < static_cast<int64_t>(area.size()) ? area[so + k] : 0;
+            for (int k = 0; k < 3; ++k)
+                s[k] = so + k < static_cast<int64_t>(area.size()) ? area[so + k] : 0;
             const bool mir = kind == Kind::Mirrored || kind == Kind::RecolorMirrored;
             const int64_t d = mir ? 3 * x + cb - 3 - 3 * j : 3 * x + 3 * j;
             const int64_t cy = y + i;
@@ -48,12 +49,15 @@ void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind
             uint8_t* p = canvas.data() + cy * sc + d;
             if (!eq(s, key)) {
                 for (int k = 0; k < 3; ++k) {
-                    p[k] = kind == Kind::Blend ? static_cast<uint8_t>((p[k] * g) / 100 + (s[k] * (100 - g)) / 100)
-                                               : s[k];
+                    p[k] = kind == Kind::Blend
+                               ? static_cast<uint8_t>((p[k] * g) / 100 + (s[k] * (100 - g)) / 100)
+                               : s[k];
                 }
             }
             if ((kind == Kind::Recolor || kind == Kind::RecolorMirrored) && eq(s, match)) {
-                p[0] = (repl >> 16) & 0xFF; p[1] = (repl >> 8) & 0xFF; p[2] = repl & 0xFF;
+                p[0] = (repl >> 16) & 0xFF;
+                p[1] = (repl >> 8) & 0xFF;
+                p[2] = repl & 0xFF;
             }
         }
     }
@@ -69,21 +73,25 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
             switch (Next(pixSeed) % 4) {
             case 0: return Bgr{0xFF, 0x00, 0xFF};
             case 1: return Bgr{0x20, 0x30, 0x40};
-            default: return Bgr{static_cast<uint8_t>(Next(pixSeed)), static_cast<uint8_t>(Next(pixSeed)), static_cast<uint8_t>(Next(pixSeed))};
+            default:
+                return Bgr{static_cast<uint8_t>(Next(pixSeed)), static_cast<uint8_t>(Next(pixSeed)),
+                           static_cast<uint8_t>(Next(pixSeed))};
             }
         });
         Bitmap sheet;
         ASSERT_EQ(sheet.Decode(file.data(), file.size()), Bitmap::DecodeResult::Ok);
         const int wc = 1 + Next(seed) % 30, hc = 1 + Next(seed) % 10;
         std::vector<uint8_t> bg = testfiles::Bmp24(wc, hc, [&](int, int) {
-            return Bgr{static_cast<uint8_t>(Next(seed)), static_cast<uint8_t>(Next(seed)), static_cast<uint8_t>(Next(seed))};
+            return Bgr{static_cast<uint8_t>(Next(seed)), static_cast<uint8_t>(Next(seed)),
+                       static_cast<uint8_t>(Next(seed))};
         });
         Bitmap background;
         ASSERT_EQ(background.Decode(bg.data(), bg.size()), Bitmap::DecodeResult::Ok);
 
         const int cols = 1 + Next(seed) % std::min(w, 5), rows = 1 + Next(seed) % std::min(h, 3);
         const int col = Next(seed) % cols, row = Next(seed) % rows;
-        const int x = static_cast<int>(Next(seed) % (wc + 60)) - 40, y = static_cast<int>(Next(seed) % (hc + 20)) - 12;
+        const int x = static_cast<int>(Next(seed) % (wc + 60)) - 40,
+                  y = static_cast<int>(Next(seed) % (hc + 20)) - 12;
         const Kind kind = static_cast<Kind>(Next(seed) % 5);
 
         SpriteCanvas canvas;
@@ -93,13 +101,17 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
         bool ok = false;
         switch (kind) {
         case Kind::Plain: ok = canvas.DrawCell(&sheet, x, y, col, row, cols, rows, key); break;
-        case Kind::Mirrored: ok = canvas.DrawCellMirrored(&sheet, x, y, col, row, cols, rows, key); break;
+        case Kind::Mirrored:
+            ok = canvas.DrawCellMirrored(&sheet, x, y, col, row, cols, rows, key);
+            break;
         case Kind::Blend: ok = canvas.BlendCell(&sheet, x, y, col, row, cols, rows, 20, key); break;
         case Kind::Recolor:
-            ok = canvas.DrawCellRecoloredPurple(&sheet, x, y, col, row, cols, rows, key, match, repl);
+            ok = canvas.DrawCellRecoloredPurple(&sheet, x, y, col, row, cols, rows, key, match,
+                                                repl);
             break;
         case Kind::RecolorMirrored:
-            ok = canvas.DrawCellRecoloredMirroredBlue(&sheet, x, y, col, row, cols, rows, key, match, repl);
+            ok = canvas.DrawCellRecoloredMirroredBlue(&sheet, x, y, col, row, cols, rows, key,
+                                                      match, repl);
             break;
         }
         EXPECT_TRUE(ok);

@@ -40,8 +40,8 @@ protected:
             return Bgr{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 99};
         });
         testfiles::Put32(file, 30, 0);
-        testfiles::Put32(file, 34, 7);   // a wrong biSizeImage
-        testfiles::Put32(file, 46, 300); // and biClrUsed
+        testfiles::Put32(file, 34, 7);    // a wrong biSizeImage
+        testfiles::Put32(file, 46, 300);  // and biClrUsed
         ASSERT_EQ(picture.Decode(file.data(), file.size()), Bitmap::DecodeResult::Ok);
         ASSERT_TRUE(canvas.CopyFrom(&picture));
     }
@@ -71,7 +71,8 @@ TEST_F(Draw, CopiesTheSourceRectangleCountedFromTheBottom) {
         BackBufferImage::Draw(dc, 10, 5, 20, 10, 100, 50, 20, 10, canvas.Header(), canvas.Pixels());
     });
     for (int r = 0; r < 10; ++r) {
-        for (int i = 0; i < 20; ++i) ASSERT_EQ(At(100 + i, 50 + r), Coded(10 + i, 14 - r)) << i << "," << r;
+        for (int i = 0; i < 20; ++i)
+            ASSERT_EQ(At(100 + i, 50 + r), Coded(10 + i, 14 - r)) << i << "," << r;
     }
     EXPECT_EQ(At(99, 50), 0xFFFFFFu);
     EXPECT_EQ(At(120, 50), 0xFFFFFFu);
@@ -81,7 +82,8 @@ TEST_F(Draw, CopiesTheSourceRectangleCountedFromTheBottom) {
 TEST_F(Draw, SourceRectangleIsClippedToThePicture) {
     Paint([&](plat::DcHandle dc) {
         // 640x480 from (40, 35) of a 50x40 picture: 10 columns and 5 rows are real.
-        BackBufferImage::Draw(dc, 40, 35, 640, 480, 0, 0, 640, 480, canvas.Header(), canvas.Pixels());
+        BackBufferImage::Draw(dc, 40, 35, 640, 480, 0, 0, 640, 480, canvas.Header(),
+                              canvas.Pixels());
     });
     // The top 475 rows of the destination would show rows above the picture.
     EXPECT_EQ(At(0, 475), Coded(40, 39));
@@ -102,7 +104,8 @@ TEST_F(Draw, NothingWithoutHeaderOrPixels) {
     SpriteCanvas empty;
     int32_t a = -1, b = -1;
     Paint([&](plat::DcHandle dc) {
-        a = BackBufferImage::Draw(dc, 0, 0, 640, 480, 0, 0, 640, 480, empty.Header(), empty.Pixels());
+        a = BackBufferImage::Draw(dc, 0, 0, 640, 480, 0, 0, 640, 480, empty.Header(),
+                                  empty.Pixels());
         b = BackBufferImage::Draw(dc, 0, 0, 640, 480, 0, 0, 640, 480, canvas.Header(), nullptr);
     });
     EXPECT_EQ(a, 0);

@@ -208,12 +208,13 @@ TEST_F(Music, MissingOwnPieceLeavesThePlayerSilentWithoutABox) {
     EXPECT_EQ(command.StopAll(), 0);
     EXPECT_EQ(command.SetMasterVolume(0), 0);
     EXPECT_TRUE(boxes.empty());
-    for (const std::string& e : music::History()) EXPECT_EQ(e.rfind("play", 0), std::string::npos) << e;
+    for (const std::string& e : music::History())
+        EXPECT_EQ(e.rfind("play", 0), std::string::npos) << e;
 }
 
 TEST_F(Music, MissingOrBrokenTrackHasNoSegmentAndDoesNothing) {
-    testfiles::WriteFile("MUSIC/broken.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1,
-                                              0xE0, 'M', 'T', 'r', 'k', 0, 0, 1, 0});
+    testfiles::WriteFile("MUSIC/broken.mid", {'M', 'T', 'h',  'd', 0,   0,   0,   6, 0, 0, 0,
+                                              1,   1,   0xE0, 'M', 'T', 'r', 'k', 0, 0, 1, 0});
     testfiles::WriteFile("MUSIC/noise.mid", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     MusicPlayer p;
     SetUpPlayer(p);
@@ -311,9 +312,9 @@ TEST_F(Music, ReloadingATrackWhileItPlaysKeepsThePlayingPiece) {
 namespace {
 
 TEST_F(Music, AFailingSetUpStepShowsItsCaptionAndLeavesThePlayerSilent) {
-    const char* const captions[] = {"ローダの作成失敗", "ローダの設定失敗", "パフォーマンスの作成失敗",
-                                    "パフォーマンスとシンセサイザーの初期化失敗",
-                                    "オーディオパスの作成失敗"};
+    const char* const captions[] = {
+        "ローダの作成失敗", "ローダの設定失敗", "パフォーマンスの作成失敗",
+        "パフォーマンスとシンセサイザーの初期化失敗", "オーディオパスの作成失敗"};
     support::HeadlessWindow::Options options;
     options.startBackend = false;  // the fixture's, with its game folder and box handler
     options.windowClass = "music";
@@ -396,9 +397,15 @@ TEST(GamePieces, LoadPlayAndSound) {
     p.SetMasterVolume(-1000);
     ASSERT_FALSE(p.IsSilent());
     MusicTrack title, command, ending;
-    title.Init(); title.Load("tessamorvind_4_field03.mid"); title.SetLoop(0, 0, -1);
-    command.Init(); command.Load("tessamorvind_4_field11.mid"); command.SetLoop(0, 0, -1);
-    ending.Init(); ending.Load("tessamorvind_5_town23.mid"); ending.SetLoop(0, 0, 2);
+    title.Init();
+    title.Load("tessamorvind_4_field03.mid");
+    title.SetLoop(0, 0, -1);
+    command.Init();
+    command.Load("tessamorvind_4_field11.mid");
+    command.SetLoop(0, 0, -1);
+    ending.Init();
+    ending.Load("tessamorvind_5_town23.mid");
+    ending.SetLoop(0, 0, 2);
     for (MusicTrack* t : {&title, &command, &ending}) {
         ASSERT_NE(t->GetSegment(), nullptr);
         p.Play(*t, 1);

@@ -131,7 +131,7 @@ TEST(SpriteCanvas, MirroredExtraPixelLandsLeftOfX) {
     EXPECT_EQ(c.ChangedInRow(0, {50, 50, 50}), 51);
     EXPECT_EQ(c.At(20 + 49, 0), Coded(50, 0));  // source pixel 0 at x + width - 1
     EXPECT_EQ(c.At(20, 0), Coded(99, 0));
-    EXPECT_EQ(c.At(19, 0), Coded(100, 0));      // the extra pixel at x - 1
+    EXPECT_EQ(c.At(19, 0), Coded(100, 0));  // the extra pixel at x - 1
     EXPECT_EQ(c.At(18, 0), (Bgr{50, 50, 50}));
     EXPECT_EQ(c.At(70, 0), (Bgr{50, 50, 50}));
 }
@@ -162,12 +162,27 @@ TEST(SpriteCanvas, KeyPixelsLeaveTheCanvasInEveryMember) {
         [&](SpriteCanvas& s) { return s.DrawCell(&sheet, 0, 0, 0, 0, 1, 1, kColourKey); },
         [&](SpriteCanvas& s) { return s.DrawCellMirrored(&sheet, 0, 0, 0, 0, 1, 1, kColourKey); },
         [&](SpriteCanvas& s) { return s.BlendCell(&sheet, 0, 0, 0, 0, 1, 1, 20, kColourKey); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
-        [&](SpriteCanvas& s) { return s.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0); },
+        [&](SpriteCanvas& s) {
+            return s.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0);
+        },
+        [&](SpriteCanvas& s) {
+            return s.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0);
+        },
+        [&](SpriteCanvas& s) {
+            return s.DrawCellRecoloredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101, 0);
+        },
+        [&](SpriteCanvas& s) {
+            return s.DrawCellRecoloredMirroredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101,
+                                                  0);
+        },
+        [&](SpriteCanvas& s) {
+            return s.DrawCellRecoloredMirroredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101,
+                                                   0);
+        },
+        [&](SpriteCanvas& s) {
+            return s.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x010101,
+                                                     0);
+        },
     };
     for (size_t m = 0; m < members.size(); ++m) {
         Canvas c(8, 2);
@@ -190,36 +205,42 @@ TEST(SpriteCanvas, RecolouringReplacesMatchPixelsEvenWhereKeyed) {
         return x == 0 ? Bgr{0, 0, 255} : x == 1 ? Bgr{5, 5, 5} : kMagenta;
     });
     Canvas c(4, 1);
-    ASSERT_TRUE(c.canvas.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x0000FF, 0xFF0000));
+    ASSERT_TRUE(
+        c.canvas.DrawCellRecoloredBlue(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x0000FF, 0xFF0000));
     EXPECT_EQ(c.At(0, 0), (Bgr{255, 0, 0}));
     EXPECT_EQ(c.At(1, 0), (Bgr{5, 5, 5}));
     EXPECT_EQ(c.At(2, 0), (Bgr{1, 2, 3}));
 
     Canvas m(4, 1);
-    ASSERT_TRUE(m.canvas.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, 0x0000FF, 0x123456));
+    ASSERT_TRUE(m.canvas.DrawCellRecoloredMirroredPurple(&sheet, 0, 0, 0, 0, 1, 1, kColourKey,
+                                                         0x0000FF, 0x123456));
     EXPECT_EQ(m.At(2, 0), (Bgr{0x12, 0x34, 0x56}));
     EXPECT_EQ(m.At(1, 0), (Bgr{5, 5, 5}));
     EXPECT_EQ(m.At(0, 0), (Bgr{1, 2, 3}));
 
     // Match equal to the key: the keyed pixel still gets the replacement.
     Canvas k(4, 1);
-    ASSERT_TRUE(k.canvas.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, kColourKey, 0x00FF00));
+    ASSERT_TRUE(
+        k.canvas.DrawCellRecoloredRed(&sheet, 0, 0, 0, 0, 1, 1, kColourKey, kColourKey, 0x00FF00));
     EXPECT_EQ(k.At(2, 0), (Bgr{0, 255, 0}));
 }
 
 TEST(SpriteCanvas, CellsCrossingAnEdgeAreCutNotWrapped) {
     Bitmap sheet = Make(4, 4, Coded);
-    struct Place { int x, y; };
+    struct Place {
+        int x, y;
+    };
     // Canvas 10x6; a 4x4 cell at each place.
     const std::vector<Place> places = {
-        {-2, 0}, {8, 0}, {0, -3}, {0, 5}, {-2, -2}, {8, 4}, {3, 1},
-        {-10, 0}, {10, 0}, {0, 6}, {0, -4}, {-100000, 100000},
+        {-2, 0}, {8, 0},   {0, -3}, {0, 5}, {-2, -2}, {8, 4},
+        {3, 1},  {-10, 0}, {10, 0}, {0, 6}, {0, -4},  {-100000, 100000},
     };
     for (const Place& p : places) {
         for (int mirrored = 0; mirrored < 2; ++mirrored) {
             Canvas c(10, 6);
-            ASSERT_TRUE(mirrored ? c.canvas.DrawCellMirrored(&sheet, p.x, p.y, 0, 0, 1, 1, kColourKey)
-                                 : c.canvas.DrawCell(&sheet, p.x, p.y, 0, 0, 1, 1, kColourKey));
+            ASSERT_TRUE(mirrored
+                            ? c.canvas.DrawCellMirrored(&sheet, p.x, p.y, 0, 0, 1, 1, kColourKey)
+                            : c.canvas.DrawCell(&sheet, p.x, p.y, 0, 0, 1, 1, kColourKey));
             // Inside the canvas the cut cell shows exactly the right sheet pixels.
             for (int y = 0; y < 6; ++y) {
                 for (int x = 0; x < 10; ++x) {

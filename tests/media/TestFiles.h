@@ -13,11 +13,14 @@
 
 namespace testfiles {
 
-struct Bgr { uint8_t b, g, r; };
+struct Bgr {
+    uint8_t b, g, r;
+};
 inline bool operator==(Bgr a, Bgr c) { return a.b == c.b && a.g == c.g && a.r == c.r; }
 
 inline void Put16(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-    v[at] = x & 0xFF; v[at + 1] = (x >> 8) & 0xFF;
+    v[at] = x & 0xFF;
+    v[at + 1] = (x >> 8) & 0xFF;
 }
 inline void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
     for (int i = 0; i < 4; ++i) v[at + i] = (x >> (8 * i)) & 0xFF;
@@ -27,7 +30,8 @@ inline void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
 inline std::vector<uint8_t> Bmp24(int w, int h, const std::function<Bgr(int, int)>& pixel) {
     const int row = (w * 3 + 3) & ~3;
     std::vector<uint8_t> v(54 + static_cast<size_t>(row) * h, 0);
-    v[0] = 'B'; v[1] = 'M';
+    v[0] = 'B';
+    v[1] = 'M';
     Put32(v, 2, static_cast<uint32_t>(v.size()));
     Put32(v, 10, 54);
     Put32(v, 14, 40);
@@ -40,7 +44,9 @@ inline std::vector<uint8_t> Bmp24(int w, int h, const std::function<Bgr(int, int
         for (int x = 0; x < w; ++x) {
             Bgr c = pixel(x, y);
             uint8_t* p = v.data() + 54 + y * row + 3 * x;
-            p[0] = c.b; p[1] = c.g; p[2] = c.r;
+            p[0] = c.b;
+            p[1] = c.g;
+            p[2] = c.r;
         }
     }
     return v;
@@ -51,7 +57,8 @@ inline std::vector<uint8_t> Bmp8(int w, int h, const std::function<uint8_t(int, 
                                  const std::function<Bgr(int)>& palette) {
     const int row = (w + 3) & ~3;
     std::vector<uint8_t> v(54 + 1024 + static_cast<size_t>(row) * h, 0);
-    v[0] = 'B'; v[1] = 'M';
+    v[0] = 'B';
+    v[1] = 'M';
     Put32(v, 2, static_cast<uint32_t>(v.size()));
     Put32(v, 10, 54 + 1024);
     Put32(v, 14, 40);
@@ -63,7 +70,10 @@ inline std::vector<uint8_t> Bmp8(int w, int h, const std::function<uint8_t(int, 
     Put32(v, 46, 256);
     for (int i = 0; i < 256; ++i) {
         Bgr c = palette(i);
-        v[54 + 4 * i] = c.b; v[55 + 4 * i] = c.g; v[56 + 4 * i] = c.r; v[57 + 4 * i] = 0x77;
+        v[54 + 4 * i] = c.b;
+        v[55 + 4 * i] = c.g;
+        v[56 + 4 * i] = c.r;
+        v[57 + 4 * i] = 0x77;
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) v[54 + 1024 + y * row + x] = index(x, y);
@@ -72,7 +82,8 @@ inline std::vector<uint8_t> Bmp8(int w, int h, const std::function<uint8_t(int, 
 
 inline void WriteFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // Writes BITMAP/<name>.dat below the current directory (name in CP932).
@@ -85,19 +96,25 @@ inline void WriteDat(const char* cp932Name, const std::vector<uint8_t>& bytes) {
 // noteTicks, the track ending at lengthTicks (480 ticks = 0.5 s).
 inline std::vector<uint8_t> Midi(int lengthTicks = 480, int noteTicks = 240, int program = 0) {
     auto varlen = [](std::vector<uint8_t>& t, uint32_t v) {
-        uint8_t buf[5]; int n = 0;
+        uint8_t buf[5];
+        int n = 0;
         buf[n++] = v & 0x7F;
         while ((v >>= 7) != 0) buf[n++] = 0x80 | (v & 0x7F);
         while (n > 0) t.push_back(buf[--n]);
     };
     std::vector<uint8_t> t;
-    varlen(t, 0); t.insert(t.end(), {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // tempo 500000
-    varlen(t, 0); t.insert(t.end(), {0xC0, static_cast<uint8_t>(program)});
-    varlen(t, 0); t.insert(t.end(), {0x90, 60, 120});
-    varlen(t, static_cast<uint32_t>(noteTicks)); t.insert(t.end(), {0x80, 60, 0});
-    varlen(t, static_cast<uint32_t>(lengthTicks - noteTicks)); t.insert(t.end(), {0xFF, 0x2F, 0x00});
-    std::vector<uint8_t> v = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                              'M', 'T', 'r', 'k'};
+    varlen(t, 0);
+    t.insert(t.end(), {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});  // tempo 500000
+    varlen(t, 0);
+    t.insert(t.end(), {0xC0, static_cast<uint8_t>(program)});
+    varlen(t, 0);
+    t.insert(t.end(), {0x90, 60, 120});
+    varlen(t, static_cast<uint32_t>(noteTicks));
+    t.insert(t.end(), {0x80, 60, 0});
+    varlen(t, static_cast<uint32_t>(lengthTicks - noteTicks));
+    t.insert(t.end(), {0xFF, 0x2F, 0x00});
+    std::vector<uint8_t> v = {'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
+                              0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
     const uint32_t n = static_cast<uint32_t>(t.size());
     v.insert(v.end(), {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
                        static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)});

@@ -25,9 +25,9 @@ protected:
             if (m != Msg::Paint) return;
             PaintInfo ps;
             DcHandle dc = BeginPaint(h, ps);
-            result = StretchDIBits(dc, blit.xDst, blit.yDst, blit.wDst, blit.hDst, blit.xSrc, blit.ySrc,
-                                   blit.wSrc, blit.hSrc, dib ? dib->bits.data() : nullptr,
-                                   dib ? &dib->header : nullptr);
+            result = StretchDIBits(dc, blit.xDst, blit.yDst, blit.wDst, blit.hDst, blit.xSrc,
+                                   blit.ySrc, blit.wSrc, blit.hSrc,
+                                   dib ? dib->bits.data() : nullptr, dib ? &dib->header : nullptr);
             EndPaint(h, ps);
         };
     }
@@ -46,7 +46,8 @@ TEST_F(DibFixture, BottomUpRowsLandTopDown) {
         for (int x = 0; x < 4; ++x) d.Set(x, y, 0x100000 * (x + 1) + 0x10 * (y + 1));
     Paint(&d, Blit{10, 20, 4, 3, 0, 0, 4, 3});
     EXPECT_EQ(result, 3);
-    EXPECT_EQ(PixelAt(10, 20), 0x100000u * 1 + 0x10 * 3);  // top row of the window = last stored row
+    EXPECT_EQ(PixelAt(10, 20),
+              0x100000u * 1 + 0x10 * 3);  // top row of the window = last stored row
     EXPECT_EQ(PixelAt(13, 22), 0x100000u * 4 + 0x10 * 1);  // bottom row = first stored row
     EXPECT_EQ(PixelAt(14, 20), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(10, 23), 0xFFFFFFu);
@@ -107,7 +108,8 @@ TEST_F(DibFixture, OneToOneRowsKeepEveryPixelAtAnyWidthAndOffset) {
     // Widths around the copy's 4- and 8-pixel steps, from odd source columns.
     TestDib d(64, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 64; ++x) d.Set(x, y, static_cast<uint32_t>(0x10203 * (x + 1) + 0x800000 * y));
+        for (int x = 0; x < 64; ++x)
+            d.Set(x, y, static_cast<uint32_t>(0x10203 * (x + 1) + 0x800000 * y));
     for (int w : {1, 3, 4, 5, 7, 8, 9, 10, 11, 17, 31, 33, 63}) {
         const int from = 64 - w;
         Paint(&d, Blit{5, 7, w, 2, from, 0, w, 2});

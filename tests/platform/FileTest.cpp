@@ -15,10 +15,11 @@ namespace fs = std::filesystem;
 TEST(Encoding, UsesCodePage932) {
     EXPECT_EQ(plat::Cp932ToUtf8("\x81\x7C"), "\xEF\xBC\x8D");  // full-width minus U+FF0D
     EXPECT_EQ(plat::Cp932ToUtf8("\x87\x55"), "\xE2\x85\xA1");  // Roman two U+2161
-    EXPECT_EQ(std::string("ZORVANTⅡ"), "ZORVANT\x87\x55");  // literals are CP932 at run time
+    EXPECT_EQ(std::string("ZORVANTⅡ"), "ZORVANT\x87\x55");     // literals are CP932 at run time
     EXPECT_EQ(plat::Cp932ToUtf8("ZORVANTⅡ"), "ZORVANT\xE2\x85\xA1");
     EXPECT_EQ(plat::Utf8ToCp932("\xE3\x83\xAB"), "ル");
-    EXPECT_EQ(plat::Cp932ToUtf8(plat::Utf8ToCp932("\xE6\x98\x8E\xE6\x9C\x9D")), "\xE6\x98\x8E\xE6\x9C\x9D");
+    EXPECT_EQ(plat::Cp932ToUtf8(plat::Utf8ToCp932("\xE6\x98\x8E\xE6\x9C\x9D")),
+              "\xE6\x98\x8E\xE6\x9C\x9D");
     EXPECT_EQ(plat::Cp932ToUtf8("A\x81"), "A?");  // a cut character does not stop the rest
 }
 
@@ -26,7 +27,9 @@ TEST(Files, ReadWholeFileOpensTheUtf8NameOfACp932Path) {
     fs::path dir = fs::temp_directory_path() / ("plat-files-" + std::to_string(getpid()));
     fs::create_directories(dir / "BITMAP");
     {
-        std::ofstream f(dir / "BITMAP" / "\xE3\x83\x95\xE3\x82\xA3\xE3\x83\xBC\xE3\x83\xAB\xE3\x83\x89\xE3\x83\x9E\xE3\x83\x83\xE3\x83\x97\xE2\x85\xA1.dat",
+        std::ofstream f(dir / "BITMAP" /
+                            "\xE3\x83\x95\xE3\x82\xA3\xE3\x83\xBC\xE3\x83\xAB\xE3\x83\x89\xE3\x83"
+                            "\x9E\xE3\x83\x83\xE3\x83\x97\xE2\x85\xA1.dat",
                         std::ios::binary);
         f << "BM\0x";
     }

@@ -36,7 +36,9 @@ struct FormatCase {
     const char* format;
     int32_t value;
     const char* expected;
-    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.format << " " << c.value; }
+    friend void PrintTo(const FormatCase& c, std::ostream* os) {
+        *os << c.format << " " << c.value;
+    }
 };
 
 class IntFormat : public ::testing::TestWithParam<FormatCase> {};

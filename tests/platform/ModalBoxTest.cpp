@@ -49,7 +49,8 @@ TEST(ModalBoxLayout, DrawingStaysInsideTheFrame) {
     int inside = 0;
     for (int y = 0; y < 484; ++y) {
         for (int x = 0; x < 840; ++x) {
-            bool in = x >= box.frame.left && x < box.frame.right && y >= box.frame.top && y < box.frame.bottom;
+            bool in = x >= box.frame.left && x < box.frame.right && y >= box.frame.top &&
+                      y < box.frame.bottom;
             if (!in) {
                 ASSERT_EQ(px[y * 840 + x], 0x123456u) << x << "," << y;
             }
@@ -66,6 +67,7 @@ TEST(ModalBoxFallback, WithoutAnyBackendABoxGoesToStderrAsOk) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, kIdOk);
     if (!err.empty()) {
-        EXPECT_NE(err.find("\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"), std::string::npos) << err;
+        EXPECT_NE(err.find("\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"), std::string::npos)
+            << err;
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "WindowFixture.h"
@@ -91,7 +91,8 @@ protected:
 };
 
 TEST_F(TextFixture, TheMinchoFaceIsFound) {
-    std::string file = std::filesystem::canonical(TextRenderer::Get().FontFile("ＭＳ 明朝")).string();
+    std::string file =
+        std::filesystem::canonical(TextRenderer::Get().FontFile("ＭＳ 明朝")).string();
     EXPECT_NE(file.find("ipam"), std::string::npos) << file;  // IPAMincho, not the P variant
     EXPECT_EQ(file.find("ipamp"), std::string::npos) << file;
 }

@@ -40,7 +40,8 @@ protected:
         options.windowClass = "main";
         options.title = "ZORVANT";
         options.x = options.y = plat::kDefaultPos;
-        window = std::make_unique<support::HeadlessWindow>(&Proc, options);  // with the first-show paint
+        window =
+            std::make_unique<support::HeadlessWindow>(&Proc, options);  // with the first-show paint
         hwnd = window->Handle();
         ASSERT_NE(hwnd, nullptr);
         received.clear();

@@ -40,7 +40,8 @@ TEST_P(OuterSizeTest, OuterSizeMapsToClientSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OuterSizeTest,
-                         ::testing::Values(SizeCase{846, 508, 840, 480}, SizeCase{646, 508, 640, 480},
+                         ::testing::Values(SizeCase{846, 508, 840, 480},
+                                           SizeCase{646, 508, 640, 480},
                                            SizeCase{646, 512, 640, 484}));
 
 TEST(WindowCreation, CreateIsSentInsideAndNothingPaintsBeforeTheShow) {

@@ -43,14 +43,14 @@ std::vector<Damage> Damages() {
         d.push_back({"three bytes", kind, [](Bytes& f) { f.resize(3); }});
         d.push_back({"count -1", kind, [](Bytes& f) { PutInt(f, 0, -1); }});
         d.push_back({"count 2^31-1", kind, [](Bytes& f) { PutInt(f, 0, 0x7FFFFFFF); }});
-        d.push_back({"count one too many", kind, [](Bytes& f) {
-                         PutInt(f, 0, RecordBytes::GetInt32(f.data()) + 1);
-                     }});
+        d.push_back({"count one too many", kind,
+                     [](Bytes& f) { PutInt(f, 0, RecordBytes::GetInt32(f.data()) + 1); }});
         d.push_back({"trailing garbage", kind, [](Bytes& f) { f.push_back(0x5A); }});
         d.push_back({"last record cut short", kind, [](Bytes& f) { f.pop_back(); }});
         d.push_back({"unknown name reference", kind, [](Bytes& f) { PutInt(f, 4, 0x7FFF0000); }});
     }
-    d.push_back({"count 6 with 5 1/2 records", 'k', [k](Bytes& f) { f.resize(4 + 5 * k + k / 2); }});
+    d.push_back(
+        {"count 6 with 5 1/2 records", 'k', [k](Bytes& f) { f.resize(4 + 5 * k + k / 2); }});
     d.push_back({"unknown soldier template name", 'k', [](Bytes& f) { PutInt(f, 4 + 72, -5); }});
     d.push_back({"turn orders repeat", 'k', [k](Bytes& f) {
                      PutInt(f, 4 + 232, 0);
@@ -63,19 +63,16 @@ std::vector<Damage> Damages() {
     d.push_back({"unknown sprite sheet", 'c', [](Bytes& f) { PutInt(f, 4 + 8, 100000); }});
     d.push_back({"unknown stat block name", 'c', [](Bytes& f) { PutInt(f, 4 + 100, 100000); }});
     d.push_back({"unknown debuff skill name", 'c', [](Bytes& f) { PutInt(f, 4 + 612, 100000); }});
-    d.push_back({"unknown skill name", 'c', [](Bytes& f) {
-                     PutInt(f, 4 + CharacterRecord::kSize + 4, 100000);
-                 }});
-    d.push_back({"skill count past the end", 'c', [](Bytes& f) {
-                     PutInt(f, CharacterAt(f, 47) + CharacterRecord::kSize, 1000);
-                 }});
-    d.push_back({"skill count -1", 'c', [](Bytes& f) {
-                     PutInt(f, 4 + CharacterRecord::kSize, -1);
-                 }});
-    d.push_back({"skill count 2^31-1", 'c', [](Bytes& f) {
-                     PutInt(f, 4 + CharacterRecord::kSize, 0x7FFFFFFF);
-                 }});
-    d.push_back({"skill block cut off", 'c', [](Bytes& f) { f.resize(CharacterAt(f, 47) + 684 + 2); }});
+    d.push_back({"unknown skill name", 'c',
+                 [](Bytes& f) { PutInt(f, 4 + CharacterRecord::kSize + 4, 100000); }});
+    d.push_back({"skill count past the end", 'c',
+                 [](Bytes& f) { PutInt(f, CharacterAt(f, 47) + CharacterRecord::kSize, 1000); }});
+    d.push_back(
+        {"skill count -1", 'c', [](Bytes& f) { PutInt(f, 4 + CharacterRecord::kSize, -1); }});
+    d.push_back({"skill count 2^31-1", 'c',
+                 [](Bytes& f) { PutInt(f, 4 + CharacterRecord::kSize, 0x7FFFFFFF); }});
+    d.push_back(
+        {"skill block cut off", 'c', [](Bytes& f) { f.resize(CharacterAt(f, 47) + 684 + 2); }});
     d.push_back({"move step 0", 'c', [](Bytes& f) { PutInt(f, CharacterAt(f, 5) + 100 + 44, 0); }});
     d.push_back({"technique index past the techniques", 'c', [](Bytes& f) {
                      size_t at = CharacterAt(f, 0);  // アシュトン: two techniques
@@ -126,7 +123,8 @@ TEST_P(DamagedFiles, AreRefusedAndTheListStaysAsItWas) {
 
 std::string CaseName(const testing::TestParamInfo<Damage>& info) {
     std::string n = std::string(1, info.param.kind) + "_";
-    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<uint8_t>(*p)) ? *p : '_';
+    for (const char* p = info.param.what; *p; ++p)
+        n += std::isalnum(static_cast<uint8_t>(*p)) ? *p : '_';
     return n;
 }
 

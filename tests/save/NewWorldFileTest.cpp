@@ -45,7 +45,8 @@ TEST(NewWorldFiles, BuildingTwiceGivesTheSameFiles) {
     StartGame(world);
     ASSERT_TRUE(SaveAll(world, 2));
     for (char kind : {'k', 'b', 'c'}) {
-        EXPECT_EQ(ReadFile("DATAFILE/" + FileName(1, kind)), ReadFile("DATAFILE/" + FileName(2, kind)));
+        EXPECT_EQ(ReadFile("DATAFILE/" + FileName(1, kind)),
+                  ReadFile("DATAFILE/" + FileName(2, kind)));
     }
 }
 

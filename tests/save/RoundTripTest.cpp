@@ -15,10 +15,10 @@ using namespace savetest;
 
 // Offsets of the character record that a load does not restore.
 bool NotRestored(size_t offset) {
-    return (offset >= 24 && offset < 32) ||   // reserve point A
-           (offset >= 72 && offset < 88) ||   // reserve point D, pursuit target
-           (offset >= 460 && offset < 464) || // reserve value 3
-           (offset >= 472 && offset < 476);   // create flag
+    return (offset >= 24 && offset < 32) ||    // reserve point A
+           (offset >= 72 && offset < 88) ||    // reserve point D, pursuit target
+           (offset >= 460 && offset < 464) ||  // reserve value 3
+           (offset >= 472 && offset < 476);    // create flag
 }
 
 class RoundTrip : public testing::Test {
@@ -48,7 +48,8 @@ protected:
         ashton.stats.UpdateGuardRate();
         ashton.stats.UpdateEvasionRate();
         Character& cliff = *world.characters.FindByName("クリフ");
-        Skill& debuff = *world.characters.FindByName("サムディン")->skills.NthOfKind(SkillKind::Debuff, 1);
+        Skill& debuff =
+            *world.characters.FindByName("サムディン")->skills.NthOfKind(SkillKind::Debuff, 1);
         debuff.CommitRecord();  // the caster's image half holds values now
         cliff.CopyDebuffSkill(debuff);
         cliff.SetDebuffed();
@@ -108,7 +109,8 @@ TEST_F(RoundTrip, ListsComeBackWithThePartsExceptions) {
         b.CommitRecord();
         for (size_t off = 0; off < CharacterRecord::kSize; ++off) {
             if (NotRestored(off)) continue;
-            ASSERT_EQ(a.GetRecord().bytes[off], b.GetRecord().bytes[off]) << a.GetName() << " @" << off;
+            ASSERT_EQ(a.GetRecord().bytes[off], b.GetRecord().bytes[off])
+                << a.GetName() << " @" << off;
         }
         EXPECT_EQ(b.GetPursuitTarget(), (MapPoint{0, 0}));
         StatBlock full = a.stats;
@@ -141,7 +143,8 @@ TEST_F(RoundTrip, SavingTheLoadedWorldAgainGivesTheSameFiles) {
     ASSERT_TRUE(loaded.characters.Load(FileName(1, 'c').c_str()));
     ASSERT_TRUE(SaveAll(loaded, 3));
     for (char kind : {'k', 'b'}) {
-        EXPECT_EQ(ReadFile("DATAFILE/" + FileName(1, kind)), ReadFile("DATAFILE/" + FileName(3, kind)))
+        EXPECT_EQ(ReadFile("DATAFILE/" + FileName(1, kind)),
+                  ReadFile("DATAFILE/" + FileName(3, kind)))
             << kind;
     }
     // In the c file only the fields that a load does not restore may differ.
@@ -158,7 +161,8 @@ TEST_F(RoundTrip, SavingTheLoadedWorldAgainGivesTheSameFiles) {
         pos += CharacterRecord::kSize;
         int32_t skills = RecordBytes::GetInt32(first.data() + pos);
         size_t block = 4 + static_cast<size_t>(skills) * SkillRecord::kSize;
-        EXPECT_TRUE(std::equal(first.begin() + pos, first.begin() + pos + block, again.begin() + pos));
+        EXPECT_TRUE(
+            std::equal(first.begin() + pos, first.begin() + pos + block, again.begin() + pos));
         pos += block;
     }
     EXPECT_EQ(pos, first.size());
@@ -171,11 +175,11 @@ TEST_F(RoundTrip, RecordsHoldTheImagesAtTheirOffsets) {
     EXPECT_EQ(RecordBytes::GetInt32(c.data()), 48);
     const uint8_t* ashton = c.data() + 4;  // the first character
     auto at = [&](size_t off) { return RecordBytes::GetInt32(ashton + off); };
-    EXPECT_EQ(at(176), 7);      // attack count
-    EXPECT_EQ(at(184), 0);      // hit rate
-    EXPECT_EQ(at(192), 0);      // critical rate
-    EXPECT_EQ(at(204), 0);      // guard rate
-    EXPECT_EQ(at(212), 0);      // evasion rate
+    EXPECT_EQ(at(176), 7);                // attack count
+    EXPECT_EQ(at(184), 0);                // hit rate
+    EXPECT_EQ(at(192), 0);                // critical rate
+    EXPECT_EQ(at(204), 0);                // guard rate
+    EXPECT_EQ(at(212), 0);                // evasion rate
     EXPECT_EQ(at(172), 18 + 8 + 13 + 8);  // combat power by the short sum
     // The reserve block is the default stat block.
     EXPECT_EQ(at(260), 0);
@@ -191,8 +195,9 @@ TEST_F(RoundTrip, RecordsHoldTheImagesAtTheirOffsets) {
 
     // The debuff copy of the second character, both halves, as they stood.
     const Character& cliff = *world.characters.FindByName("クリフ");
-    const uint8_t* second = c.data() + 4 + CharacterRecord::kSize + 4 +
-                            static_cast<size_t>(world.characters.At(0)->skills.GetCount()) * SkillRecord::kSize;
+    const uint8_t* second =
+        c.data() + 4 + CharacterRecord::kSize + 4 +
+        static_cast<size_t>(world.characters.At(0)->skills.GetCount()) * SkillRecord::kSize;
     uint8_t images[Skill::kImagesSize];
     cliff.GetDebuffSkill().WriteImages(images);
     EXPECT_TRUE(std::equal(images, images + Skill::kImagesSize, second + 548));

@@ -26,7 +26,8 @@ void BuildNewWorld(World& world);
 void StartGame(World& world);
 // Commits every country, city and character.
 void CommitAll(World& world);
-// Commits and writes the k, b and c files of slot `slot` into DATAFILE; true if all three were written.
+// Commits and writes the k, b and c files of slot `slot` into DATAFILE; true if all three were
+// written.
 bool SaveAll(World& world, int slot);
 
 // "datafile<slot><kind>.dat"

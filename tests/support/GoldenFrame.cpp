@@ -22,7 +22,8 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 
 uint32_t Get32(const uint8_t* p) {
-    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) | (static_cast<uint32_t>(p[2]) << 8) | p[3];
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | p[3];
 }
 
 void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
@@ -46,7 +47,9 @@ std::vector<uint32_t> ClientPixels() {
     const int stride = plat::headless::PixelStride();
     std::vector<uint32_t> out(static_cast<size_t>(kWidth) * kHeight);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) out[static_cast<size_t>(y) * kWidth + x] = px[static_cast<size_t>(y) * stride + x] & 0xFFFFFFu;
+        for (int x = 0; x < kWidth; ++x)
+            out[static_cast<size_t>(y) * kWidth + x] =
+                px[static_cast<size_t>(y) * stride + x] & 0xFFFFFFu;
     return out;
 }
 
@@ -60,7 +63,8 @@ bool WritePng(const std::string& path, const std::vector<uint32_t>& pixels, int 
         uint8_t prev[3] = {0, 0, 0};
         for (int x = 0; x < w; ++x) {
             const uint32_t p = pixels[static_cast<size_t>(y) * w + x];
-            const uint8_t rgb[3] = {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)};
+            const uint8_t rgb[3] = {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                    static_cast<uint8_t>(p)};
             for (int k = 0; k < 3; ++k) {
                 raw.push_back(static_cast<uint8_t>(rgb[k] - prev[k]));
                 prev[k] = rgb[k];
@@ -69,7 +73,8 @@ bool WritePng(const std::string& path, const std::vector<uint32_t>& pixels, int 
     }
     uLongf zSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> z(zSize);
-    if (compress2(z.data(), &zSize, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) return false;
+    if (compress2(z.data(), &zSize, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
+        return false;
     z.resize(zSize);
 
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -120,22 +125,24 @@ bool ReadPng(const std::string& path, std::vector<uint32_t>& pixels, int& w, int
         uint8_t* row = &img[y * rowBytes];
         const uint8_t* up = y > 0 ? &img[(y - 1) * rowBytes] : nullptr;
         for (size_t i = 0; i < rowBytes; ++i) {
-            const int a = i >= 3 ? row[i - 3] : 0, b = up ? up[i] : 0, c = (up && i >= 3) ? up[i - 3] : 0;
+            const int a = i >= 3 ? row[i - 3] : 0, b = up ? up[i] : 0,
+                      c = (up && i >= 3) ? up[i - 3] : 0;
             int v = src[i];
             switch (filter) {
-                case 0: break;
-                case 1: v += a; break;
-                case 2: v += b; break;
-                case 3: v += (a + b) / 2; break;
-                case 4: v += Paeth(a, b, c); break;
-                default: return false;
+            case 0: break;
+            case 1: v += a; break;
+            case 2: v += b; break;
+            case 3: v += (a + b) / 2; break;
+            case 4: v += Paeth(a, b, c); break;
+            default: return false;
             }
             row[i] = static_cast<uint8_t>(v);
         }
     }
     pixels.assign(static_cast<size_t>(w) * h, 0);
     for (size_t p = 0; p < pixels.size(); ++p)
-        pixels[p] = (static_cast<uint32_t>(img[3 * p]) << 16) | (static_cast<uint32_t>(img[3 * p + 1]) << 8) | img[3 * p + 2];
+        pixels[p] = (static_cast<uint32_t>(img[3 * p]) << 16) |
+                    (static_cast<uint32_t>(img[3 * p + 1]) << 8) | img[3 * p + 2];
     return true;
 }
 
@@ -164,7 +171,9 @@ bool MatchesGolden(const std::string& area, const std::string& name, std::string
     int count = 0, left = kWidth, top = kHeight, right = -1, bottom = -1;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            if (frame[static_cast<size_t>(y) * kWidth + x] == expected[static_cast<size_t>(y) * kWidth + x]) continue;
+            if (frame[static_cast<size_t>(y) * kWidth + x] ==
+                expected[static_cast<size_t>(y) * kWidth + x])
+                continue;
             ++count;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);

@@ -36,7 +36,7 @@ public:
         Current() = this;
         if (plat::RegisterWindowClass(options.windowClass.c_str(), &Dispatch)) {
             hwnd = plat::CreateMainWindow(options.windowClass.c_str(), options.title.c_str(),
-                                           options.x, options.y, options.width, options.height);
+                                          options.x, options.y, options.width, options.height);
         }
         if (options.settle) plat::headless::RunUntilIdle();
     }
@@ -68,7 +68,8 @@ private:
         static HeadlessWindow* current = nullptr;
         return current;
     }
-    static int32_t Dispatch(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam, uint32_t lParam) {
+    static int32_t Dispatch(plat::WindowHandle hwnd, plat::Msg msg, uint32_t wParam,
+                            uint32_t lParam) {
         HeadlessWindow* self = Current();
         return self != nullptr && self->procedure ? self->procedure(hwnd, msg, wParam, lParam) : 0;
     }

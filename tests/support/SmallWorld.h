@@ -28,20 +28,24 @@ struct SmallWorld {
     Country& AddCountry(const CountryRow& k) {
         countries.Add(k.name, k.number, k.funds, k.maxPersonnel, k.personnel, k.reservedValue,
                       k.cityCount, k.agriculture, k.commerce, k.industry, k.extensionPoints, k.id,
-                      k.controller, k.domesticTemper, k.reservedTemper, k.attackTemper, k.hireTemper);
+                      k.controller, k.domesticTemper, k.reservedTemper, k.attackTemper,
+                      k.hireTemper);
         return *countries.At(countries.GetCount() - 1);
     }
     City& AddCity(const CityRow& b) {
-        cities.Add(b.name, b.id, b.population, b.pendingGrowth, b.agriculture, b.commerce, b.industry,
-                   b.governor, b.adviser, b.sentiment, b.mapX, b.mapY, b.miniMapX, b.miniMapY, b.owner);
+        cities.Add(b.name, b.id, b.population, b.pendingGrowth, b.agriculture, b.commerce,
+                   b.industry, b.governor, b.adviser, b.sentiment, b.mapX, b.mapY, b.miniMapX,
+                   b.miniMapY, b.owner);
         return *cities.At(cities.GetCount() - 1);
     }
     Character& AddCharacter(const CharacterRow& r) {
-        characters.Add(r.name, r.portrait, r.sprite, r.id, r.x, r.y, r.country, static_cast<Rank>(r.rank), 1);
+        characters.Add(r.name, r.portrait, r.sprite, r.id, r.x, r.y, r.country,
+                       static_cast<Rank>(r.rank), 1);
         return *characters.At(characters.GetCount() - 1);
     }
     // With its stats, and their combat power worked out unless told not to.
-    Character& AddCharacter(const CharacterRow& r, const StatBlock& stats, bool computePower = true) {
+    Character& AddCharacter(const CharacterRow& r, const StatBlock& stats,
+                            bool computePower = true) {
         Character& c = AddCharacter(r);
         c.SetStats(stats);
         if (computePower) c.stats.RecomputeCombatPower();
@@ -54,8 +58,8 @@ struct SmallWorld {
                              int32_t personnel, int32_t domesticTemper, int32_t attackTemper,
                              int32_t hireTemper, int32_t cityCount = 1) {
         const char* name = StartingWorld::Countries()[static_cast<size_t>((id - 1) % 6)].name;
-        return AddCountry({name, id, funds, maxPersonnel, personnel, 0, cityCount, 2800, 2800, 2800, 0,
-                           id, controller, domesticTemper, 1, attackTemper, hireTemper});
+        return AddCountry({name, id, funds, maxPersonnel, personnel, 0, cityCount, 2800, 2800, 2800,
+                           0, id, controller, domesticTemper, 1, attackTemper, hireTemper});
     }
     // The starting world's city of that id with another owner and sentiment.
     City& AddStartingCity(int32_t id, int32_t owner, int32_t sentiment) {
@@ -67,7 +71,9 @@ struct SmallWorld {
 
     // Rows of the starting world's tables: a city by its id (1..23), a character by its
     // row (1..48).
-    static CityRow StartingCity(int32_t id) { return StartingWorld::Cities()[static_cast<size_t>(id - 1)]; }
+    static CityRow StartingCity(int32_t id) {
+        return StartingWorld::Cities()[static_cast<size_t>(id - 1)];
+    }
     static CharacterRow StartingCharacter(int row) {
         return StartingWorld::Characters()[static_cast<size_t>(row - 1)];
     }

@@ -20,7 +20,8 @@ public:
         fs::path game = ZORVANT_GAME_DIR;
         for (const char* sub : {"BITMAP", "MUSIC"}) {
             const bool wanted = withPictures || fs::path(sub) != "BITMAP";
-            if (wanted && fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir / sub);
+            if (wanted && fs::exists(game / sub))
+                fs::create_directory_symlink(game / sub, dir / sub);
         }
         fs::create_directory(dir / "DATAFILE");
         fs::current_path(dir);

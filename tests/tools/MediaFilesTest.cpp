@@ -4,18 +4,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "media/ColourKey.h"
 #include "media/MediaManifest.h"
 #include "platform/Platform.h"
-#include "media/ColourKey.h"
 #include "tools/MediaGenerator.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +24,17 @@ namespace {
 
 std::vector<uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
 }
 
 uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
-uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
 
 class ScratchDir {
 public:
@@ -110,7 +114,9 @@ protected:
         delete dir;
         dir = nullptr;
     }
-    static fs::path PicturePath(const char* name) { return dir->Path() / "BITMAP" / FileName(name); }
+    static fs::path PicturePath(const char* name) {
+        return dir->Path() / "BITMAP" / FileName(name);
+    }
     static ScratchDir* dir;
     static bool ran;
 };
@@ -126,13 +132,13 @@ TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
         ASSERT_GE(b.size(), 54u);
         EXPECT_EQ(b[0], 'B');
         EXPECT_EQ(b[1], 'M');
-        EXPECT_EQ(Le32(b, 10), 54u);   // pixels right after a 40-byte info header
+        EXPECT_EQ(Le32(b, 10), 54u);  // pixels right after a 40-byte info header
         EXPECT_EQ(Le32(b, 14), 40u);
         int w = static_cast<int>(Le32(b, 18)), h = static_cast<int>(Le32(b, 22));
-        EXPECT_GT(h, 0);               // positive height: bottom-up rows
+        EXPECT_GT(h, 0);  // positive height: bottom-up rows
         EXPECT_EQ(Le16(b, 26), 1);
         EXPECT_EQ(Le16(b, 28), 24);
-        EXPECT_EQ(Le32(b, 30), 0u);    // BI_RGB
+        EXPECT_EQ(Le32(b, 30), 0u);  // BI_RGB
         size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~static_cast<size_t>(3);
         EXPECT_EQ(b.size(), 54 + stride * static_cast<size_t>(h));
         EXPECT_EQ(Le32(b, 2), b.size());
@@ -147,7 +153,8 @@ TEST_F(MediaFilesTest, EveryPictureIsA24BitBottomUpBmpOfItsSize) {
 TEST_F(MediaFilesTest, BitmapFolderHoldsExactlyTheInventory) {
     ASSERT_TRUE(ran);
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(dir->Path() / "BITMAP")) found.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir->Path() / "BITMAP"))
+        found.push_back(entry.path().filename().string());
     EXPECT_EQ(found.size(), media_manifest::kPictureCount);
     for (const Picture& e : media_manifest::kPictures)
         EXPECT_TRUE(fs::exists(PicturePath(e.name))) << plat::Cp932ToUtf8(e.name);
@@ -170,10 +177,12 @@ TEST_F(MediaFilesTest, SpriteSheetsKeyWithMagentaAndHoldTheArmourColour) {
     ASSERT_TRUE(ran);
     const Picture& soldiers = Manifest("民間兵A");
     for (const Picture& e : media_manifest::kPictures) {
-        if (e.cols != soldiers.cols || e.rows != soldiers.rows || e.width != soldiers.width) continue;
+        if (e.cols != soldiers.cols || e.rows != soldiers.rows || e.width != soldiers.width)
+            continue;
         SCOPED_TRACE(plat::Cp932ToUtf8(e.name));
         Decoded pic = Decode(ReadAll(PicturePath(e.name)));
-        // every cell has a figure, key colour around it, and armour in the fight rows (sheet rows 0, 1)
+        // every cell has a figure, key colour around it, and armour in the fight rows (sheet rows
+        // 0, 1)
         const int cw = e.width / e.cols, ch = e.height / e.rows;
         const size_t cell = static_cast<size_t>(cw) * static_cast<size_t>(ch);
         for (int band = 0; band < e.rows; ++band)
@@ -205,7 +214,8 @@ TEST_F(MediaFilesTest, SmallMarksLeaveTheirKeyedParts) {
             for (int x = 0; x < side; ++x) {
                 bool glyph = x >= side - glyphSide && y < glyphSide;
                 if (!glyph) {
-                    EXPECT_EQ(checks.At(cell * side + x, y), kColourKey) << cell << " " << x << "," << y;
+                    EXPECT_EQ(checks.At(cell * side + x, y), kColourKey)
+                        << cell << " " << x << "," << y;
                 }
             }
     // cell 5 (drawn over 0, 3 and 6) keeps a see-through interior
@@ -257,7 +267,8 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
     ASSERT_GE(b.size(), 14u);
     ASSERT_EQ(std::string(b.begin(), b.begin() + 4), "MThd");
     auto be32 = [&](size_t at) {
-        return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 | static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3];
+        return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
+               static_cast<uint32_t>(b[at + 2]) << 8 | b[at + 3];
     };
     auto be16 = [&](size_t at) { return static_cast<uint32_t>(b[at]) << 8 | b[at + 1]; };
     ASSERT_EQ(be32(4), 6u);
@@ -295,7 +306,8 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
                 uint32_t len = b[at++];
                 if (type == 0x51) {
                     ASSERT_EQ(len, 3u);
-                    tempoUs = static_cast<uint32_t>(b[at]) << 16 | static_cast<uint32_t>(b[at + 1]) << 8 | b[at + 2];
+                    tempoUs = static_cast<uint32_t>(b[at]) << 16 |
+                              static_cast<uint32_t>(b[at + 1]) << 8 | b[at + 2];
                     tempoFound = true;
                 }
                 if (type == 0x2F) {
@@ -314,8 +326,9 @@ void CheckStandardMidi(const std::vector<uint8_t>& b) {
             at += static_cast<size_t>(data);
             if (kind == 0x9 && d2 > 0) {
                 ++notes;
-                EXPECT_EQ(sounding[ch][d1], 0) << "key " << static_cast<int>(d1) << " struck again while sounding, track "
-                                               << t << " tick " << tick;
+                EXPECT_EQ(sounding[ch][d1], 0)
+                    << "key " << static_cast<int>(d1) << " struck again while sounding, track " << t
+                    << " tick " << tick;
                 ++sounding[ch][d1];
             } else if (kind == 0x8 || (kind == 0x9 && d2 == 0)) {
                 --sounding[ch][d1];
@@ -369,7 +382,8 @@ TEST_F(MediaFilesTest, ContactSheetIsAPngOfEveryPicture) {
     std::vector<uint8_t> b = ReadAll(sheet);
     ASSERT_GE(b.size(), 24u);
     EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG");
-    uint32_t width = static_cast<uint32_t>(b[16]) << 24 | static_cast<uint32_t>(b[17]) << 16 | static_cast<uint32_t>(b[18]) << 8 | b[19];
+    uint32_t width = static_cast<uint32_t>(b[16]) << 24 | static_cast<uint32_t>(b[17]) << 16 |
+                     static_cast<uint32_t>(b[18]) << 8 | b[19];
     EXPECT_GE(width, 1920u);  // wide enough for the field map at full size
 }
 

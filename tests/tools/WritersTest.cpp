@@ -18,8 +18,8 @@ TEST(BmpWriterTest, WritesRowsBottomUpInBgrWithPadding) {
     EXPECT_EQ(b[10], 54);
     EXPECT_EQ(b[14], 40);
     EXPECT_EQ(b[28], 24);
-    const std::vector<uint8_t> rows = {255, 0, 0, 255, 255, 255, 0, 0,   // bottom: blue, white
-                                       0, 0, 255, 0, 255, 0, 0, 0};      // top: red, green
+    const std::vector<uint8_t> rows = {255, 0, 0,   255, 255, 255, 0, 0,   // bottom: blue, white
+                                       0,   0, 255, 0,   255, 0,   0, 0};  // top: red, green
     EXPECT_EQ(std::vector<uint8_t>(b.begin() + 54, b.end()), rows);
 }
 

@@ -7,8 +7,8 @@
 namespace {
 
 StatBlock Stats(int32_t level, int32_t maxHp, int32_t hp, int32_t salary, int32_t hiringCost) {
-    return StatBlock("s", level, 0, maxHp, hp, 20, 20, 10, 5, 6, 6, 3, 12, 46, 15, 15, 35, 0, 0,
-                     0, 0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 50, 1, 0, salary, hiringCost);
+    return StatBlock("s", level, 0, maxHp, hp, 20, 20, 10, 5, 6, 6, 3, 12, 46, 15, 15, 35, 0, 0, 0,
+                     0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 50, 1, 0, salary, hiringCost);
 }
 
 // Two cities A (100, 200) and B (900, 1000).
@@ -99,7 +99,9 @@ TEST_F(Roster, HiringCostIsLevelTimesCostForEveryRankButTheKing) {
     const struct {
         Rank rank;
         int32_t cost;
-    } cases[] = {{Rank::King, 0}, {Rank::Retainer, 5 * 400}, {Rank::Soldier, 5 * 400},
+    } cases[] = {{Rank::King, 0},
+                 {Rank::Retainer, 5 * 400},
+                 {Rank::Soldier, 5 * 400},
                  {Rank::Mercenary, 5 * 400}};
     for (const auto& c : cases) {
         CharacterList pool;
@@ -151,7 +153,8 @@ TEST_F(Roster, CountBeforeLooksOnlyAtEarlierPositions) {
     Add("クリフ", 100, 200, 1, Rank::Retainer);
     EXPECT_EQ(list.CountAtPlaceOfCountryBefore(0, 1, 100, 200), 0);
     EXPECT_EQ(list.CountAtPlaceOfCountryBefore(2, 1, 100, 200), 1);
-    EXPECT_EQ(list.CountAtPlaceOfCountryBefore(3, 1, 100, 200), list.CountAtPlaceOfCountry(100, 200, 1));
+    EXPECT_EQ(list.CountAtPlaceOfCountryBefore(3, 1, 100, 200),
+              list.CountAtPlaceOfCountry(100, 200, 1));
     EXPECT_EQ(list.CountAtPlaceOfCountryBefore(50, 1, 100, 200), 2);
 }
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-Character Hero() { return Character("アシュトン", "アシュトン", "アシュトンA", 1, 300, 723, 1, Rank::King, 1); }
+Character Hero() {
+    return Character("アシュトン", "アシュトン", "アシュトンA", 1, 300, 723, 1, Rank::King, 1);
+}
 
 std::vector<int32_t> Draws(uint32_t seed, int n) {
     plat::SRand(seed);
@@ -20,8 +22,8 @@ std::vector<int32_t> Draws(uint32_t seed, int n) {
 }
 
 StatBlock NearCaps() {
-    return StatBlock("アシュトン", 6, 120, 201, 150, 40, 30, 18, 8, 13, 8, 3, 50, 0, 99, 99, 99, 0, 0,
-                     0, 0, 0, 0, 0, 0, 81, 65, 41, 48, 33, 27, 1, 0, 0, 0);
+    return StatBlock("アシュトン", 6, 120, 201, 150, 40, 30, 18, 8, 13, 8, 3, 50, 0, 99, 99, 99, 0,
+                     0, 0, 0, 0, 0, 0, 0, 81, 65, 41, 48, 33, 27, 1, 0, 0, 0);
 }
 
 TEST(Character, NewWorldCharacterStandsAtItsHome) {
@@ -59,9 +61,9 @@ TEST(Character, LevelUpRaisesOneLevelAndCapsTheTechniques) {
         const StatBlock& s = c.stats;
         ASSERT_EQ(s.GetLevel(), 7) << seed;
         ASSERT_EQ(s.GetExp(), 0) << seed;
-        ASSERT_EQ(s.GetHp(), 150) << seed;            // not refilled
+        ASSERT_EQ(s.GetHp(), 150) << seed;  // not refilled
         ASSERT_EQ(s.GetSp(), 30) << seed;
-        ASSERT_EQ(s.GetCombatPower(), 47) << seed;    // not recomputed
+        ASSERT_EQ(s.GetCombatPower(), 47) << seed;  // not recomputed
         ASSERT_GE(s.GetMaxHp(), 201 + 10) << seed;
         ASSERT_GE(s.GetMaxSp(), 40 + 3) << seed;
         ASSERT_LE(s.GetAttackTechnique(), 100) << seed;
@@ -100,7 +102,8 @@ TEST(Character, LevelUpDrawsInTheFixedOrder) {
     std::vector<int32_t> d;
     for (uint32_t s = 1; s < 200000 && !seed; ++s) {
         d = Draws(s, 6);
-        if (d[2] % 16 + 1 == 13 && d[3] % 3 + 1 == 3 && attackRow(d[4]) && attackRow(d[5])) seed = s;
+        if (d[2] % 16 + 1 == 13 && d[3] % 3 + 1 == 3 && attackRow(d[4]) && attackRow(d[5]))
+            seed = s;
     }
     ASSERT_NE(seed, 0u);
     Character c = Hero();
@@ -140,9 +143,9 @@ const LevelUpRow kLevelUpRows[] = {
     {10, false, [](StatBlock& s, int32_t) { s.SetDefence(s.GetDefence() + 1); }},
     {11, false, [](StatBlock& s, int32_t) { s.SetDexterity(s.GetDexterity() + 1); }},
     {12, false, [](StatBlock& s, int32_t) { s.SetEvasion(s.GetEvasion() + 1); }},
-    {13, true, [](StatBlock& s, int32_t) { s.SetAttackTechnique(100); }},   // 99 + 1..3, capped
+    {13, true, [](StatBlock& s, int32_t) { s.SetAttackTechnique(100); }},  // 99 + 1..3, capped
     {14, true, [](StatBlock& s, int32_t) { s.SetDefenceTechnique(100); }},
-    {15, false, [](StatBlock&, int32_t) {}},                                // speed stays 50
+    {15, false, [](StatBlock&, int32_t) {}},  // speed stays 50
     {16, true, [](StatBlock& s, int32_t) { s.SetHealingPower(100); }},
 };
 

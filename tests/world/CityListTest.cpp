@@ -43,8 +43,8 @@ TEST_F(Cities, MiniMapDotIsSixBySixInclusive) {
 
 TEST_F(Cities, NearIsAnOpenSquareWithoutTheCityItself) {
     // Around (1000, 1000) with r 500: 1499/1200 inside, 1500/700 and 800/501 on or past edges.
-    EXPECT_EQ(list.CountNear(1000, 1000, 6, true, 500), 1);    // サウス at y 501
-    EXPECT_EQ(list.CountNear(1000, 1000, 6, false, 500), 2);   // ハミルトン, カッサム
+    EXPECT_EQ(list.CountNear(1000, 1000, 6, true, 500), 1);   // サウス at y 501
+    EXPECT_EQ(list.CountNear(1000, 1000, 6, false, 500), 2);  // ハミルトン, カッサム
     EXPECT_EQ(list.NthNear(1000, 1000, 6, false, 1, 500)->GetId(), 5);
     EXPECT_EQ(list.NthNear(1000, 1000, 6, false, 2, 500), nullptr);
     EXPECT_EQ(list.CountNear(1000, 1000, 6, true, 499), 0);

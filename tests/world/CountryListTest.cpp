@@ -17,8 +17,8 @@ void AddCountry(CountryList& list, const char* name, int32_t id) {
 
 CountryList SixCountries() {
     CountryList list;
-    const char* names[] = {"ローハン王国", "レイン王国", "ムルディン王国", "バッカス王国",
-                           "ゴードン王国", "エスティア王国"};
+    const char* names[] = {"ローハン王国", "レイン王国",   "ムルディン王国",
+                           "バッカス王国", "ゴードン王国", "エスティア王国"};
     for (int i = 0; i < 6; ++i) AddCountry(list, names[i], i + 1);
     return list;
 }
@@ -62,8 +62,8 @@ TEST(Country, CountRelationsLeavesOutTheCountryItself) {
 
 TEST(Country, SetSoldierStatsCopiesTheWholeBlock) {
     CountryList list = SixCountries();
-    StatBlock soldier("民間兵", 1, 0, 170, 170, 15, 15, 10, 5, 6, 6, 3, 10, 46, 14, 10, 35, 0, 7,
-                      3, 0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 50, 1, 0, 20, 0);
+    StatBlock soldier("民間兵", 1, 0, 170, 170, 15, 15, 10, 5, 6, 6, 3, 10, 46, 14, 10, 35, 0, 7, 3,
+                      0, 0, 0, 0, 0, 50, 50, 50, 50, 50, 50, 1, 0, 20, 0);
     soldier.UpdateHitRate();
     soldier.RecomputeCombatPower();
     list.At(0)->SetSoldierStats(soldier);

@@ -89,9 +89,11 @@ TEST_F(MapQueries, PoolCharactersAreEnemiesOfEveryone) {
 
 TEST_F(MapQueries, NearHomeIsAnOpenSquareOnBothSides) {
     Character& me = Add("クリフ", 500, 500, 1);
-    struct { int32_t x, y; bool near; } cases[] = {
-        {649, 500, true}, {650, 500, false}, {351, 500, true}, {350, 500, false},
-        {500, 350, false}, {500, 649, true}, {649, 351, true}};
+    struct {
+        int32_t x, y;
+        bool near;
+    } cases[] = {{649, 500, true},  {650, 500, false}, {351, 500, true}, {350, 500, false},
+                 {500, 350, false}, {500, 649, true},  {649, 351, true}};
     for (auto c : cases) {
         me.SetPosition(c.x, c.y);
         EXPECT_EQ(list.IsNearHome(me, 150), c.near) << c.x << "," << c.y;
@@ -116,7 +118,8 @@ TEST_F(MapQueries, CityNeighbourhood) {
 }
 
 TEST_F(MapQueries, DrawOrderPaintsFromBackToFront) {
-    for (int i = 0; i < 44; ++i) list.Add("ゴルバ", "民間兵", "民間兵A", 41, -100, -100, 11, Rank::Mercenary, 1);
+    for (int i = 0; i < 44; ++i)
+        list.Add("ゴルバ", "民間兵", "民間兵A", 41, -100, -100, 11, Rank::Mercenary, 1);
     Character& low = Add("クリフ", 500, 500, 1);
     Character& high = Add("ザイル", 500, 800, 1);
     Character& edge = Add("ピピン", -100, 500, 1);

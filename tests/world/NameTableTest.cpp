@@ -36,9 +36,9 @@ TEST(NameTable, UnknownReferencesAndTextsAreDetected) {
 
 TEST(NameTable, HoldsTheKindsOfNamesOfTheStartingWorld) {
     // The full starting world is checked against the builder's tables with the save tests.
-    for (const char* text : {"アシュトン", "民間兵", "傭兵", "アシュトンA", "傭兵A", "クロススラッシュ",
-                             "ギガブレイク", "ローハン王国", "エスティア王国", "ローハン", "べロール",
-                             "ヴェニス", "フォルン"}) {
+    for (const char* text : {"アシュトン", "民間兵", "傭兵", "アシュトンA", "傭兵A",
+                             "クロススラッシュ", "ギガブレイク", "ローハン王国", "エスティア王国",
+                             "ローハン", "べロール", "ヴェニス", "フォルン"}) {
         EXPECT_NE(NameTable::RefOf(text), NameTable::kUnknown) << text;
     }
     EXPECT_EQ(NameTable::Count(), 1u + 48 + 2 + 16 + 63 + 6 + 23);

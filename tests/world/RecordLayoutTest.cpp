@@ -58,7 +58,8 @@ TEST(CharacterRecordLayout, RecordConstructorRestoresTheMarkedFieldsAndCommitWri
         for (size_t pad = off + 1; pad < off + 4; ++pad) in.bytes[pad] = 0xAB;  // reserved
     }
     // The debuff copy: an image half of any bytes, a live half of a known skill.
-    for (size_t off = R::kDebuffSkill; off < R::kDebuffSkillLive; ++off) in.bytes[off] = static_cast<uint8_t>(off);
+    for (size_t off = R::kDebuffSkill; off < R::kDebuffSkillLive; ++off)
+        in.bytes[off] = static_cast<uint8_t>(off);
     Skill jagan("邪眼", 117, 8, 6, 1, 2, 30, 3, 2, 4, 5, 6, 25, 7, 8, 9);
     std::memcpy(in.bytes.data() + R::kDebuffSkillLive, jagan.LiveRecord().bytes.data(), 64);
 
@@ -83,8 +84,10 @@ TEST(CharacterRecordLayout, RecordConstructorRestoresTheMarkedFieldsAndCommitWri
         {R::kStepPhase, [](const Character& x) { return x.GetStepPhase(); }},
         {R::kAnimFrame, [](const Character& x) { return x.GetAnimFrame(); }},
         {R::kCountry, [](const Character& x) { return x.GetCountry(); }},
-        {R::kFieldState, [](const Character& x) { return static_cast<int32_t>(x.GetFieldState()); }},
-        {R::kActionCode, [](const Character& x) { return static_cast<int32_t>(x.GetActionCode()); }},
+        {R::kFieldState,
+         [](const Character& x) { return static_cast<int32_t>(x.GetFieldState()); }},
+        {R::kActionCode,
+         [](const Character& x) { return static_cast<int32_t>(x.GetActionCode()); }},
         {R::kPreviousFieldState,
          [](const Character& x) { return static_cast<int32_t>(x.GetPreviousFieldState()); }},
         {R::kRank, [](const Character& x) { return static_cast<int32_t>(x.GetRank()); }},
@@ -116,8 +119,12 @@ TEST(CharacterRecordLayout, RecordConstructorRestoresTheMarkedFieldsAndCommitWri
 
     // Committed again: what was restored comes back, the rest is 0 or the defaults.
     CharacterRecord want = in;
-    for (auto [from, to] : {std::pair<size_t, size_t>{24, 32}, {72, 88}, {96, 100}, {424, 432},
-                            {460, 464}, {472, 480}}) {
+    for (auto [from, to] : {std::pair<size_t, size_t>{24, 32},
+                            {72, 88},
+                            {96, 100},
+                            {424, 432},
+                            {460, 464},
+                            {472, 480}}) {
         for (size_t off = from; off < to; ++off) want.bytes[off] = 0;
     }
     for (size_t off : {R::kTicked, R::kReserveByte, R::kAttacking, R::kBuffActive, R::kDebuffed}) {

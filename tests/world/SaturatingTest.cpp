@@ -7,7 +7,10 @@
 namespace {
 
 TEST(Saturating, ClampToInt32HoldsTheBounds) {
-    struct Case { int64_t v; int32_t want; };
+    struct Case {
+        int64_t v;
+        int32_t want;
+    };
     const Case cases[] = {
         {0, 0},
         {-7, -7},
@@ -22,7 +25,11 @@ TEST(Saturating, ClampToInt32HoldsTheBounds) {
 }
 
 TEST(Saturating, SaturatingAddForEveryDelta) {
-    struct Case { int32_t a; int64_t delta; int32_t want; };
+    struct Case {
+        int32_t a;
+        int64_t delta;
+        int32_t want;
+    };
     const Case cases[] = {
         {10, -3, 7},
         {INT32_MAX - 5, 5, INT32_MAX},

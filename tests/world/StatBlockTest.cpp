@@ -44,8 +44,8 @@ TEST(StatBlock, SixteenAndTwentySevenValueFormsLeaveTheRestZero) {
     EXPECT_EQ(s16.GetCombatPower(), 24);
     EXPECT_EQ(s16.GetSalaryPerLevel(), 0);
     EXPECT_EQ(s16.GetMovePattern(), 0);
-    StatBlock s27("b", 2, 5, 90, 80, 12, 11, 9, 4, 5, 6, 3, 11, 46, 13, 14, 2, 7, 61, 62, 63,
-                  64, 8, 65, 2, 9, 20, 300);
+    StatBlock s27("b", 2, 5, 90, 80, 12, 11, 9, 4, 5, 6, 3, 11, 46, 13, 14, 2, 7, 61, 62, 63, 64, 8,
+                  65, 2, 9, 20, 300);
     EXPECT_EQ(s27.GetSpare2(), 7);
     EXPECT_EQ(s27.GetAct(), 61);
     EXPECT_EQ(s27.GetMak(), 65);
@@ -101,8 +101,8 @@ class StatBlockRates : public testing::TestWithParam<RateCase> {};
 
 TEST_P(StatBlockRates, FollowTheCountersWithZeroForZeroDivisors) {
     const RateCase& c = GetParam();
-    StatBlock b = Block("r", 1, 1, 1, 1, c.attacks, c.hits, c.criticals, c.defends, c.guards,
-                        c.evasions);
+    StatBlock b =
+        Block("r", 1, 1, 1, 1, c.attacks, c.hits, c.criticals, c.defends, c.guards, c.evasions);
     b.UpdateHitRate();
     b.UpdateCriticalRate();
     b.UpdateGuardRate();
@@ -115,8 +115,8 @@ TEST_P(StatBlockRates, FollowTheCountersWithZeroForZeroDivisors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatBlockRates,
-    testing::Values(RateCase{7, 3, 0, 0, 0, 0, 42, 0, 0, 0},   // truncated, not rounded
-                    RateCase{0, 0, 0, 0, 0, 0, 0, 0, 0, 0},    // nothing struck
+    testing::Values(RateCase{7, 3, 0, 0, 0, 0, 42, 0, 0, 0},     // truncated, not rounded
+                    RateCase{0, 0, 0, 0, 0, 0, 0, 0, 0, 0},      // nothing struck
                     RateCase{4, 3, 1, 5, 3, 5, 75, 33, 0, 100},  // every blow evaded
                     RateCase{4, 0, 0, 5, 3, 1, 0, 0, 75, 20}));  // guards per blow not evaded
 
@@ -145,8 +145,8 @@ TEST(StatBlock, ImageHoldsTheFortyFieldsInOrder) {
     b.WriteImage(image);
     StatBlock back = StatBlock::FromImage(image);
     EXPECT_STREQ(back.GetName(), "ゴルバ");
-    EXPECT_EQ(image[4], 3);     // level
-    EXPECT_EQ(image[28], 20);   // attack
+    EXPECT_EQ(image[4], 3);             // level
+    EXPECT_EQ(image[28], 20);           // attack
     EXPECT_EQ(image[156], 400 & 0xFF);  // hiring cost per level, little-endian
     EXPECT_EQ(image[157], 400 >> 8);
     EXPECT_EQ(back.GetHiringCostPerLevel(), 400);

@@ -23,7 +23,8 @@ plat::WindowHandle OpenWindow() {
         options.config.fixedTime = 1000;
         options.windowClass = "コマンドテスト";
         options.settle = false;
-        window = std::make_unique<support::HeadlessWindow>(&support::HeadlessWindow::PaintNothing, options);
+        window = std::make_unique<support::HeadlessWindow>(&support::HeadlessWindow::PaintNothing,
+                                                           options);
     }
     const plat::WindowHandle hwnd = window->Handle();
     plat::headless::SetBoxHandler([](const plat::headless::BoxInfo& box) {
@@ -82,8 +83,8 @@ int DrawCounter::Drawn() {
 
 StatBlock Stats(const char* name, int32_t level, int32_t maxHp, int32_t hp, int32_t attack,
                 int32_t salaryPerLevel, int32_t hiringCostPerLevel) {
-    StatBlock s(name, level, 0, maxHp, hp, 10, 10, attack, 5, 6, 6, 6, 10, 0, 12, 12, 1, 0, 0,
-                0, 0, 0, 0, 0, 0, 0, salaryPerLevel, hiringCostPerLevel);
+    StatBlock s(name, level, 0, maxHp, hp, 10, 10, attack, 5, 6, 6, 6, 10, 0, 12, 12, 1, 0, 0, 0, 0,
+                0, 0, 0, 0, 0, salaryPerLevel, hiringCostPerLevel);
     s.RecomputeCombatPower();
     return s;
 }
@@ -91,11 +92,13 @@ StatBlock Stats(const char* name, int32_t level, int32_t maxHp, int32_t hp, int3
 Country& World::AddCountry(int32_t id, int32_t controller, int32_t funds, int32_t maxPersonnel,
                            int32_t personnel, int32_t domesticTemper, int32_t attackTemper,
                            int32_t hireTemper) {
-    return AddPlainCountry(id, controller, funds, maxPersonnel, personnel, domesticTemper, attackTemper,
-                           hireTemper);
+    return AddPlainCountry(id, controller, funds, maxPersonnel, personnel, domesticTemper,
+                           attackTemper, hireTemper);
 }
 
-City& World::AddCity(int32_t id, int32_t owner, int32_t sentiment) { return AddStartingCity(id, owner, sentiment); }
+City& World::AddCity(int32_t id, int32_t owner, int32_t sentiment) {
+    return AddStartingCity(id, owner, sentiment);
+}
 
 Character& World::AddCharacter(int row, int32_t x, int32_t y, int32_t country, Rank rank,
                                const StatBlock& stats) {
@@ -119,7 +122,8 @@ std::vector<uint8_t> ReadData(const std::string& fileName) {
 
 bool WriteData(const std::string& fileName, const std::vector<uint8_t>& bytes) {
     std::ofstream out("DATAFILE/" + fileName, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return bool(out);
 }
 

@@ -27,7 +27,10 @@ struct UiCommands : ::testing::Test {
 // ---- policy lists ----
 
 TEST_F(UiCommands, APolicyRowGivesItsOrderAndARightClickTakesItBack) {
-    const struct { int row; int32_t code; } cases[] = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}};
+    const struct {
+        int row;
+        int32_t code;
+    } cases[] = {{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         h.PlayerTurn();
@@ -159,7 +162,8 @@ TEST_F(UiCommands, FourDrawnCandidatesAreDistinctAndThePagerStopsAtTheFourth) {
     EXPECT_EQ(h.Scene().GetScreen().choiceArrows, ArrowState::Both);
     // The sheet shows the third drawn candidate, and the hire takes that one.
     h.Repaint();
-    Character* shown = h.characters.NthOfCountry(Character::kNoCountry, h.Scene().GetScreen().hireCandidates[2]);
+    Character* shown =
+        h.characters.NthOfCountry(Character::kNoCountry, h.Scene().GetScreen().hireCandidates[2]);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(h.Scene().GetSheetCharacter().GetName(), shown->GetName());
     h.Click(kDecideX, kButtonY);
@@ -413,7 +417,7 @@ TEST_F(UiCommands, TheRetreatListLeavesOutTheEngagedAndClosesOnARightClick) {
     h.RightClick(300, 300);
     EXPECT_EQ(h.Scene().GetMenuState(), MenuState::Personnel);
     EXPECT_TRUE(cliff.IsChecked());  // a right click keeps the checks
-    h.ClickRow(6);  // opening clears them
+    h.ClickRow(6);                   // opening clears them
     EXPECT_FALSE(cliff.IsChecked());
 }
 

@@ -31,9 +31,14 @@ struct Computer : ::testing::Test {
 
 // ---- hiring ----
 
-struct HireCase { int32_t p, e, temper, r; int drawn; bool hired; };
+struct HireCase {
+    int32_t p, e, temper, r;
+    int drawn;
+    bool hired;
+};
 
 TEST_F(Computer, HireChanceBands) {
+    // clang-format off
     const HireCase cases[] = {
         {300, 0, 0, 14, 3, true},   {300, 0, 0, 15, 2, false},  // D = -300: first band
         {301, 0, 0, 0, 1, false},                               // D = -301: no attempt, no draw
@@ -43,6 +48,7 @@ TEST_F(Computer, HireChanceBands) {
         {0, 400, 2, 79, 3, true},   {0, 400, 2, 80, 2, false},  // D = 400: fourth band
         {0, 400, 3, 0, 1, false},                               // no such temper: no draw
     };
+    // clang-format on
     for (const HireCase& c : cases) {
         World world;
         auto sc = std::make_unique<StrategyScene>();
@@ -50,7 +56,8 @@ TEST_F(Computer, HireChanceBands) {
         world.AddCity(14, 1).SetStrength(c.p);
         world.AddCity(13, 100).SetStrength(c.e);
         world.AddCharacter(1, 1114, 723, 1, Rank::King, Healthy());
-        Character& pool = world.AddCharacter(40, -100, -100, 11, Rank::Mercenary, Healthy(20, 0, 10));
+        Character& pool =
+            world.AddCharacter(40, -100, -100, 11, Rank::Mercenary, Healthy(20, 0, 10));
         sc->SetActingCountryIndex(0);
         sc->SetActingCountryId(1);
         const uint32_t seed = FindSeed([&](auto& s) { return s[0] % 100 == c.r; }, 1);
@@ -69,13 +76,18 @@ TEST_F(Computer, HireChanceBands) {
 
 TEST_F(Computer, HireNeedsFundsAboveCostAndReserve) {
     // Wage bill 10; candidate: salary 5 x level 2, hiring cost 20 x level 2 = 40.
-    struct Case { int32_t temper, funds; bool hired; };
+    struct Case {
+        int32_t temper, funds;
+        bool hired;
+    };
+    // clang-format off
     const Case cases[] = {
         {0, 40 + 8 * 20, false},  {0, 40 + 8 * 20 + 1, true},
         {1, 40 + 10 * 20, false}, {1, 40 + 10 * 20 + 1, true},
         {2, 40 + 12 * 20, false}, {2, 40 + 12 * 20 + 1, true},
         {3, 1000000, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         World world;
         auto sc = std::make_unique<StrategyScene>();
@@ -152,9 +164,13 @@ TEST_F(SortieFixture, FreeHealthyCharactersAttackANeutralNeighbour) {
 
 TEST_F(SortieFixture, AtMostEightyASortieSendsOneToAll) {
     for (int32_t q = 1; q <= 3; ++q) {
-        for (Character* c : members) { c->SetFree(); c->SetThinking(); }
+        for (Character* c : members) {
+            c->SetFree();
+            c->SetThinking();
+        }
         w.cities.At(0)->SetStrength(700);
-        FindSeed([&](auto& s) { return s[1] % 100 < 50 && s[2] % 100 == 80 && 1 + s[3] % 3 == q; }, 4);
+        FindSeed([&](auto& s) { return s[1] % 100 < 50 && s[2] % 100 == 80 && 1 + s[3] % 3 == q; },
+                 4);
         Run();
         EXPECT_EQ(Sent(), q);
     }
@@ -200,14 +216,26 @@ TEST_F(SortieFixture, OnlyHealthyCharactersAreSent) {
 
 TEST_F(SortieFixture, HealthyThresholdHoldsForTheRosterCountAndTheSortie) {
     // HP at least max HP x 0.8 truncated, also where 4 x max HP leaves 32 bits.
-    struct Case { int32_t maxHp, hp; bool sent; };
+    struct Case {
+        int32_t maxHp, hp;
+        bool sent;
+    };
     const Case cases[] = {
-        {81, 64, true},  {81, 63, false}, {80, 64, true},  {80, 63, false},
-        {536870912, 429496729, true},     {536870912, 429496728, false},
-        {INT32_MAX, 1717986917, true},    {INT32_MAX, 1717986916, false},
+        {81, 64, true},
+        {81, 63, false},
+        {80, 64, true},
+        {80, 63, false},
+        {536870912, 429496729, true},
+        {536870912, 429496728, false},
+        {INT32_MAX, 1717986917, true},
+        {INT32_MAX, 1717986916, false},
     };
     for (const Case& c : cases) {
-        for (Character* m : members) { m->SetFree(); m->stats.SetMaxHp(c.maxHp); m->stats.SetHp(1); }
+        for (Character* m : members) {
+            m->SetFree();
+            m->stats.SetMaxHp(c.maxHp);
+            m->stats.SetHp(1);
+        }
         members[0]->stats.SetHp(c.hp);
         w.cities.At(0)->SetStrength(700);
         const int32_t d = w.characters.CountHealthyFreeAtPlace(1114, 723, 1);
@@ -297,7 +325,13 @@ TEST_F(TransferFixture, OnlyFrontCitiesDrawForTheDestination) {
     // Own neighbours 13 (front when ハシャール 12 is neutral) and 19 (front when
     // テニシャ 20 is neutral); neither extra city is near 14. One free character, so
     // the character draw always hits.
-    struct Case { bool front13, front19; int32_t first, second; int drawn; int32_t dest; };
+    struct Case {
+        bool front13, front19;
+        int32_t first, second;
+        int drawn;
+        int32_t dest;
+    };
+    // clang-format off
     const Case cases[] = {
         {false, true, 0, 0, 2, 19},  {false, true, 1, 0, 2, 13},   // j stays 0
         {true, false, 0, 0, 2, 13},  {true, false, 1, 0, 2, 13},
@@ -305,6 +339,7 @@ TEST_F(TransferFixture, OnlyFrontCitiesDrawForTheDestination) {
         {true, true, 1, 0, 3, 19},   {true, true, 1, 1, 3, 13},
         {false, false, 1, 0, 2, 19},                               // weakest: 19
     };
+    // clang-format on
     for (const Case& c : cases) {
         World world;
         auto sc = std::make_unique<StrategyScene>();
@@ -317,8 +352,8 @@ TEST_F(TransferFixture, OnlyFrontCitiesDrawForTheDestination) {
         Character& k = world.AddCharacter(1, 1114, 723, 1, Rank::Retainer, Healthy());
         sc->SetActingCountryIndex(0);
         sc->SetActingCountryId(1);
-        const uint32_t seed = FindSeed(
-            [&](auto& s) { return s[0] % 2 == c.first && s[1] % 2 == c.second; }, 2);
+        const uint32_t seed =
+            FindSeed([&](auto& s) { return s[0] % 2 == c.first && s[1] % 2 == c.second; }, 2);
         DrawCounter counter(seed);
         sc->RunComputerTurn(world.characters, world.countries, world.cities);
         SCOPED_TRACE(testing::Message() << c.front13 << c.front19 << c.first << c.second);
@@ -338,8 +373,8 @@ TEST_F(Computer, FreeIsNotCountedAgainAfterTheSortie) {
     Character& k = At14(1);
     Acting(0, 1);
     // t, chance (< 50), r (>= 81: all), the character, then Random(30) = 1.
-    const uint32_t seed = FindSeed(
-        [](auto& s) { return s[1] % 100 < 50 && s[2] % 100 >= 81 && s[4] % 30 == 1; }, 5);
+    const uint32_t seed =
+        FindSeed([](auto& s) { return s[1] % 100 < 50 && s[2] % 100 >= 81 && s[4] % 30 == 1; }, 5);
     DrawCounter counter(seed);
     Run();
     EXPECT_EQ(k.GetActionCode(), ActionCode::Sortie);
@@ -368,7 +403,7 @@ TEST_F(SortieFixture, CharacterDrawCoversEveryoneAtTheCity) {
 }
 
 TEST_F(TransferFixture, ForeignNeighbourGivesOneChanceInThirty) {
-    w.AddCity(7, 100);  // ダサール (1008, 1152): foreign neighbour of 14
+    w.AddCity(7, 100);                      // ダサール (1008, 1152): foreign neighbour of 14
     w.countries.At(0)->SetMaxPersonnel(3);  // no hire
     At14(1);
     // Draws: sortie target, Random(30), ...
@@ -382,10 +417,14 @@ TEST_F(TransferFixture, ForeignNeighbourGivesOneChanceInThirty) {
 
 // ---- domestic orders ----
 
-struct DomesticCase { int32_t temper, r; ActionCode order; };
+struct DomesticCase {
+    int32_t temper, r;
+    ActionCode order;
+};
 
 TEST_F(Computer, DomesticTables) {
     using A = ActionCode;
+    // clang-format off
     const DomesticCase cases[] = {
         {0, 1, A::TerritoryExpansion}, {0, 5, A::TerritoryExpansion}, {0, 6, A::AgriculturePolicy},
         {0, 23, A::AgriculturePolicy}, {0, 24, A::CommercePolicy},    {0, 41, A::CommercePolicy},
@@ -403,6 +442,7 @@ TEST_F(Computer, DomesticTables) {
         {3, 91, A::Patrol},            {3, 92, A::Idle},              {3, 93, A::Idle},
         {3, 94, A::Extension},
     };
+    // clang-format on
     for (const DomesticCase& c : cases) {
         World world;
         auto sc = std::make_unique<StrategyScene>();
@@ -430,10 +470,16 @@ struct DomesticFixture : Computer {
     Character* king = nullptr;
 };
 
-struct SentimentCase { int32_t s; int32_t r, d1, d2; ActionCode order; int drawn; };
+struct SentimentCase {
+    int32_t s;
+    int32_t r, d1, d2;
+    ActionCode order;
+    int drawn;
+};
 
 TEST_F(Computer, SentimentRule) {
     using A = ActionCode;
+    // clang-format off
     const SentimentCase cases[] = {
         {59, 10, 3, 0, A::Patrol, 2},            // below 60: above 2 gives Patrol
         {59, 10, 2, 6, A::Patrol, 3},            // then the second draw
@@ -443,6 +489,7 @@ TEST_F(Computer, SentimentRule) {
         {84, 85, 0, 0, A::Patrol, 1},            // the table's Patrol draws no second number
         {85, 10, 0, 0, A::AgriculturePolicy, 1}, // 85 and above: no rule
     };
+    // clang-format on
     for (const SentimentCase& c : cases) {
         World world;
         auto sc = std::make_unique<StrategyScene>();
@@ -466,7 +513,8 @@ TEST_F(Computer, SentimentRule) {
 
 TEST_F(DomesticFixture, PatrolAtFullSentimentIsDrawnAgain) {
     Build(100);
-    const uint32_t seed = FindSeed([](auto& s) { return s[0] % 100 + 1 == 85 && s[1] % 100 + 1 == 10; }, 2);
+    const uint32_t seed =
+        FindSeed([](auto& s) { return s[0] % 100 + 1 == 85 && s[1] % 100 + 1 == 10; }, 2);
     DrawCounter counter(seed);
     Run();
     EXPECT_EQ(king->GetActionCode(), ActionCode::AgriculturePolicy);
@@ -475,7 +523,8 @@ TEST_F(DomesticFixture, PatrolAtFullSentimentIsDrawnAgain) {
 
 TEST_F(DomesticFixture, ExtensionAtTwentyFivePlacesIsDrawnAgain) {
     Build(90, 25);
-    const uint32_t seed = FindSeed([](auto& s) { return s[0] % 100 + 1 == 97 && s[1] % 100 + 1 == 30; }, 2);
+    const uint32_t seed =
+        FindSeed([](auto& s) { return s[0] % 100 + 1 == 97 && s[1] % 100 + 1 == 30; }, 2);
     DrawCounter counter(seed);
     Run();
     EXPECT_EQ(king->GetActionCode(), ActionCode::CommercePolicy);

@@ -258,9 +258,13 @@ TEST(UiSlots, SlotRowsAreHalfOpen) {
 // ---- settings ----
 
 TEST(UiSettings, SpeedTakesEffectAtTheNextRestart) {
-    struct Case { int x; int32_t speed; const char* timer; };
-    const Case cases[] = {{180, 1, "SetTimer 1 200"}, {300, 0, "SetTimer 1 100"},
-                          {420, 2, "SetTimer 1 50"}};
+    struct Case {
+        int x;
+        int32_t speed;
+        const char* timer;
+    };
+    const Case cases[] = {
+        {180, 1, "SetTimer 1 200"}, {300, 0, "SetTimer 1 100"}, {420, 2, "SetTimer 1 50"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         Harness h;
@@ -294,7 +298,8 @@ TEST(UiSettings, TheMusicSwitch) {
     Harness h;
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::Settings);
-    if (!h.Scene().GetMusicTrack().GetSegment()) GTEST_SKIP() << "the command-phase piece is not in MUSIC/";
+    if (!h.Scene().GetMusicTrack().GetSegment())
+        GTEST_SKIP() << "the command-phase piece is not in MUSIC/";
     plat::music::Performance* perf = h.Scene().GetMusicPlayer().GetPerformance();
     h.Click(420, 138);
     EXPECT_EQ(h.Scene().IsMusicOff(), 1);

@@ -163,11 +163,15 @@ TEST(UiMenuStateMachine, EveryHandledClickRedrawsTheWholeWindow) {
 }
 
 TEST(UiHoverId, FollowsTheRowsOfEachMenu) {
-    struct Case { int32_t state; int row; int32_t hover; };
+    struct Case {
+        int32_t state;
+        int row;
+        int32_t hover;
+    };
     const Case cases[] = {
-        {1, 0, 8}, {1, 3, 11}, {1, 4, 12}, {1, 5, 13}, {1, 7, 99},
-        {3, 0, 24}, {3, 1, 27}, {3, 2, 28}, {3, 4, 30}, {3, 5, 31}, {3, 6, 32}, {3, 7, 99},
-        {4, 0, 36}, {4, 1, 37}, {4, 2, 99}, {6, 0, 40}, {6, 1, 41}, {6, 2, 42}, {6, 3, 99},
+        {1, 0, 8},  {1, 3, 11}, {1, 4, 12}, {1, 5, 13}, {1, 7, 99}, {3, 0, 24}, {3, 1, 27},
+        {3, 2, 28}, {3, 4, 30}, {3, 5, 31}, {3, 6, 32}, {3, 7, 99}, {4, 0, 36}, {4, 1, 37},
+        {4, 2, 99}, {6, 0, 40}, {6, 1, 41}, {6, 2, 42}, {6, 3, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "state " << c.state << " row " << c.row);
@@ -299,14 +303,23 @@ TEST(UiOwnCityPager, WorksInThePolicyAndPersonnelMenusAndPreparesTheList) {
 // The edges of the screen buttons: a click at left or top is on the button, one
 // at right or bottom is not.
 TEST(UiButtons, ScreenButtonsAreHalfOpen) {
-    struct Case { const char* what; int x, y; int32_t index, state; };
+    struct Case {
+        const char* what;
+        int x, y;
+        int32_t index, state;
+    };
     // On the dismiss screen (two entries): next steps to entry 1, decide dismisses.
     const Case dismiss[] = {
-        {"next at its top left", 480, 348, 1, 27},   {"next at its bottom right", 507, 375, 1, 27},
-        {"left of next", 479, 360, 0, 27},          {"right of next", 508, 360, 0, 27},
-        {"above next", 494, 347, 0, 27},            {"below next", 494, 376, 0, 27},
-        {"decide at its top left", 516, 348, 0, 3},  {"decide at its bottom right", 635, 375, 0, 3},
-        {"left of decide", 515, 360, 0, 27},        {"right of decide", 636, 360, 0, 27},
+        {"next at its top left", 480, 348, 1, 27},
+        {"next at its bottom right", 507, 375, 1, 27},
+        {"left of next", 479, 360, 0, 27},
+        {"right of next", 508, 360, 0, 27},
+        {"above next", 494, 347, 0, 27},
+        {"below next", 494, 376, 0, 27},
+        {"decide at its top left", 516, 348, 0, 3},
+        {"decide at its bottom right", 635, 375, 0, 3},
+        {"left of decide", 515, 360, 0, 27},
+        {"right of decide", 636, 360, 0, 27},
         {"below decide", 576, 376, 0, 27},
     };
     for (const Case& c : dismiss) {
@@ -322,10 +335,14 @@ TEST(UiButtons, ScreenButtonsAreHalfOpen) {
     }
     // In a policy list of 20 rows, scrolled to offset 1: the two arrows.
     const Case arrows[] = {
-        {"previous at its top left", 572, 348, 0, 9}, {"previous at its bottom right", 599, 375, 0, 9},
-        {"left of previous", 571, 360, 1, 9},        {"right of previous", 600, 360, 1, 9},
-        {"next at its top left", 608, 348, 2, 9},     {"next at its bottom right", 635, 375, 2, 9},
-        {"right of next", 636, 360, 1, 9},           {"above next", 620, 347, 1, 9},
+        {"previous at its top left", 572, 348, 0, 9},
+        {"previous at its bottom right", 599, 375, 0, 9},
+        {"left of previous", 571, 360, 1, 9},
+        {"right of previous", 600, 360, 1, 9},
+        {"next at its top left", 608, 348, 2, 9},
+        {"next at its bottom right", 635, 375, 2, 9},
+        {"right of next", 636, 360, 1, 9},
+        {"above next", 620, 347, 1, 9},
     };
     for (const Case& c : arrows) {
         SCOPED_TRACE(c.what);

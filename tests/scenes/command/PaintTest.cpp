@@ -136,7 +136,7 @@ TEST(UiGolden, LoadListWithAGoodAnEmptyAndADamagedSlot) {
     h.PlayerTurn();
     h.Scene().SetTurnCount(12);
     h.Scene().SetMenuState(MenuState::SaveList);
-    h.Click(576, 77);   // slot 1
+    h.Click(576, 77);  // slot 1
     h.ClickRow(1);
     h.Click(576, 362);  // slot 4
     std::filesystem::resize_file("DATAFILE/datafile4c.dat", 100);
@@ -220,7 +220,9 @@ TEST(UiListColumns, CheckMarksFollowTheChecksOfTheShownRows) {
 // on the whole board: a board drawn whole at (0, b) has row r in the window rows
 // [480 - b - 36(r + 1), 480 - b - 36r). Left of x 140 nothing else is drawn.
 TEST(UiBoards, EveryCommandScreenShowsItsBoardRowInPlace) {
-    struct Case { int32_t state, wholeState, b, row; };
+    struct Case {
+        int32_t state, wholeState, b, row;
+    };
     const Case cases[] = {
         {8, 1, 228, 6},  {9, 1, 228, 5},  {10, 1, 228, 4}, {11, 1, 228, 3}, {12, 1, 228, 2},
         {13, 1, 228, 1}, {24, 3, 228, 6}, {27, 3, 228, 5}, {28, 3, 228, 4}, {30, 3, 228, 2},
@@ -278,7 +280,7 @@ TEST(UiPainter, ADamagedSlotShowsOnlyItsLabel) {
     REQUIRE_PICTURES(h);
     h.PlayerTurn();
     h.Scene().SetMenuState(MenuState::SaveList);
-    h.Click(576, 77);   // slot 1
+    h.Click(576, 77);  // slot 1
     h.Scene().SetMenuState(MenuState::LoadList);
     h.Repaint();
     const std::vector<uint32_t> oneSlot = Frame();
@@ -357,12 +359,13 @@ TEST(UiPainter, HelpLinesFollowTheHoverAndTheMainMenuShowsNone) {
 TEST(UiPainter, AtMostFifteenRiotsAreListed) {
     Harness h;
     REQUIRE_PICTURES(h);
-    static const char* const kNames[16] = {"イシス", "ダサール", "ミネルバ", "アテウス",
-                                           "キープ", "セネビア", "ハシャール", "バルハン",
-                                           "ローハン", "ヴェニス", "べロール", "ラシン",
-                                           "クラップ", "ローン", "テニシャ", "ハーランド"};
+    static const char* const kNames[16] = {"イシス",   "ダサール", "ミネルバ",   "アテウス",
+                                           "キープ",   "セネビア", "ハシャール", "バルハン",
+                                           "ローハン", "ヴェニス", "べロール",   "ラシン",
+                                           "クラップ", "ローン",   "テニシャ",   "ハーランド"};
     for (int i = 0; i < 16; ++i) {
-        h.AddCity({kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100, 200, 2});
+        h.AddCity(
+            {kNames[i], 10 + i, 7000, 0, 10, 10, 10, 0, 0, 50, 1000 + 40 * i, 100, 100, 200, 2});
     }
     h.PlayerTurn();
     auto riotFrame = [&](int riots) {

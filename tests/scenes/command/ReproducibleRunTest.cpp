@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/scenes/command/CommandTestWorld.h"
 #include "platform/GameTimer.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 #include "world/Character.h"
 
@@ -13,14 +13,14 @@ void BuildComputerWorld(World& w) {
     w.AddCountry(1, 1, 6000, 12, 2, 0, 1, 0);
     w.AddCountry(2, 1, 5000, 10, 2, 2, 2, 1);
     w.AddCountry(3, 1, 7000, 14, 1, 3, 0, 2);
-    w.AddCity(14, 1, 80);   // ローハン
-    w.AddCity(19, 1, 65);   // ローン
-    w.AddCity(13, 2, 55);   // バルハン
-    w.AddCity(17, 2, 90);   // ラシン
-    w.AddCity(8, 3, 75);    // ミネルバ
-    w.AddCity(7, 100, 85);  // ダサール
-    w.AddCity(21, 100, 70); // ハーランド
-    w.AddCity(12, 100, 82); // ハシャール
+    w.AddCity(14, 1, 80);    // ローハン
+    w.AddCity(19, 1, 65);    // ローン
+    w.AddCity(13, 2, 55);    // バルハン
+    w.AddCity(17, 2, 90);    // ラシン
+    w.AddCity(8, 3, 75);     // ミネルバ
+    w.AddCity(7, 100, 85);   // ダサール
+    w.AddCity(21, 100, 70);  // ハーランド
+    w.AddCity(12, 100, 82);  // ハシャール
     w.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 6, 201, 201, 30, 20, 0));
     w.AddCharacter(2, 1114, 723, 1, Rank::Retainer, Stats("クリフ", 4, 150, 150, 25, 15, 40));
     w.AddCharacter(3, 800, 910, 2, Rank::King, Stats("クロード", 5, 180, 180, 28, 20, 0));
@@ -29,7 +29,8 @@ void BuildComputerWorld(World& w) {
     for (int row = 15; row <= 24; ++row)
         w.AddCharacter(row, -100, -100, 11, Rank::Mercenary, Stats("民間兵", 1, 80, 80, 12, 8, 20));
     for (int row = 40; row <= 44; ++row)
-        w.AddCharacter(row, -100, -100, 11, Rank::Mercenary, Stats("傭兵", 2, 110, 110, 18, 12, 35));
+        w.AddCharacter(row, -100, -100, 11, Rank::Mercenary,
+                       Stats("傭兵", 2, 110, 110, 18, 12, 35));
 }
 
 // A plain month end for the test: sent characters arrive and take foreign cities,
@@ -38,7 +39,8 @@ void CloseMonth(StrategyScene& scene, World& w) {
     for (int i = 0; i < w.characters.GetCount(); ++i) {
         Character* c = w.characters.At(i);
         if (c->GetCountry() == Character::kNoCountry) continue;
-        if (c->GetActionCode() == ActionCode::Sortie || c->GetActionCode() == ActionCode::Transfer) {
+        if (c->GetActionCode() == ActionCode::Sortie ||
+            c->GetActionCode() == ActionCode::Transfer) {
             const MapPoint d = c->GetDestination();
             c->SetPosition(d.x, d.y);
             c->SetHome(d.x, d.y);
@@ -86,7 +88,8 @@ RunResult RunPhases(uint32_t seed, int phases) {
         }
         CloseMonth(*scene, w);
     }
-    for (int i = 0; i < w.characters.GetCount(); ++i) result.hired += w.characters.At(i)->GetCountry() != Character::kNoCountry;
+    for (int i = 0; i < w.characters.GetCount(); ++i)
+        result.hired += w.characters.At(i)->GetCountry() != Character::kNoCountry;
     result.hired -= 5;  // the starting members
     EXPECT_TRUE(scene->SaveSlot(w.characters, w.countries, w.cities, 1));
     for (char kind : {'t', 'k', 'b', 'c'})

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "tests/scenes/command/CommandTestWorld.h"
-#include "scenes/command/SlotFiles.h"
 #include "save/SlotDigest.h"
+#include "scenes/command/SlotFiles.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 
 using namespace cmdtest;
@@ -14,7 +14,8 @@ namespace {
 const char* const kKinds = "tkbc";
 
 void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 std::string FileOf(int slot, char kind) {
@@ -35,13 +36,17 @@ struct Slots : ::testing::Test {
         world.AddCity(14, 1, 80);
         world.AddCity(13, 2, 70);
         world.AddCity(7, 100, 85);
-        Character& king = world.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 6, 201, 190, 30, 20, 0));
+        Character& king = world.AddCharacter(1, 1114, 723, 1, Rank::King,
+                                             Stats("アシュトン", 6, 201, 190, 30, 20, 0));
         king.stats.SetAttackCount(7);
         king.stats.SetHitCount(3);
-        world.AddCharacter(2, 1114, 723, 1, Rank::Retainer, Stats("クリフ", 4, 150, 150, 25, 15, 40));
+        world.AddCharacter(2, 1114, 723, 1, Rank::Retainer,
+                           Stats("クリフ", 4, 150, 150, 25, 15, 40));
         world.AddCharacter(3, 800, 910, 2, Rank::King, Stats("クロード", 5, 180, 180, 28, 20, 0));
-        world.AddCharacter(40, -100, -100, 11, Rank::Mercenary, Stats("傭兵", 2, 90, 90, 15, 10, 30));
-        world.AddCharacter(15, -100, -100, 11, Rank::Mercenary, Stats("民間兵", 1, 80, 80, 12, 8, 20));
+        world.AddCharacter(40, -100, -100, 11, Rank::Mercenary,
+                           Stats("傭兵", 2, 90, 90, 15, 10, 30));
+        world.AddCharacter(15, -100, -100, 11, Rank::Mercenary,
+                           Stats("民間兵", 1, 80, 80, 12, 8, 20));
     }
     void SetSceneState() {
         scene->SetMonth(5);
@@ -122,7 +127,12 @@ TEST_F(Slots, StateFileLayout) {
 }
 
 TEST_F(Slots, EveryStateFieldAtItsOffset) {
-    struct Field { size_t offset; bool byte; int32_t value; std::function<int32_t()> get; };
+    struct Field {
+        size_t offset;
+        bool byte;
+        int32_t value;
+        std::function<int32_t()> get;
+    };
     StrategyScene& s = *scene;
     const Field fields[] = {
         {0, false, 101, [&] { return s.GetScreen().pointerX; }},
@@ -138,7 +148,7 @@ TEST_F(Slots, EveryStateFieldAtItsOffset) {
         {56, false, 5, [&] { return s.GetActingCountryIndex(); }},
         {60, false, 4, [&] { return s.GetTurnIndex(); }},
         {64, false, 7, [&] { return s.GetTurnTick(); }},
-        {68, false, -1, nullptr},  // diplomacy target
+        {68, false, -1, nullptr},          // diplomacy target
         {72, false, 0x01020304, nullptr},  // spare state
         {76, false, MenuState::System, [&] { return s.GetMenuState(); }},
         {80, false, 6, [&] { return s.GetActingCountryId(); }},
@@ -191,7 +201,7 @@ TEST_F(Slots, RoundTrip) {
     EXPECT_EQ(scene->GetActingCountryId(), 1);
     EXPECT_EQ(scene->IsPlayerTurn(), 1);
     EXPECT_EQ(scene->IsEndingPending(), 1);
-    EXPECT_EQ(scene->GetSpeed(), 1);     // the settings stay
+    EXPECT_EQ(scene->GetSpeed(), 1);  // the settings stay
     EXPECT_EQ(scene->IsMusicOff(), 0);
     EXPECT_EQ(w.countries.At(0)->GetFunds(), 5000);
     EXPECT_EQ(w.cities.At(2)->GetOwner(), 100);
@@ -227,7 +237,6 @@ struct Damage {
     int boxes;
 };
 
-
 TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
     const size_t c0 = 4;  // the first record of a list file
     const Damage cases[] = {
@@ -256,11 +265,13 @@ TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
         {"city owner of no country", 'b', [&](auto& b) { PutInt(b, c0 + 68, 7); }, 1},
         {"riot mark 2", 'b', [&](auto& b) { b[c0 + 73] = 2; }, 1},
         {"field state 8", 'c', [&](auto& b) { PutInt(b, c0 + 448, 8); }, 1},
-        {"technique index past the skills", 'c', [&](auto& b) {
-             b[c0 + 492] = 1;             // attacking
-             PutInt(b, c0 + 520, 1);      // technique attack
-             PutInt(b, c0 + 504, 0);      // no techniques learned
-         }, 1},
+        {"technique index past the skills", 'c',
+         [&](auto& b) {
+             b[c0 + 492] = 1;         // attacking
+             PutInt(b, c0 + 520, 1);  // technique attack
+             PutInt(b, c0 + 504, 0);  // no techniques learned
+         },
+         1},
     };
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.what);
@@ -309,7 +320,8 @@ TEST_F(Slots, SaveCutShortKeepsThePreviousSlot) {
     ASSERT_TRUE(Save(2));
     const auto before = SlotBytes(2);
     ChangeWorld();
-    std::filesystem::create_directory("DATAFILE/datafile2c.dat.tmp");  // the c file cannot be written
+    std::filesystem::create_directory(
+        "DATAFILE/datafile2c.dat.tmp");  // the c file cannot be written
     bool temporariesLeftAtBox = true;
     int boxes = 0;
     plat::headless::SetBoxHandler([&](const plat::headless::BoxInfo& box) {

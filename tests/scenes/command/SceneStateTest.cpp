@@ -99,11 +99,17 @@ TEST_F(SceneState, ResetKeepsMusicOffAndRestoresNormalSpeed) {
 }
 
 TEST(OwnCityPager, Rule) {
-    struct Case { int32_t count, index, before, expected; };
+    struct Case {
+        int32_t count, index, before, expected;
+    };
     const Case cases[] = {
-        {3, 0, 6, ArrowState::First}, {3, 1, 6, ArrowState::Both}, {3, 2, 6, ArrowState::Last},
-        {2, 1, 6, ArrowState::Last},  {1, 0, 2, ArrowState::Single},
-        {0, 0, 3, 3},                 {0, 0, 0, 0},
+        {3, 0, 6, ArrowState::First},
+        {3, 1, 6, ArrowState::Both},
+        {3, 2, 6, ArrowState::Last},
+        {2, 1, 6, ArrowState::Last},
+        {1, 0, 2, ArrowState::Single},
+        {0, 0, 3, 3},
+        {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         auto scene = std::make_unique<StrategyScene>();

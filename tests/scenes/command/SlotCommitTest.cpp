@@ -35,7 +35,8 @@ Slot SlotBytes(int slot) {
 }
 
 void WriteSlot(int slot, const Slot& files) {
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(WriteData(FileOf(slot, kKinds[i]), files[static_cast<size_t>(i)]));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(WriteData(FileOf(slot, kKinds[i]), files[static_cast<size_t>(i)]));
 }
 
 // Which of the four files differ ("" when the slots are equal).
@@ -68,7 +69,8 @@ struct SlotCommit : ::testing::Test {
         world.AddCountry(2, 1, 3000, 10, 1, 2, 2, 1).SetTurnOrder(0);
         world.AddCity(14, 1, 80);
         world.AddCity(13, 2, 70);
-        world.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 6, 201, 190, 30, 20, 0));
+        world.AddCharacter(1, 1114, 723, 1, Rank::King,
+                           Stats("アシュトン", 6, 201, 190, 30, 20, 0));
         world.AddCharacter(3, 800, 910, 2, Rank::King, Stats("クロード", 5, 180, 180, 28, 20, 0));
     }
     bool Save(int slot) { return scene->SaveSlot(w.characters, w.countries, w.cities, slot); }
@@ -82,7 +84,9 @@ struct SlotCommit : ::testing::Test {
         Change();
         ASSERT_TRUE(Save(3));
         newSlot = SlotBytes(3);
-        for (int i = 0; i < 4; ++i) ASSERT_NE(oldSlot[static_cast<size_t>(i)], newSlot[static_cast<size_t>(i)]) << kKinds[i];
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(oldSlot[static_cast<size_t>(i)], newSlot[static_cast<size_t>(i)])
+                << kKinds[i];
     }
     void Change() {
         w.countries.At(0)->SetFunds(4321);
@@ -100,7 +104,11 @@ struct SlotCommit : ::testing::Test {
 
 // The commit stopped at each of its points, as a kill would leave it.
 TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
-    struct Stop { SlotJournal::Step step; int index; bool rolledForward; };
+    struct Stop {
+        SlotJournal::Step step;
+        int index;
+        bool rolledForward;
+    };
     const Stop stops[] = {
         {SlotJournal::Step::MarkerWritten, 0, true}, {SlotJournal::Step::Renamed, 0, true},
         {SlotJournal::Step::Renamed, 1, true},       {SlotJournal::Step::Renamed, 2, true},
@@ -111,9 +119,8 @@ TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
     for (const Stop& stop : stops) {
         SCOPED_TRACE(static_cast<int>(stop.step) * 10 + stop.index);
         WriteSlot(2, oldSlot);
-        SlotJournal::SetStepHook([&](SlotJournal::Step s, int i) {
-            return !(s == stop.step && i == stop.index);
-        });
+        SlotJournal::SetStepHook(
+            [&](SlotJournal::Step s, int i) { return !(s == stop.step && i == stop.index); });
         ASSERT_TRUE(Save(2));  // the scene still holds the new game
         SlotJournal::SetStepHook(nullptr);
         SlotJournal::Recover();
@@ -131,13 +138,21 @@ TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
 TEST_F(SlotCommit, TemporariesWithoutACompleteMarkerAreRemoved) {
     MakeOldAndNew();
     const std::string marker = "DATAFILE/" + SlotJournal::MarkerName(2);
-    const std::string fullMarker = "zorvant slot journal 1\ndatafile2k.dat\ndatafile2b.dat\n"
-                                   "datafile2c.dat\ndatafile2t.dat\nend\n";
-    struct Case { const char* what; int temporaries; size_t markerBytes; };
+    const std::string fullMarker =
+        "zorvant slot journal 1\ndatafile2k.dat\ndatafile2b.dat\n"
+        "datafile2c.dat\ndatafile2t.dat\nend\n";
+    struct Case {
+        const char* what;
+        int temporaries;
+        size_t markerBytes;
+    };
     const Case cases[] = {
-        {"no temporary", 0, 0},           {"k written", 1, 0},
-        {"k and b written", 2, 0},        {"k, b, c written", 3, 0},
-        {"all four written", 4, 0},       {"marker begun", 4, 10},
+        {"no temporary", 0, 0},
+        {"k written", 1, 0},
+        {"k and b written", 2, 0},
+        {"k, b, c written", 3, 0},
+        {"all four written", 4, 0},
+        {"marker begun", 4, 10},
         {"marker without its end", 4, fullMarker.size() - 4},
         {"marker cut in its end", 4, fullMarker.size() - 1},
     };
@@ -147,7 +162,8 @@ TEST_F(SlotCommit, TemporariesWithoutACompleteMarkerAreRemoved) {
         WriteSlot(2, oldSlot);
         for (int i = 0; i < c.temporaries; ++i) {
             const int kind = static_cast<int>(std::string(kKinds).find(order[i]));
-            ASSERT_TRUE(WriteData(FileOf(2, order[i]) + ".tmp", newSlot[static_cast<size_t>(kind)]));
+            ASSERT_TRUE(
+                WriteData(FileOf(2, order[i]) + ".tmp", newSlot[static_cast<size_t>(kind)]));
         }
         if (c.markerBytes > 0) std::ofstream(marker) << fullMarker.substr(0, c.markerBytes);
         std::ofstream("DATAFILE/datafile4k.dat.tmp") << "left over";

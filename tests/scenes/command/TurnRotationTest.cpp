@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/scenes/command/CommandTestWorld.h"
 #include "platform/GameTimer.h"
+#include "tests/scenes/command/CommandTestWorld.h"
 
 using namespace cmdtest;
 
@@ -13,7 +13,9 @@ struct Rotation : ::testing::Test {
         scene->Reset();
         plat::SetTimer(hwnd, 1, 100);
     }
-    void Tick() { scene->Tick(hwnd, plat::kGameTimerId, world.characters, world.countries, world.cities); }
+    void Tick() {
+        scene->Tick(hwnd, plat::kGameTimerId, world.characters, world.countries, world.cities);
+    }
     // Countries without cities: their turns draw nothing.
     void AddCountries(int n, int playerId = 0) {
         for (int id = 1; id <= n; ++id)
@@ -73,7 +75,8 @@ TEST_F(Rotation, PlayersTurnStopsTheTimer) {
     SetOrders({1, 0, 2});  // the player (list position 1) acts first
     world.AddCity(14, 2);
     world.AddCity(13, 1);
-    Character& k = world.AddCharacter(1, 1114, 723, 2, Rank::King, Stats("アシュトン", 3, 100, 100, 20, 10, 0));
+    Character& k = world.AddCharacter(1, 1114, 723, 2, Rank::King,
+                                      Stats("アシュトン", 3, 100, 100, 20, 10, 0));
     world.cities.At(0)->SetStrength(-5);
     world.cities.At(1)->SetStrength(77);
     const int32_t funds = world.countries.At(1)->GetFunds();
@@ -123,7 +126,10 @@ TEST_F(Rotation, TurnStartStopsTheTimerThenRestartsAndRedraws) {
 }
 
 TEST_F(Rotation, TimerPeriodFollowsTheSpeed) {
-    struct Case { int32_t speed; std::optional<uint32_t> period; };
+    struct Case {
+        int32_t speed;
+        std::optional<uint32_t> period;
+    };
     for (const Case& c : {Case{0, 100}, Case{1, 200}, Case{2, 50}, Case{5, std::nullopt}}) {
         World w;
         w.AddCountry(1, 1, 1000, 10, 0, 0, 0, 0);
@@ -175,7 +181,8 @@ TEST_F(Rotation, MissingActingCountryIsSkipped) {
     Tick();
     EXPECT_EQ(scene->GetTurnIndex(), 1);
     EXPECT_EQ(TurnsTaken(0) + TurnsTaken(1), 0);
-    for (const auto& e : plat::headless::Log()) EXPECT_EQ(e.what.find("KillTimer"), std::string::npos);
+    for (const auto& e : plat::headless::Log())
+        EXPECT_EQ(e.what.find("KillTimer"), std::string::npos);
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_EQ(TurnsTaken(0), 1);  // the country at position 0 acts second
 }
@@ -186,9 +193,12 @@ TEST_F(Upkeep, RetainersGoWeakestFirstUntilTheBillFits) {
     Country& c = world.AddCountry(1, 1, 500, 10, 4, 0, 0, 0);
     // Wage bills: king 100, retainers 200 (weak), 150 (weakest), 150 (strong).
     world.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 1, 100, 100, 40, 100, 0));
-    Character& r1 = world.AddCharacter(2, 1114, 723, 1, Rank::Retainer, Stats("クリフ", 1, 100, 100, 20, 200, 0));
-    Character& r2 = world.AddCharacter(3, 1114, 723, 1, Rank::Retainer, Stats("クロード", 1, 100, 100, 10, 150, 0));
-    Character& r3 = world.AddCharacter(4, 1114, 723, 1, Rank::Retainer, Stats("ピピン", 1, 100, 100, 30, 150, 0));
+    Character& r1 = world.AddCharacter(2, 1114, 723, 1, Rank::Retainer,
+                                       Stats("クリフ", 1, 100, 100, 20, 200, 0));
+    Character& r2 = world.AddCharacter(3, 1114, 723, 1, Rank::Retainer,
+                                       Stats("クロード", 1, 100, 100, 10, 150, 0));
+    Character& r3 = world.AddCharacter(4, 1114, 723, 1, Rank::Retainer,
+                                       Stats("ピピン", 1, 100, 100, 30, 150, 0));
     ASSERT_EQ(world.characters.GetTotalSalary(1), 600);
     scene->PayUpkeep(world.characters, c);
     EXPECT_EQ(r2.GetCountry(), 11);  // 600 -> 450 fits 500
@@ -201,8 +211,10 @@ TEST_F(Upkeep, RetainersGoWeakestFirstUntilTheBillFits) {
 
 TEST_F(Upkeep, SoldiersGoBeforeRetainers) {
     Country& c = world.AddCountry(1, 1, 300, 10, 3, 0, 0, 0);
-    Character& ret = world.AddCharacter(2, 1114, 723, 1, Rank::Retainer, Stats("クリフ", 1, 100, 100, 1, 200, 0));
-    Character& sol = world.AddCharacter(15, 1114, 723, 1, Rank::Soldier, Stats("民間兵", 1, 100, 100, 90, 200, 0));
+    Character& ret = world.AddCharacter(2, 1114, 723, 1, Rank::Retainer,
+                                        Stats("クリフ", 1, 100, 100, 1, 200, 0));
+    Character& sol = world.AddCharacter(15, 1114, 723, 1, Rank::Soldier,
+                                        Stats("民間兵", 1, 100, 100, 90, 200, 0));
     scene->PayUpkeep(world.characters, c);
     EXPECT_EQ(sol.GetCountry(), 11);
     EXPECT_EQ(ret.GetCountry(), 1);
@@ -232,14 +244,19 @@ TEST(Strengths, CityAndCountryStrengths) {
     auto scene = std::make_unique<StrategyScene>();
     w.AddCountry(1, 1, 1000, 10, 3, 0, 0, 0);
     w.AddCountry(2, 1, 1000, 10, 1, 0, 0, 0);
-    w.AddCity(14, 1);   // (1114, 723)
-    w.AddCity(13, 100); // neutral (800, 910)
-    Character& a = w.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 1, 100, 100, 40, 0, 0));
-    Character& b = w.AddCharacter(2, 1114 + 149, 723 - 149, 1, Rank::Retainer, Stats("クリフ", 1, 100, 100, 20, 0, 0));
-    Character& far = w.AddCharacter(3, 1114 + 150, 723, 1, Rank::Retainer, Stats("クロード", 1, 100, 100, 20, 0, 0));
-    Character& sick = w.AddCharacter(4, 1114, 723, 1, Rank::Retainer, Stats("ピピン", 1, 100, 100, 20, 0, 0));
+    w.AddCity(14, 1);    // (1114, 723)
+    w.AddCity(13, 100);  // neutral (800, 910)
+    Character& a =
+        w.AddCharacter(1, 1114, 723, 1, Rank::King, Stats("アシュトン", 1, 100, 100, 40, 0, 0));
+    Character& b = w.AddCharacter(2, 1114 + 149, 723 - 149, 1, Rank::Retainer,
+                                  Stats("クリフ", 1, 100, 100, 20, 0, 0));
+    Character& far = w.AddCharacter(3, 1114 + 150, 723, 1, Rank::Retainer,
+                                    Stats("クロード", 1, 100, 100, 20, 0, 0));
+    Character& sick =
+        w.AddCharacter(4, 1114, 723, 1, Rank::Retainer, Stats("ピピン", 1, 100, 100, 20, 0, 0));
     sick.SetRecuperating();
-    Character& foe = w.AddCharacter(5, 1114, 723, 2, Rank::King, Stats("ハンガス", 1, 100, 100, 50, 0, 0));
+    Character& foe =
+        w.AddCharacter(5, 1114, 723, 2, Rank::King, Stats("ハンガス", 1, 100, 100, 50, 0, 0));
     w.AddCharacter(15, 800, 910, 11, Rank::Mercenary, Stats("民間兵", 1, 100, 100, 50, 0, 0));
     scene->RecomputeStrengths(w.characters, w.countries, w.cities);
     EXPECT_EQ(w.cities.At(0)->GetStrength(), a.stats.GetCombatPower() + b.stats.GetCombatPower());

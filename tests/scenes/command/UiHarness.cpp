@@ -8,12 +8,12 @@
 
 namespace ui {
 
-const char* const kPoolNames[9] = {"オルガン", "ドラム", "ピアノ", "フルート", "ギター",
+const char* const kPoolNames[9] = {"オルガン",   "ドラム", "ピアノ",       "フルート",  "ギター",
                                    "バイオリン", "ベース", "カスタネット", "ハーモニカ"};
-const char* const kExtraNames[20] = {
-    "ゴルバ", "ネロス", "ダルム", "ソラド", "バルデ", "ベルモ", "ゾルト",
-    "グロム", "モルド", "タズマ", "ヌバロ", "ボゼフ", "ゼノム", "ドーガ",
-    "オズロ", "メグラ", "ザハロ", "ビラン", "ルドガ", "ヌガト"};
+const char* const kExtraNames[20] = {"ゴルバ", "ネロス", "ダルム", "ソラド", "バルデ",
+                                     "ベルモ", "ゾルト", "グロム", "モルド", "タズマ",
+                                     "ヌバロ", "ボゼフ", "ゼノム", "ドーガ", "オズロ",
+                                     "メグラ", "ザハロ", "ビラン", "ルドガ", "ヌガト"};
 
 StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,
                 int32_t hiringCostPerLevel) {
@@ -34,11 +34,11 @@ int32_t Harness::Proc(plat::WindowHandle h, plat::Msg msg, uint32_t lParam) {
     if (!ready) return 0;
     StrategyScene& s = *scene;
     switch (msg) {
-        case plat::Msg::MouseMove: s.OnMouseMove(h, lParam, characters, countries, cities); break;
-        case plat::Msg::LButtonDown: s.OnLeftClick(h, lParam, characters, countries, cities); break;
-        case plat::Msg::RButtonDown: s.OnRightClick(h, lParam, characters, countries, cities); break;
-        case plat::Msg::Timer: s.Tick(h, plat::kGameTimerId, characters, countries, cities); break;
-        default: break;
+    case plat::Msg::MouseMove: s.OnMouseMove(h, lParam, characters, countries, cities); break;
+    case plat::Msg::LButtonDown: s.OnLeftClick(h, lParam, characters, countries, cities); break;
+    case plat::Msg::RButtonDown: s.OnRightClick(h, lParam, characters, countries, cities); break;
+    case plat::Msg::Timer: s.Tick(h, plat::kGameTimerId, characters, countries, cities); break;
+    default: break;
     }
     return 0;
 }
@@ -113,8 +113,8 @@ Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country,
                                  const StatBlock& stats) {
     const char* portrait = country == Character::kNoCountry ? "傭兵" : name;
     const char* sprite = country == Character::kNoCountry ? "傭兵A" : "アシュトンA";
-    return SmallWorld::AddCharacter({name, portrait, sprite, 1, at.x, at.y, country, static_cast<int32_t>(rank)},
-                                    stats);
+    return SmallWorld::AddCharacter(
+        {name, portrait, sprite, 1, at.x, at.y, country, static_cast<int32_t>(rank)}, stats);
 }
 
 Character& Harness::AddCharacter(const char* name, MapPoint at, int32_t country, Rank rank) {

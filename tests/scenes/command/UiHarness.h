@@ -36,10 +36,14 @@ constexpr int kPagerPrevX = 458, kPagerNextX = 494;
 constexpr int kListPrevX = 586, kListNextX = 622;
 
 // Map positions of the fixture's cities.
-constexpr MapPoint kRumil{kCitySites[0].mapX, kCitySites[0].mapY};     // id 1, the player's (country 1)
-constexpr MapPoint kHamilton{kCitySites[1].mapX, kCitySites[1].mapY};  // id 2, the player's, inside ルーミル's square
-constexpr MapPoint kRamur{kCitySites[2].mapX, kCitySites[2].mapY};     // id 3, country 2, inside ルーミル's square
-constexpr MapPoint kSouth{kCitySites[3].mapX, kCitySites[3].mapY};     // id 4, neutral, outside ルーミル's square
+constexpr MapPoint kRumil{kCitySites[0].mapX,
+                          kCitySites[0].mapY};  // id 1, the player's (country 1)
+constexpr MapPoint kHamilton{kCitySites[1].mapX,
+                             kCitySites[1].mapY};  // id 2, the player's, inside ルーミル's square
+constexpr MapPoint kRamur{kCitySites[2].mapX,
+                          kCitySites[2].mapY};  // id 3, country 2, inside ルーミル's square
+constexpr MapPoint kSouth{kCitySites[3].mapX,
+                          kCitySites[3].mapY};  // id 4, neutral, outside ルーミル's square
 constexpr MapPoint kOffMap{-100, -100};
 
 StatBlock Stats(const char* name, int32_t level, int32_t salaryPerLevel,

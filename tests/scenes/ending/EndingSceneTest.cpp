@@ -197,7 +197,8 @@ TEST_F(EndingPictureTest, EachPictureShowsItsBackgroundSpritesAndBrightness) {
         // Each sprite where no later one covers it; the background where none does.
         const pc::Box text = c.state == 1 ? kDebugText : pc::Box{};
         for (size_t i = 0; i < cells.size(); ++i) {
-            const std::vector<pc::Cell> later(cells.begin() + static_cast<long>(i) + 1, cells.end());
+            const std::vector<pc::Cell> later(cells.begin() + static_cast<long>(i) + 1,
+                                              cells.end());
             const pc::Result r = pc::CompareCell(cells[i], c.offset, later, {text});
             EXPECT_GT(r.checked, 100) << c.sprites[i].first.sheet;
             EXPECT_EQ(r.mismatches, 0) << c.sprites[i].first.sheet;
@@ -210,11 +211,15 @@ TEST_F(EndingPictureTest, EachPictureShowsItsBackgroundSpritesAndBrightness) {
 
 TEST_F(EndingPictureTest, TheFifthPictureAnimatesItsBirdsByTheFrameTable) {
     const Sprite birds{"エンディング５３", 3, 296, 290};
-    struct Case { int numA, fromTop; bool mirrored; int offset; };
+    struct Case {
+        int numA, fromTop;
+        bool mirrored;
+        int offset;
+    };
     // Entries 78 + numA; 114 to 116 lie past the table and give the top cell.
     const Case cases[] = {
-        {0, 0, false, -30},  {19, 1, false, -30}, {20, 2, false, -30}, {21, 1, true, -30},
-        {22, 2, true, -30},  {23, 1, false, -30}, {24, 2, false, -30}, {25, 0, false, -30},
+        {0, 0, false, -30},   {19, 1, false, -30},  {20, 2, false, -30},  {21, 1, true, -30},
+        {22, 2, true, -30},   {23, 1, false, -30},  {24, 2, false, -30},  {25, 0, false, -30},
         {36, 0, false, -210}, {37, 0, false, -240}, {38, 0, false, -270},
     };
     for (const Case& c : cases) {

@@ -49,20 +49,20 @@ TEST_P(ComputeStepTest, GivesTheStepOfThePattern) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, ComputeStepTest,
-    ::testing::Values(StepCase{2, {100, 100}, {110, 105}, {3, 2}},   // q = 2
-                      StepCase{3, {100, 100}, {110, 105}, {4, 1}},   // q = 2
-                      StepCase{3, {100, 100}, {110, 108}, {5, 0}},   // q = 1
-                      StepCase{2, {100, 100}, {110, 108}, {4, 1}},   // q = 1
-                      StepCase{2, {100, 100}, {130, 110}, {4, 1}},   // q = 3
-                      StepCase{3, {100, 100}, {130, 110}, {3, 2}},   // q = 3
-                      StepCase{2, {100, 100}, {150, 110}, {5, 0}},   // q = 5
-                      StepCase{3, {100, 100}, {150, 110}, {4, 1}},   // q = 5
-                      StepCase{2, {100, 100}, {105, 110}, {2, 3}},   // ay > ax, q = 2
-                      StepCase{2, {100, 100}, {120, 80}, {4, 1}},    // ax = ay: bends to x
+    ::testing::Values(StepCase{2, {100, 100}, {110, 105}, {3, 2}},  // q = 2
+                      StepCase{3, {100, 100}, {110, 105}, {4, 1}},  // q = 2
+                      StepCase{3, {100, 100}, {110, 108}, {5, 0}},  // q = 1
+                      StepCase{2, {100, 100}, {110, 108}, {4, 1}},  // q = 1
+                      StepCase{2, {100, 100}, {130, 110}, {4, 1}},  // q = 3
+                      StepCase{3, {100, 100}, {130, 110}, {3, 2}},  // q = 3
+                      StepCase{2, {100, 100}, {150, 110}, {5, 0}},  // q = 5
+                      StepCase{3, {100, 100}, {150, 110}, {4, 1}},  // q = 5
+                      StepCase{2, {100, 100}, {105, 110}, {2, 3}},  // ay > ax, q = 2
+                      StepCase{2, {100, 100}, {120, 80}, {4, 1}},   // ax = ay: bends to x
                       StepCase{3, {100, 100}, {80, 120}, {4, 1}},
-                      StepCase{1, {100, 100}, {100, 300}, {0, 5}},   // x equal
-                      StepCase{3, {100, 100}, {300, 100}, {5, 0}},   // y equal
-                      StepCase{0, {100, 100}, {300, 200}, {0, 0}},   // no pattern
+                      StepCase{1, {100, 100}, {100, 300}, {0, 5}},  // x equal
+                      StepCase{3, {100, 100}, {300, 100}, {5, 0}},  // y equal
+                      StepCase{0, {100, 100}, {300, 200}, {0, 0}},  // no pattern
                       StepCase{4, {100, 100}, {300, 200}, {0, 0}}));
 
 TEST(ComputeStep, PatternOneDrawsTheMajorStep) {
@@ -301,15 +301,14 @@ protected:
 TEST_F(StrikeTest, CriticalThenGuardWithFixedDraws) {
     Stats as, ds;
     as.attack = 15;
-    as.dexterity = 100;       // always lands
-    as.attackTechnique = 101; // always critical
-    ds.defence = 5;           // damage 10
+    as.dexterity = 100;        // always lands
+    as.attackTechnique = 101;  // always critical
+    ds.defence = 5;            // damage 10
     ds.defenceTechnique = 101;
     Make(as, ds);
     // draw 0 hit, 1 critical test, 2 critical 0..4 = 3, 3 guard test, 4 guard -4..0 = -4
-    const uint32_t seed = FindSeed(5, [](const std::vector<int32_t>& v) {
-        return v[2] % 5 == 3 && v[4] % 5 == 0;
-    });
+    const uint32_t seed =
+        FindSeed(5, [](const std::vector<int32_t>& v) { return v[2] % 5 == 3 && v[4] % 5 == 0; });
     Draws(seed, 5);
     a->Strike(*d);
     EXPECT_EQ(d->stats.GetHp(), 100 - 5);  // 3 + 15.0 = 18, then -4 + 9.0 = 5
@@ -349,8 +348,7 @@ TEST_F(StrikeTest, NegativeDamageCriticalTruncatesTowardZero) {
     as.attackTechnique = 101;
     ds.defence = 5;  // damage -3
     Make(as, ds);
-    const uint32_t seed =
-        FindSeed(3, [](const std::vector<int32_t>& v) { return v[2] % 5 == 0; });
+    const uint32_t seed = FindSeed(3, [](const std::vector<int32_t>& v) { return v[2] % 5 == 0; });
     Draws(seed, 3);
     a->Strike(*d);
     EXPECT_EQ(d->stats.GetHp(), 100);
@@ -413,11 +411,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExpCase{Blow::Critical, 10, 30, 5 + 1}, ExpCase{Blow::Critical, 31, 10, 0},
                       ExpCase{Blow::Critical, 30, 10, 0 + 1},
                       ExpCase{Blow::Critical, 10, 15, 3 + 1},
-                      ExpCase{Blow::Critical, 10, 12, 2 + 1},
-                      ExpCase{Blow::Critical, 10, 5, 1 + 1}, ExpCase{Blow::Kill, 10, 13, 80},
-                      ExpCase{Blow::Kill, 10, 12, 60}, ExpCase{Blow::Kill, 10, 10, 50},
-                      ExpCase{Blow::Kill, 10, 8, 20}, ExpCase{Blow::Kill, 10, 5, 10},
-                      ExpCase{Blow::Kill, 10, 4, 5}));
+                      ExpCase{Blow::Critical, 10, 12, 2 + 1}, ExpCase{Blow::Critical, 10, 5, 1 + 1},
+                      ExpCase{Blow::Kill, 10, 13, 80}, ExpCase{Blow::Kill, 10, 12, 60},
+                      ExpCase{Blow::Kill, 10, 10, 50}, ExpCase{Blow::Kill, 10, 8, 20},
+                      ExpCase{Blow::Kill, 10, 5, 10}, ExpCase{Blow::Kill, 10, 4, 5}));
 
 TEST_F(StrikeTest, ExpAtNinetyNineLevelsUpAfterTheBlow) {
     Stats as, ds;

@@ -28,8 +28,8 @@ uint32_t SeedFor(int index, int32_t modulus, int32_t value) {
 
 struct RollCase {
     std::string name;
-    int drawIndex;         // which draw of the tick or call decides
-    int32_t modulus, roll; // rand() % modulus of that draw
+    int drawIndex;                    // which draw of the tick or call decides
+    int32_t modulus, roll;            // rand() % modulus of that draw
     std::function<bool(World&)> run;  // sets up, runs, and says whether the chance came up
     bool expected;
 };
@@ -215,7 +215,7 @@ TEST_P(StandLastRowTest, TableAStandsOnTheEnemyAndTableBKeepsThePoint) {
     c->SetStepPhase(2);
     c->FieldFight(e, 1);
     EXPECT_EQ(c->GetStandPoint(), (MapPoint{0, 0}));  // the constructor's value
-    c->FieldFight(e, 0);                               // phase 3: walks onto the enemy's point
+    c->FieldFight(e, 0);                              // phase 3: walks onto the enemy's point
     EXPECT_EQ(c->GetStandPoint(), (MapPoint{500, 500}));
 }
 

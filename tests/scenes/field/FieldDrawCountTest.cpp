@@ -122,9 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  1},
         // pattern 1 draws its step on every tick of the cycle, also when it does not step
-        DrawCase{"walker_pattern1", [](World& w) { w.AddWalker(500, 500, 1, {900, 700}); }, 1},
+        DrawCase{"walker_pattern1",
+                 [](World& w) {
+                     w.AddWalker(500, 500, 1, {900, 700});
+                 },
+                 1},
         DrawCase{"walker_pattern1_straight",
-                 [](World& w) { w.AddWalker(500, 500, 1, {500, 900}); }, 0},
+                 [](World& w) {
+                     w.AddWalker(500, 500, 1, {500, 900});
+                 },
+                 0},
         DrawCase{"walker_pattern2",
                  [](World& w) {
                      Stats s;

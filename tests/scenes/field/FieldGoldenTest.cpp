@@ -186,8 +186,7 @@ TEST_F(FieldGoldenTest, APanelPaintLeavesTheMapViewAsItIs) {
     Paint();
     const std::vector<uint32_t> before = golden::ClientPixels();
     // Pointer over the unit: only the sheet is drawn, on the panel.
-    w.scene.OnMouseMove(window->Handle(), 324u | (260u << 16), w.characters, w.countries,
-                        w.cities);
+    w.scene.OnMouseMove(window->Handle(), 324u | (260u << 16), w.characters, w.countries, w.cities);
     ASSERT_EQ(w.scene.IsHover(), 1);
     ASSERT_EQ(w.scene.GetRedrawMode(), FieldRedrawMode::Panel);
     const std::vector<uint32_t> after = golden::ClientPixels();
@@ -247,38 +246,43 @@ TEST_F(FieldGoldenTest, FullFadeBlacksOutOnlyTheMap) {
 // reaching into the view across each of its edges, plain and mirrored, and a
 // technique effect doing the same, at views in the middle and at the corners.
 TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
-    struct View { int clickX, clickY, viewX, viewY; };
+    struct View {
+        int clickX, clickY, viewX, viewY;
+    };
     const View views[] = {{676, 172, 0, 0}, {736, 102, 600, 700}, {804, 28, 1279, 1439}};
     const Bitmap* map = w.scene.GetImages().Get("フィールドマップⅡ");
     const Bitmap* effects = w.scene.GetImages().Get("エフェクトA");
     ASSERT_NE(map, nullptr);
     for (const View& v : views) {
         w.characters.Clear();
-        w.scene.OnLeftClick(window->Handle(), static_cast<uint32_t>(v.clickX) | static_cast<uint32_t>(v.clickY) << 16,
+        w.scene.OnLeftClick(window->Handle(),
+                            static_cast<uint32_t>(v.clickX) | static_cast<uint32_t>(v.clickY) << 16,
                             w.characters, w.countries, w.cities);
         ASSERT_EQ(w.scene.GetViewX(), v.viewX);
         ASSERT_EQ(w.scene.GetViewY(), v.viewY);
         SpriteCanvas whole;
         ASSERT_TRUE(whole.CopyFrom(map));
         // (offset from the view's lower-left corner, facing up-right?)
-        struct Unit { int dx, dy; bool upRight; };
-        const Unit units[] = {{-30, 200, true}, {-47, 100, false}, {620, 150, true},
-                              {630, 300, false}, {300, -40, true}, {200, -20, false},
-                              {300, 460, true}, {400, 470, false}, {-20, -20, true},
+        struct Unit {
+            int dx, dy;
+            bool upRight;
+        };
+        const Unit units[] = {{-30, 200, true},  {-47, 100, false}, {620, 150, true},
+                              {630, 300, false}, {300, -40, true},  {200, -20, false},
+                              {300, 460, true},  {400, 470, false}, {-20, -20, true},
                               {625, 465, false}};
         int frame = 0;
         for (const Unit& u : units) {
             const int x = v.viewX + u.dx, y = v.viewY + u.dy;
             if (x < 0 || y < 0 || x + 48 > 1920 || y + 48 > 1920) continue;
-            const MapPoint dest = u.upRight ? MapPoint{x + 100, y + 100} : MapPoint{x - 100, y - 100};
+            const MapPoint dest =
+                u.upRight ? MapPoint{x + 100, y + 100} : MapPoint{x - 100, y - 100};
             Character* c = w.AddWalker(x, y, 1, dest);
             c->SetAnimFrame(frame % 3);
             const Bitmap* sheet = w.scene.GetImages().Get(c->GetSpriteName());
             ASSERT_NE(sheet, nullptr);
-            if (u.upRight)
-                whole.DrawCell(sheet, x, y, frame % 3, 2, 3, 4, 0xFF00FF);
-            else
-                whole.DrawCellMirrored(sheet, x, y, frame % 3, 3, 3, 4, 0xFF00FF);
+            if (u.upRight) whole.DrawCell(sheet, x, y, frame % 3, 2, 3, 4, 0xFF00FF);
+            else whole.DrawCellMirrored(sheet, x, y, frame % 3, 3, 3, 4, 0xFF00FF);
             ++frame;
         }
         // A fighter inside the view striking an enemy just outside its left edge.
@@ -308,9 +312,11 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
         for (int wy = 0; wy < kHeight; ++wy) {
             for (int wx = 0; wx < 640; ++wx) {
                 if (wy < 40 && wx < 200) continue;  // the tick counter
-                const uint8_t* p = whole.Pixels() + static_cast<int64_t>(v.viewY + 479 - wy) * whole.Stride() +
+                const uint8_t* p = whole.Pixels() +
+                                   static_cast<int64_t>(v.viewY + 479 - wy) * whole.Stride() +
                                    3 * (v.viewX + wx);
-                const uint32_t want = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+                const uint32_t want =
+                    static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
                 if ((px[static_cast<size_t>(wy) * stride + wx] & 0xFFFFFF) != want) ++differing;
             }
         }

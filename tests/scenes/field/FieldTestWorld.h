@@ -50,8 +50,8 @@ public:
     World() { plat::UseHeadlessBackend(plat::HeadlessConfig{}); }
 
     Country* AddCountry(int32_t id, int32_t cityCount = 0, int32_t personnel = 5) {
-        SmallWorld::AddCountry({kCountryNames[id % 8], id, 1000, 25, personnel, 0, cityCount, 0, 0, 0, 0, id,
-                                1, 0, 1, 0, 0});
+        SmallWorld::AddCountry({kCountryNames[id % 8], id, 1000, 25, personnel, 0, cityCount, 0, 0,
+                                0, 0, id, 1, 0, 1, 0, 0});
         return countries.FindById(id);
     }
 
@@ -67,8 +67,9 @@ public:
                             const Stats& s = Stats{}) {
         const int n = characters.GetCount();
         const char* name = kNames[n];
-        return &SmallWorld::AddCharacter({name, name, "民間兵A", 40 + n, x, y, country, static_cast<int32_t>(rank)},
-                                         MakeStats(name, s), false);
+        return &SmallWorld::AddCharacter(
+            {name, name, "民間兵A", 40 + n, x, y, country, static_cast<int32_t>(rank)},
+            MakeStats(name, s), false);
     }
 
     // A character walking from (x, y) to the destination.

@@ -373,8 +373,8 @@ TEST(FieldTick, DebuffIsCastOnTheNearestEnemyNotYetDebuffed) {
 TEST(FieldTick, PoolCharacterInADecidingStateFindsNoAlly) {
     World w;
     w.AddCountry(2);
-    Character* p = w.AddWalker(500, 500, Character::kNoCountry, {900, 500}, Rank::Mercenary,
-                               Idle());
+    Character* p =
+        w.AddWalker(500, 500, Character::kNoCountry, {900, 500}, Rank::Mercenary, Idle());
     AddPostedEnemy(w, 530, 500, {530, 500});
     w.Tick();
     EXPECT_EQ(p->GetFieldState(), FieldState::Fighting);
@@ -434,26 +434,26 @@ TEST_P(AlliedTest, AnAllyWithin40IsNotFought) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, AlliedTest,
-    ::testing::Values(
-        AllyCase{"moving", FieldState::Moving, FieldState::Moving, true, FieldState::Moving},
-        AllyCase{"moving_enemy", FieldState::Moving, FieldState::Moving, false,
-                 FieldState::Fighting},
-        AllyCase{"fighting_from_moving", FieldState::Fighting, FieldState::Moving, true,
-                 FieldState::Moving},
-        AllyCase{"fighting_from_defending", FieldState::Fighting, FieldState::Defending, true,
-                 FieldState::Defending},
-        AllyCase{"fighting_enemy", FieldState::Fighting, FieldState::Moving, false,
-                 FieldState::Fighting},
-        AllyCase{"defending", FieldState::Defending, FieldState::Defending, true,
-                 FieldState::Defending},
-        AllyCase{"defending_enemy", FieldState::Defending, FieldState::Defending, false,
-                 FieldState::Fighting},
-        AllyCase{"pursuing_from_moving", FieldState::Pursuing, FieldState::Moving, true,
-                 FieldState::Moving},
-        AllyCase{"pursuing_from_defending", FieldState::Pursuing, FieldState::Defending, true,
-                 FieldState::Defending},
-        AllyCase{"pursuing_enemy", FieldState::Pursuing, FieldState::Defending, false,
-                 FieldState::Fighting}),
+    ::testing::Values(AllyCase{"moving", FieldState::Moving, FieldState::Moving, true,
+                               FieldState::Moving},
+                      AllyCase{"moving_enemy", FieldState::Moving, FieldState::Moving, false,
+                               FieldState::Fighting},
+                      AllyCase{"fighting_from_moving", FieldState::Fighting, FieldState::Moving,
+                               true, FieldState::Moving},
+                      AllyCase{"fighting_from_defending", FieldState::Fighting,
+                               FieldState::Defending, true, FieldState::Defending},
+                      AllyCase{"fighting_enemy", FieldState::Fighting, FieldState::Moving, false,
+                               FieldState::Fighting},
+                      AllyCase{"defending", FieldState::Defending, FieldState::Defending, true,
+                               FieldState::Defending},
+                      AllyCase{"defending_enemy", FieldState::Defending, FieldState::Defending,
+                               false, FieldState::Fighting},
+                      AllyCase{"pursuing_from_moving", FieldState::Pursuing, FieldState::Moving,
+                               true, FieldState::Moving},
+                      AllyCase{"pursuing_from_defending", FieldState::Pursuing,
+                               FieldState::Defending, true, FieldState::Defending},
+                      AllyCase{"pursuing_enemy", FieldState::Pursuing, FieldState::Defending, false,
+                               FieldState::Fighting}),
     [](const ::testing::TestParamInfo<AllyCase>& info) { return info.param.name; });
 
 TEST(FieldTick, WaitingFightsUnlessAlliedWithTheOwnerOfItsDestination) {

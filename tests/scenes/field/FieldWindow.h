@@ -38,7 +38,8 @@ private:
                 plat::PaintInfo paint{};
                 plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
                 if (hdc != nullptr) {
-                    world.scene.OnPaint(hwnd, hdc, font, world.characters, world.countries, world.cities);
+                    world.scene.OnPaint(hwnd, hdc, font, world.characters, world.countries,
+                                        world.cities);
                 }
                 plat::EndPaint(hwnd, paint);
             }

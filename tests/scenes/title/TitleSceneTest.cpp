@@ -58,8 +58,10 @@ protected:
 };
 
 TEST_F(TitleTest, HoverPicksTheButtonUnderThePointer) {
-    struct Case { int x, y, hover; };
-    const Case cases[] = {{300, 430, 1}, {300, 460, 2}, {10, 10, 0}, {262, 424, 1},
+    struct Case {
+        int x, y, hover;
+    };
+    const Case cases[] = {{300, 430, 1}, {300, 460, 2}, {10, 10, 0},  {262, 424, 1},
                           {378, 430, 0}, {300, 452, 2}, {300, 423, 0}};
     for (const Case& c : cases) {
         hl::MouseMove(c.x, c.y);
@@ -175,7 +177,10 @@ TEST_F(TitleTest, RightClickLeavesTheSlotList) {
 }
 
 TEST_F(TitleTest, SlotTurnCountNeedsAWholeField) {
-    struct Case { size_t size; bool ok; };
+    struct Case {
+        size_t size;
+        bool ok;
+    };
     const Case cases[] = {{0, false}, {203, false}, {204, true}, {212, true}};
     for (const Case& c : cases) {
         std::vector<char> bytes(c.size, 0);
@@ -231,7 +236,9 @@ protected:
 };
 
 TEST_F(TitlePictureTest, TheMenuLightsTheButtonUnderThePointer) {
-    struct Case { int x, y, row; };
+    struct Case {
+        int x, y, row;
+    };
     const Case cases[] = {{10, 10, 2}, {300, 430, 1}, {300, 460, 0}, {377, 479, 0}, {261, 430, 2}};
     for (const Case& c : cases) {
         hl::MouseMove(c.x, c.y);
@@ -290,10 +297,11 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
             const City* city = cities.At(i);
             const MapPoint m = city->GetMiniMapPosition();
             const int owner = city->GetOwner();
-            marks.push_back({Picture("情報国色"), 12, 1, owner == City::kNeutral ? 0 : owner, 0, m.x, m.y});
+            marks.push_back(
+                {Picture("情報国色"), 12, 1, owner == City::kNeutral ? 0 : owner, 0, m.x, m.y});
             if (owner == shownId) {
-                halos.push_back({640 + m.x - 7, 480 - (m.y - 7) - 20, 640 + m.x - 7 + 20,
-                                 480 - (m.y - 7)});
+                halos.push_back(
+                    {640 + m.x - 7, 480 - (m.y - 7) - 20, 640 + m.x - 7 + 20, 480 - (m.y - 7)});
             }
         }
         ASSERT_FALSE(halos.empty());
@@ -311,7 +319,8 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
         int exactMarks = 0;
         for (size_t i = 0; i < marks.size(); ++i) {
             if (underHalo(marks[i])) continue;  // blended over: left to the golden frame
-            const std::vector<pc::Cell> later(marks.begin() + static_cast<long>(i) + 1, marks.end());
+            const std::vector<pc::Cell> later(marks.begin() + static_cast<long>(i) + 1,
+                                              marks.end());
             const pc::Result r = pc::CompareCell(marks[i], 0, later, {}, 640);
             EXPECT_EQ(r.mismatches, 0) << "city " << i;
             ++exactMarks;
@@ -320,7 +329,8 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
         // Where one halo alone lies over the map: the map keeps 20 per cent.
         std::vector<pc::Cell> haloCells;
         for (const pc::Box& h : halos) {
-            haloCells.push_back({Picture("情報国色透過"), 1, 1, 0, 0, h.left - 640, 480 - h.bottom});
+            haloCells.push_back(
+                {Picture("情報国色透過"), 1, 1, 0, 0, h.left - 640, 480 - h.bottom});
         }
         int blendChecked = 0, blendMismatches = 0;
         for (const pc::Cell& halo : haloCells) {
@@ -329,7 +339,8 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
                 for (int x = h.left; x < h.right; ++x) {
                     int over = 0;
                     for (const pc::Cell& other : haloCells) over += other.Covers(x, y, 640) ? 1 : 0;
-                    if (over != 1 || !halo.Covers(x, y, 640) || pc::CoveredByAny(marks, x, y, 640)) {
+                    if (over != 1 || !halo.Covers(x, y, 640) ||
+                        pc::CoveredByAny(marks, x, y, 640)) {
                         continue;
                     }
                     const uint8_t* d = map.SourceAt(x - 640, 479 - y);
@@ -377,8 +388,8 @@ TEST_F(TitlePictureTest, TheSlotListShowsThePanelPictureWhole) {
     const pc::Result panel = pc::CompareBackground(*Picture("情報メイン外枠"), 0, {}, {}, 640);
     EXPECT_EQ(panel.checked, 200 * 480);
     EXPECT_EQ(panel.mismatches, 0);
-    const pc::Result menu = pc::CompareCell({Picture("タイトル読込メニュー"), 1, 1, 0, 0, 140, 100}, 0,
-                                            {}, {{150, 0, 640, 420}});  // the texts
+    const pc::Result menu = pc::CompareCell({Picture("タイトル読込メニュー"), 1, 1, 0, 0, 140, 100},
+                                            0, {}, {{150, 0, 640, 420}});  // the texts
     EXPECT_GT(menu.checked, 1000);
     EXPECT_EQ(menu.mismatches, 0);
 }
@@ -386,7 +397,9 @@ TEST_F(TitlePictureTest, TheSlotListShowsThePanelPictureWhole) {
 // The country choice by the number of kings in the roster when the new-game
 // button is pressed.
 TEST(TitleKings, TheCountryChoiceDependsOnTheNumberOfKings) {
-    struct Case { int kings, state, arrows; };
+    struct Case {
+        int kings, state, arrows;
+    };
     const Case cases[] = {{0, TitleState::Menu, 0},
                           {1, TitleState::CountryChoice, ArrowState::Single},
                           {2, TitleState::CountryChoice, ArrowState::First}};
@@ -402,7 +415,8 @@ TEST(TitleKings, TheCountryChoiceDependsOnTheNumberOfKings) {
         TitleScene& title = app.GetTitleScene();
         CharacterList& characters = app.GetCharacters();
         while (characters.CountOfRank(Rank::King) > c.kings) {
-            characters.NthOfRank(Rank::King, characters.CountOfRank(Rank::King) - 1)->SetMercenary();
+            characters.NthOfRank(Rank::King, characters.CountOfRank(Rank::King) - 1)
+                ->SetMercenary();
         }
         click(kNewGame);
         EXPECT_EQ(title.GetState(), c.state);
@@ -471,7 +485,10 @@ TEST_F(TitleTest, GoldenSlotSummariesOfPlayerAndSpectatorGames) {
 }
 
 TEST_F(TitleTest, AStateFileThatHoldsTheTurnCountIsShown) {
-    struct Case { size_t size; bool shown; };
+    struct Case {
+        size_t size;
+        bool shown;
+    };
     const Case cases[] = {{203, false}, {204, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes");
