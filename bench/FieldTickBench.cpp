@@ -192,7 +192,7 @@ void BM_MapMemcpy(benchmark::State& state) {
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kMapBytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kMapBytes));
 }
 
 BENCHMARK(BM_FieldTickAndPaint)->Arg(48)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -138,7 +138,8 @@ Level Record(const fs::path& raw, const char* file, int repeats) {
     }
     const std::vector<uint8_t> bytes = ReadAll(raw);
     std::vector<float> samples(bytes.size() / sizeof(float));
-    std::copy(bytes.begin(), bytes.begin() + samples.size() * sizeof(float),
+    std::copy(bytes.begin(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(samples.size() * sizeof(float)),
               reinterpret_cast<uint8_t*>(samples.data()));
     fs::remove(raw);
     size_t first = 0;

@@ -78,7 +78,8 @@ bool FrameWriter::WritePng(const std::string& path, const uint32_t* pixels, int 
         z.push_back(last ? 1 : 0);
         Put16Le(z, static_cast<uint16_t>(n));
         Put16Le(z, static_cast<uint16_t>(~n));
-        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
+        const auto from = raw.begin() + static_cast<std::ptrdiff_t>(pos);
+        z.insert(z.end(), from, from + static_cast<std::ptrdiff_t>(n));
         pos += n;
         if (last) break;
     }

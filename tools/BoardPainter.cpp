@@ -17,7 +17,7 @@ void BoardPainter::MenuBoard(const Painter& p, const std::vector<const char*>& l
     cairo_rectangle(cr, 137, 0, 2, h);
     cairo_fill(cr);
     for (size_t k = 0; k < labels.size(); ++k) {
-        double top = 36.0 * k;
+        double top = 36.0 * static_cast<double>(k);
         // the row's recess, then its button face on [4, 136) x [top + 4, top + 32)
         Painter::SetColour(cr, 0x1A0E06, 0.6);
         cairo_rectangle(cr, 2, top + 2, 136, 32);

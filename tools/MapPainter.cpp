@@ -251,7 +251,7 @@ void MapPainter::PaintRivers(const Painter& map) {
         for (int pass = 0; pass < 2; ++pass) {
             for (size_t i = 1; i < n; i += 4) {
                 size_t j = std::min(n - 1, i + 4);
-                double t = static_cast<double>(i) / n;
+                double t = static_cast<double>(i) / static_cast<double>(n);
                 double w = 2.5 + t * 8.0 + (pass == 0 ? 3.0 : 0.0);
                 cairo_set_line_width(cr, w);
                 Painter::SetColour(cr, pass == 0 ? 0x5E7A58 : 0x4E8EB8, pass == 0 ? 0.55 : 1.0);
@@ -333,7 +333,9 @@ void MapPainter::PaintRoads(const Painter& map) {
         for (int i = 0; i <= steps; ++i) {
             double t = static_cast<double>(i) / steps;
             double s = std::sin(t * M_PI);
-            double wig = kGrain.At(a * 7.0 + t * len / 70.0, b * 3.0) * 14.0 * s;
+            double wig = kGrain.At(static_cast<double>(a) * 7.0 + t * len / 70.0,
+                                   static_cast<double>(b) * 3.0) *
+                         14.0 * s;
             path.push_back({x0 + (x1 - x0) * t + nx * (bend * s + wig),
                             y0 + (y1 - y0) * t + ny * (bend * s + wig)});
         }
@@ -378,7 +380,8 @@ void MapPainter::PaintRoads(const Painter& map) {
                     if (t < 0 || t > 1 || u < 0 || u > 1) continue;
                     double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
                     double angle = std::atan2(b.y - a.y, b.x - a.x);
-                    double width = 2.5 + static_cast<double>(j) / river.size() * 8.0;
+                    double width =
+                        2.5 + static_cast<double>(j) / static_cast<double>(river.size()) * 8.0;
                     cairo_save(cr);
                     cairo_translate(cr, x, y);
                     cairo_rotate(cr, angle);

@@ -71,15 +71,15 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key,
                         options.push_back(d);
                 if (options.empty()) options.push_back(std::clamp(prev, low, high));
                 int mid = goal;
-                std::sort(options.begin(), options.end(), [&](int l, int r) {
-                    return std::abs(l - prev) + std::abs(l - mid) / 2 <
-                           std::abs(r - prev) + std::abs(r - mid) / 2;
+                std::sort(options.begin(), options.end(), [&](int lhs, int rhs) {
+                    return std::abs(lhs - prev) + std::abs(lhs - mid) / 2 <
+                           std::abs(rhs - prev) + std::abs(rhs - mid) / 2;
                 });
-                size_t pick =
+                size_t choice =
                     rng.Chance(0.65)
                         ? 0
                         : static_cast<size_t>(rng.Int(0, static_cast<int>(options.size()) - 1));
-                target = options[pick];
+                target = options[choice];
             } else {
                 int step = prev < goal ? 1 : (prev > goal ? -1 : (rng.Chance(0.5) ? 1 : -1));
                 if (rng.Chance(0.25)) step = -step;

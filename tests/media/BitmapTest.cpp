@@ -226,7 +226,8 @@ TEST_F(BitmapLoad, EntryMovesItsBitmap) {
     const Bitmap* b = a.GetBitmap();
     ImageEntry c(std::move(a));
     EXPECT_EQ(c.GetBitmap(), b);
-    EXPECT_EQ(a.GetBitmap(), nullptr);
+    // The moved-from entry is empty.
+    EXPECT_EQ(a.GetBitmap(), nullptr);  // NOLINT(bugprone-use-after-move)
     EXPECT_EQ(c.GetName(), "m");
     ImageEntry missing("nothing here");
     EXPECT_EQ(missing.GetBitmap(), nullptr);

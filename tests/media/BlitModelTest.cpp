@@ -67,7 +67,8 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
     uint32_t seed = 12345;
     const uint32_t key = kColourKey, match = 0x203040, repl = 0x0A0B0C;
     for (int round = 0; round < 400; ++round) {
-        const int w = 1 + Next(seed) % 40, h = 1 + Next(seed) % 12;
+        const int w = 1 + static_cast<int>(Next(seed) % 40),
+                  h = 1 + static_cast<int>(Next(seed) % 12);
         uint32_t pixSeed = Next(seed);
         std::vector<uint8_t> file = testfiles::Bmp24(w, h, [&](int, int) {
             switch (Next(pixSeed) % 4) {
@@ -80,7 +81,8 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
         });
         Bitmap sheet;
         ASSERT_EQ(sheet.Decode(file.data(), file.size()), Bitmap::DecodeResult::Ok);
-        const int wc = 1 + Next(seed) % 30, hc = 1 + Next(seed) % 10;
+        const int wc = 1 + static_cast<int>(Next(seed) % 30),
+                  hc = 1 + static_cast<int>(Next(seed) % 10);
         std::vector<uint8_t> bg = testfiles::Bmp24(wc, hc, [&](int, int) {
             return Bgr{static_cast<uint8_t>(Next(seed)), static_cast<uint8_t>(Next(seed)),
                        static_cast<uint8_t>(Next(seed))};
@@ -88,8 +90,10 @@ TEST(BlitModel, EveryMemberMatchesTheCellRulesEverywhere) {
         Bitmap background;
         ASSERT_EQ(background.Decode(bg.data(), bg.size()), Bitmap::DecodeResult::Ok);
 
-        const int cols = 1 + Next(seed) % std::min(w, 5), rows = 1 + Next(seed) % std::min(h, 3);
-        const int col = Next(seed) % cols, row = Next(seed) % rows;
+        const int cols = 1 + static_cast<int>(Next(seed) % std::min(w, 5)),
+                  rows = 1 + static_cast<int>(Next(seed) % std::min(h, 3));
+        const int col = static_cast<int>(Next(seed) % cols),
+                  row = static_cast<int>(Next(seed) % rows);
         const int x = static_cast<int>(Next(seed) % (wc + 60)) - 40,
                   y = static_cast<int>(Next(seed) % (hc + 20)) - 12;
         const Kind kind = static_cast<Kind>(Next(seed) % 5);

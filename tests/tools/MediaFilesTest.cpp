@@ -257,7 +257,7 @@ TEST_F(MediaFilesTest, MenuRowsAreButtonsUnderTheirHitRectangles) {
         Decoded pic = Decode(ReadAll(PicturePath(name)));
         for (int top = 0; top < pic.height; top += 36) {
             uint32_t rim = pic.At(70, top + 4);
-            int r = rim >> 16, g = (rim >> 8) & 255, b = rim & 255;
+            const uint32_t r = rim >> 16, g = (rim >> 8) & 255, b = rim & 255;
             EXPECT_LT(r + g + b, 120) << "row at " << top;  // the dark outer rim of the face
         }
     }
