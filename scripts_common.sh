@@ -2,7 +2,8 @@
 ZORVANT_PACKAGES="build-essential cmake ninja-build pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libfluidsynth-dev libcairo2-dev zlib1g-dev
   fonts-ipafont-mincho timgm6mb-soundfont
-  libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev"
+  libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
+  clang-format clang-tidy"
 
 zorvant_install_missing() {
   local missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test, then again under AddressSanitizer and UBSan,
-# then runs the fuzzers for a bounded time.
+# Builds and runs every test, checks the format and a small clang-tidy set, runs
+# the tests again under AddressSanitizer and UBSan, then the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
@@ -17,6 +17,17 @@ run_suite() {
 mkdir -p build
 echo "== release build and tests"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== format and tidy checks"
+sources=$(find app world save media scenes platform tools tests bench -name '*.cpp' -o -name '*.h')
+clang-format --dry-run --Werror $sources
+# clang has no CP932 execution charset; the checks do not need it.
+mkdir -p build/tidy
+sed 's/-fexec-charset=CP932//g; s/-finput-charset=UTF-8//g' build/test/compile_commands.json \
+  > build/tidy/compile_commands.json
+run-clang-tidy -quiet -p build/tidy -extra-arg=-Wshadow -j "$jobs" \
+  "$PWD/(app|world|save|media|scenes|platform|tools|tests|bench)/" > build/tidy.log 2>&1 \
+  || { grep -E -A3 '(error|warning):' build/tidy.log; echo "clang-tidy found the above"; exit 1; }
+
 echo "== AddressSanitizer + UBSan build and tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DZORVANT_SANITIZE=ON -DZORVANT_BENCH=OFF
