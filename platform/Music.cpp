@@ -5,7 +5,9 @@
 #include "platform/Music.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fluidsynth.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -215,6 +217,29 @@ void AudioCallback(void*, Uint8* stream, int len) {
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
+// Keeps the sound libraries' own complaints about missing devices (ALSA prints a
+// dozen lines) off stderr while it lives; our one line says what matters.
+class QuietStderr {
+public:
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) Restore();
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() { Restore(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    void Restore() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+    int saved;
+};
+
 // Opens the SDL audio device once, if output is wanted. Called without the
 // lock: SDL's device lock and ours are never held together by this thread.
 void OpenDevice(State& s) {
@@ -230,18 +255,20 @@ void OpenDevice(State& s) {
         std::fprintf(stderr, "music: no audio device could be opened (%s); the music is off\n",
                      SDL_GetError());
     };
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        off();
-        return;
+    SDL_AudioDeviceID device = 0;
+    {
+        QuietStderr quiet;
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec spec{};
+            spec.freq = kSampleRate;
+            spec.format = AUDIO_F32SYS;
+            spec.channels = 2;
+            spec.samples = 1024;
+            spec.callback = AudioCallback;
+            SDL_AudioSpec have{};
+            device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
+        }
     }
-    SDL_AudioSpec spec{};
-    spec.freq = kSampleRate;
-    spec.format = AUDIO_F32SYS;
-    spec.channels = 2;
-    spec.samples = 1024;
-    spec.callback = AudioCallback;
-    SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, &have, 0);
     if (device == 0) {
         off();
         return;
