@@ -55,7 +55,7 @@ constexpr uint32_t kMbOk = 0x0, kMbYesNo = 0x4;
 constexpr int32_t kIdOk = 1, kIdYes = 6, kIdNo = 7;
 constexpr int32_t kDefaultPos = INT32_MIN;  // CW_USEDEFAULT
 
-// ---- backend selection (before the entry function) ----
+// ---- backend selection (before the entry function): WindowSystem.cpp ----
 // Until one is chosen the layer behaves as headless (boxes also go to stderr).
 // UseHeadlessBackend resets everything: see Headless.h.
 struct HeadlessConfig;
@@ -65,7 +65,7 @@ void UseHeadlessBackend(const HeadlessConfig&);
 // not (the SDL backend does this by itself; a headless run asks for it).
 void EndOnTerminationSignals();
 
-// ---- window and loop ----
+// ---- window and loop: WindowSystem.cpp ----
 bool RegisterWindowClass(const char* className, WindowProc proc);
 // Sends Create before it returns; the window is shown afterwards (still inside the call),
 // with the whole client invalid and erased: a queued paint follows. Client size =
@@ -81,11 +81,11 @@ void PostQuitMessage(int32_t code);
 // A size change with repaint invalidates the whole client with erase (queued paint).
 bool MoveWindow(WindowHandle, int x, int y, int outerW, int outerH, bool repaint);
 
-// ---- timer ----
+// ---- timer: WindowSystem.cpp ----
 bool SetTimer(WindowHandle, uint32_t id, uint32_t periodMs);  // create or restart
 bool KillTimer(WindowHandle, uint32_t id);                    // no tick after return
 
-// ---- painting ----
+// ---- painting: WindowSystem.cpp, the DIB copy DeviceContext.cpp ----
 bool InvalidateRect(WindowHandle, const Rect* rect /* null: whole client */, bool erase);
 bool UpdateWindow(WindowHandle);  // paints now (nested) if the update region is non-empty
 DcHandle BeginPaint(WindowHandle, PaintInfo& out);
@@ -94,7 +94,7 @@ void EndPaint(WindowHandle, const PaintInfo&);
 int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst, int xSrc, int ySrc,
                       int wSrc, int hSrc, const void* bits, const DibHeader* header);
 
-// ---- text ----
+// ---- text: DeviceContext.cpp, the formatter Formatter.cpp ----
 GdiHandle CreateFontA(int32_t height, int32_t width, int32_t escapement, int32_t orientation,
                       int32_t weight, uint32_t italic, uint32_t underline, uint32_t strikeOut,
                       uint32_t charSet, uint32_t outPrecision, uint32_t clipPrecision,
@@ -108,12 +108,12 @@ bool TextOutA(DcHandle, int x, int y, const char* text, int32_t byteCount);
 int32_t wsprintfA(char* out, const char* format, ...);
 int32_t wvsprintfA(char* out, const char* format, va_list args);
 
-// ---- message box ----
+// ---- message box: ModalBox.cpp ----
 // Modal: paints and ticks still reach the window procedure, mouse input does not, a
 // close waits. Headless: answered by the box handler. Without a window: stderr, IDOK.
 int32_t MessageBoxA(WindowHandle ownerOrNull, const char* text, const char* caption, uint32_t type);
 
-// ---- start-up ----
+// ---- start-up: WindowSystem.cpp ----
 // Whether a Japanese Mincho face for the game's text is found (fontconfig, then the
 // IPA Mincho file).
 bool GameFontFound();
@@ -122,7 +122,7 @@ bool GameFontFound();
 // Headless: stderr and the log entry "StartupMessage <text>".
 void ShowStartupMessage(const std::string& utf8Text);
 
-// ---- files ----
+// ---- files: FileAccess.cpp, the conversions Encoding.cpp ----
 bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);  // false if it does not open
 // Names one version of a regular file (device, inode, size, change times); empty if none.
 std::string FileVersion(const char* cp932Path);
@@ -130,7 +130,7 @@ std::string CurrentDirectory();
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 
-// ---- random numbers and time ----
+// ---- random numbers and time: GameRandom.cpp ----
 int32_t Rand();             // glibc rand() on the game's own state
 void SRand(uint32_t seed);  // srand()
 int64_t Time();             // time(NULL); fixed in the headless backend

@@ -4,7 +4,7 @@
 // Golden frames live in tests/scenes/command/golden/ as <name>.png, compared pixel
 // for pixel with the 840x480 client area. Regenerate them after a deliberate
 // change of the pictures or the painter with
-//   ZORVANT_UPDATE_GOLDEN=1 ./tests/scenes/command/command_tests --gtest_filter='UiGolden*'
+//   ZORVANT_UPDATE_GOLDEN=1 ../tests/scenes/command/command_tests --gtest_filter='UiGolden*'
 // run from build/<dir>/game, then look at the PNGs before committing them.
 // A mismatch writes the frame as <name>.actual.png into the game folder.
 // The frames depend on the generated pictures and the text renderer.

@@ -9,9 +9,18 @@
 
 #include "FieldTestWorld.h"
 #include "FieldWindow.h"
+#include "media/ColourKey.h"
+#include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/Headless.h"
+#include "platform/MousePosition.h"
 #include "tests/support/GoldenFrame.h"
+
+namespace {
+// The grids of the unit sheets and the effect sheet.
+constexpr media_manifest::Picture kUnit = *media_manifest::Find("民間兵A");
+constexpr media_manifest::Picture kEffect = *media_manifest::Find("エフェクトA");
+}  // namespace
 
 using fieldtest::FieldWindow;
 using fieldtest::Stats;
@@ -112,7 +121,7 @@ TEST_F(FieldGoldenTest, UnitSheet) {
     c->stats.SetHitCount(7);
     c->stats.UpdateHitRate();
     // Pointer over the unit: window (324, 480 - 220).
-    const uint32_t at = 324u | (260u << 16);
+    const uint32_t at = plat::MouseLParam(324, 260);
     w.scene.OnMouseMove(window->Handle(), at, w.characters, w.countries, w.cities);
     ASSERT_EQ(w.scene.IsHover(), 1);
     Paint();
@@ -186,7 +195,8 @@ TEST_F(FieldGoldenTest, APanelPaintLeavesTheMapViewAsItIs) {
     Paint();
     const std::vector<uint32_t> before = golden::ClientPixels();
     // Pointer over the unit: only the sheet is drawn, on the panel.
-    w.scene.OnMouseMove(window->Handle(), 324u | (260u << 16), w.characters, w.countries, w.cities);
+    w.scene.OnMouseMove(window->Handle(), plat::MouseLParam(324, 260), w.characters, w.countries,
+                        w.cities);
     ASSERT_EQ(w.scene.IsHover(), 1);
     ASSERT_EQ(w.scene.GetRedrawMode(), FieldRedrawMode::Panel);
     const std::vector<uint32_t> after = golden::ClientPixels();
@@ -255,9 +265,8 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
     ASSERT_NE(map, nullptr);
     for (const View& v : views) {
         w.characters.Clear();
-        w.scene.OnLeftClick(window->Handle(),
-                            static_cast<uint32_t>(v.clickX) | static_cast<uint32_t>(v.clickY) << 16,
-                            w.characters, w.countries, w.cities);
+        w.scene.OnLeftClick(window->Handle(), plat::MouseLParam(v.clickX, v.clickY), w.characters,
+                            w.countries, w.cities);
         ASSERT_EQ(w.scene.GetViewX(), v.viewX);
         ASSERT_EQ(w.scene.GetViewY(), v.viewY);
         SpriteCanvas whole;
@@ -281,8 +290,11 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
             c->SetAnimFrame(frame % 3);
             const Bitmap* sheet = w.scene.GetImages().Get(c->GetSpriteName());
             ASSERT_NE(sheet, nullptr);
-            if (u.upRight) whole.DrawCell(sheet, x, y, frame % 3, 2, 3, 4, 0xFF00FF);
-            else whole.DrawCellMirrored(sheet, x, y, frame % 3, 3, 3, 4, 0xFF00FF);
+            if (u.upRight)
+                whole.DrawCell(sheet, x, y, frame % 3, 2, kUnit.cols, kUnit.rows, kColourKey);
+            else
+                whole.DrawCellMirrored(sheet, x, y, frame % 3, 3, kUnit.cols, kUnit.rows,
+                                       kColourKey);
             ++frame;
         }
         // A fighter inside the view striking an enemy just outside its left edge.
@@ -301,9 +313,9 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
             a->SetEffectFrame(1);
             const Bitmap* sheet = w.scene.GetImages().Get(a->GetSpriteName());
             // e is higher up, so drawn first; the effect (row 5) goes over both
-            whole.DrawCell(sheet, ex, ey, 0, 1, 3, 4, 0xFF00FF);
-            whole.DrawCellMirrored(sheet, ax, ay, 0, 0, 3, 4, 0xFF00FF);
-            whole.DrawCellMirrored(effects, ex, ey, 1, 5, 4, 26, 0xFF00FF);
+            whole.DrawCell(sheet, ex, ey, 0, 1, kUnit.cols, kUnit.rows, kColourKey);
+            whole.DrawCellMirrored(sheet, ax, ay, 0, 0, kUnit.cols, kUnit.rows, kColourKey);
+            whole.DrawCellMirrored(effects, ex, ey, 1, 5, kEffect.cols, kEffect.rows, kColourKey);
         }
         Paint();
         const uint32_t* px = plat::headless::Pixels();
