@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/GoldenFrame.h"
@@ -24,7 +25,7 @@ protected:
         hwnd = harness->Hwnd();
         ASSERT_NE(hwnd, nullptr);
         app->SetMode(GameMode::Ending);
-        plat::SetTimer(hwnd, 1, 300);
+        plat::SetTimer(hwnd, plat::kGameTimerId, 300);
     }
 
     void Ticks(int n) { hl::Advance(300u * static_cast<uint32_t>(n)); }

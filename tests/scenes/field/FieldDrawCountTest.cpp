@@ -9,18 +9,11 @@
 #include "FieldTestWorld.h"
 #include "platform/Platform.h"
 
+using fieldtest::Idle;
 using fieldtest::Stats;
 using fieldtest::World;
 
 namespace {
-
-// A fighter that never starts an attack.
-Stats Idle() {
-    Stats s;
-    s.attackSpeed = -1000;
-    s.dexterity = -1000;
-    return s;
-}
 
 // The number of draws one tick makes, found from the value drawn after it.
 int DrawsOfOneTick(World& w, uint32_t seed) {

@@ -34,6 +34,14 @@ struct Stats {
     int32_t healingPower = 1, movePattern = 1;
 };
 
+// A fighter that never starts an attack and never hits.
+inline Stats Idle() {
+    Stats s;
+    s.attackSpeed = -1000;
+    s.dexterity = -1000;
+    return s;
+}
+
 inline StatBlock MakeStats(const char* name, const Stats& s) {
     StatBlock b(name, s.level, 0, s.maxHp, s.hp, s.maxSp, s.sp, s.attack, s.defence, s.dexterity,
                 s.evasion, s.moveStep, s.attackSpeed, 0, s.attackTechnique, s.defenceTechnique,

@@ -10,18 +10,11 @@
 #include "platform/Platform.h"
 #include "world/CharacterRecord.h"
 
+using fieldtest::Idle;
 using fieldtest::Stats;
 using fieldtest::World;
 
 namespace {
-
-// A fighter that never starts an attack and never hits.
-Stats Idle() {
-    Stats s;
-    s.attackSpeed = -1000;
-    s.dexterity = -1000;
-    return s;
-}
 
 // An enemy of country 2 on guard, its post at home.
 Character* AddPostedEnemy(World& w, int32_t x, int32_t y, MapPoint home) {
