@@ -47,7 +47,7 @@ void MonthEnd::Run(plat::WindowHandle hwnd) {
     ApplyPendingDiplomacy();
     CloseCities();
     FreeCharactersAtPost();
-    RestartTimer(hwnd);
+    commandScene.RestartTimer(hwnd);
     Autosave();
 }
 
@@ -247,11 +247,6 @@ void MonthEnd::FreeCharactersAtPost() {
             c->SetFree();
         }
     }
-}
-
-void MonthEnd::RestartTimer(plat::WindowHandle hwnd) {
-    const uint32_t period = StrategyScene::TimerPeriod(commandScene.GetSpeed());
-    if (period != 0) plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
 void MonthEnd::Autosave() {

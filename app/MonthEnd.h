@@ -35,7 +35,6 @@ public:
     void ApplyPendingDiplomacy();
     void CloseCities();
     void FreeCharactersAtPost();
-    void RestartTimer(plat::WindowHandle hwnd);
     void Autosave();
 
     // One city: its owner's orders, growth, marks and the riot roll, for the

@@ -6,4 +6,11 @@
 #include <cstdint>
 
 constexpr uint32_t kColourKey = 0xFF00FF;
-constexpr uint8_t kColourKeyRed = 0xFF, kColourKeyGreen = 0x00, kColourKeyBlue = 0xFF;
+constexpr uint8_t kColourKeyRed = static_cast<uint8_t>(kColourKey >> 16),
+                  kColourKeyGreen = static_cast<uint8_t>(kColourKey >> 8),
+                  kColourKeyBlue = static_cast<uint8_t>(kColourKey);
+
+// Whether an RGB pixel is the key.
+constexpr bool IsColourKey(uint32_t r, uint32_t g, uint32_t b) {
+    return r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue;
+}

@@ -128,8 +128,8 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
     for (size_t i = 0; i < fileNames.size(); ++i) {
         const std::string to = SaveFile::PathOf(fileNames[i].c_str());
         if (std::rename(Temporary(fileNames[i]).c_str(), to.c_str()) != 0) {
-            // The marker stays complete: the next recovery finishes what it can, and
-            // until then no slot is read.
+            // The marker stays complete: the recovery that runs before the next read
+            // or save of a slot finishes what it can.
             if (i == 0) {
                 const int saved = errno;
                 ::unlink(marker.c_str());

@@ -31,10 +31,7 @@ bool MediaGenerator::Save(const std::string& name, const Painter& p, bool dither
         allOk = false;  // a picture the game does not know, or of another size
         return false;
     }
-    const uint8_t keyR = static_cast<uint8_t>(media_manifest::kColourKey >> 16),
-                  keyG = static_cast<uint8_t>(media_manifest::kColourKey >> 8),
-                  keyB = static_cast<uint8_t>(media_manifest::kColourKey);
-    auto isKey = [&](const uint8_t* px) { return px[0] == keyR && px[1] == keyG && px[2] == keyB; };
+    auto isKey = [](const uint8_t* px) { return IsColourKey(px[0], px[1], px[2]); };
     std::filesystem::path path = dir / "BITMAP" / (name + ".dat");
     std::vector<uint8_t> rgb = picture->keyed ? p.KeyedRgb(dither) : p.OpaqueRgb();
     if (brighten)

@@ -147,7 +147,7 @@ std::vector<uint8_t> Painter::OpaqueRgb() const {
             uint32_t p = row[x];
             uint8_t r = static_cast<uint8_t>(p >> 16), g = static_cast<uint8_t>(p >> 8),
                     b = static_cast<uint8_t>(p);
-            if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
+            if (IsColourKey(r, g, b)) r = b = 254;
             *o++ = r;
             *o++ = g;
             *o++ = b;
@@ -175,7 +175,7 @@ std::vector<uint8_t> Painter::KeyedRgb(bool dither) const {
             uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
             uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
             uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
-            if (r == kColourKeyRed && g == kColourKeyGreen && b == kColourKeyBlue) r = b = 254;
+            if (IsColourKey(r, g, b)) r = b = 254;
             *o++ = static_cast<uint8_t>(r);
             *o++ = static_cast<uint8_t>(g);
             *o++ = static_cast<uint8_t>(b);

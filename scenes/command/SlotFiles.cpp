@@ -60,6 +60,9 @@ bool SlotFiles::WriteSlot(int32_t slot, StateRecord& record, CharacterList& char
     if (!MakeSlotNames(slot, names)) return false;
     std::error_code ec;
     std::filesystem::create_directories("DATAFILE", ec);
+    // A commit that stopped after its first rename is finished before new temporaries
+    // take the place of the ones its marker names.
+    SlotJournal::Recover();
     auto note = [&](int i) {
         failed[i] = true;
         if (failure.file.empty()) {
@@ -106,7 +109,6 @@ bool SlotFiles::ReadSlot(int32_t slot, StateRecord& record, CountryList& countri
                          CityList& cities, CharacterList& characters, bool failed[4]) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
-    SlotJournal::Recover();
     failed[kT] = !record.ReadFile(names.file[kT].c_str());
     failed[kK] = !countries.Load(names.file[kK].c_str());
     failed[kB] = !cities.Load(names.file[kB].c_str());

@@ -27,9 +27,10 @@ public:
     static bool WriteSlot(int32_t slot, StateRecord& record, CharacterList& characters,
                           CountryList& countries, CityList& cities, bool failed[4],
                           SaveFailure& failure);
-    // Reads the slot's four files into the given lists, after the recovery of an
-    // interrupted commit, and checks their ranges and the digest; marks the file
-    // each failure belongs to. True when all four read and check.
+    // Reads the slot's four files into the given lists and checks their ranges and
+    // the digest; marks the file each failure belongs to. True when all four read
+    // and check. The caller runs the recovery first (SlotJournal::Recover): before
+    // a load, and when a slot list opens.
     static bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries,
                          CityList& cities, CharacterList& characters, bool failed[4]);
     // One "エラー！！" box per failed file.

@@ -346,38 +346,11 @@ bool CharactersInRange(const CharacterList& c, const Counts& n) {
     return true;
 }
 
-// Turn orders: a permutation of 0..n-1.
-bool TurnOrdersArePermutation(const CountryList& k) {
-    const int32_t n = k.GetCount();
-    std::vector<bool> seen(static_cast<size_t>(n), false);
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t order = k.At(i)->GetTurnOrder();
-        if (order < 0 || order >= n || seen[static_cast<size_t>(order)]) return false;
-        seen[static_cast<size_t>(order)] = true;
-    }
-    return true;
-}
-
 // The player's turn belongs to the player's country, before every country has had its turn.
 bool PlayerTurnHolds(const StateRecord& t, const CountryList& k) {
     if (t.GetByte(S::kPlayerTurn) != 1) return true;
     const Country* acting = k.FindById(t.GetInt(S::kActingCountryId));
     return acting && acting->GetController() == 0 && t.GetInt(S::kTurnIndex) < k.GetCount();
-}
-
-// The skill indices a character's field state uses point at skills it has.
-bool SkillIndicesHold(const CharacterList& c) {
-    auto below = [](int32_t i, int count) { return i >= 0 && i < count; };
-    for (int32_t i = 0; i < c.GetCount(); ++i) {
-        const Character& ch = *c.At(i);
-        if (ch.IsAttacking() && ch.GetAttackKind() == 1 &&
-            !below(ch.GetTechniqueIndex(), ch.skills.CountOfKind(SkillKind::Technique)))
-            return false;
-        if (ch.IsBuffActive() &&
-            !below(ch.GetBuffSkillIndex(), ch.skills.CountOfKind(SkillKind::SelfBuff)))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -390,7 +363,5 @@ void SlotRangeCheck::Check(const StateRecord& t, const CountryList& k, const Cit
     if (!failed[kK] && !CountriesInRange(k, n)) failed[kK] = true;
     if (!failed[kB] && !CitiesInRange(b, n)) failed[kB] = true;
     if (!failed[kC] && !CharactersInRange(c, n)) failed[kC] = true;
-    if (!failed[kK] && !TurnOrdersArePermutation(k)) failed[kK] = true;
     if (!failed[kT] && !failed[kK] && !PlayerTurnHolds(t, k)) failed[kT] = true;
-    if (!failed[kC] && !SkillIndicesHold(c)) failed[kC] = true;
 }

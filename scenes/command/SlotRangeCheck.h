@@ -1,7 +1,8 @@
 // The values a slot may hold: one table of ranges per file, each range the values
 // the game itself produces (flags 0 or 1, states, indices, ids, counts, positions on
 // the 1920x1920 map and the mini-map, funds and counters within their saturation).
-// A slot with any value outside its range is refused.
+// A slot with any value outside its range is refused. What the list loaders check
+// on their own (turn orders, skill indices) is not checked again.
 #pragma once
 
 #include "scenes/command/StateRecord.h"

@@ -72,6 +72,8 @@ public:
 
     // Timer period in ms of a game speed: 0 normal 100, 1 slow 200, 2 fast 50; 0 for none.
     static uint32_t TimerPeriod(int32_t speed);
+    // Timer 1 at the period of the game speed (0, an unknown speed, leaves it as it is).
+    void RestartTimer(plat::WindowHandle hwnd);
 
     // base + rand() % range; range must be positive.
     static int32_t Random(int32_t range, int32_t base);
@@ -183,7 +185,6 @@ private:
     static int32_t ListStateFor(int32_t count);
     bool StepList(bool previous, int32_t& offset, int32_t count);
     void StepOwnCityPager(int32_t x, int32_t y);
-    void RestartTimer(plat::WindowHandle hwnd);  // at the period of the speed
     // Lookups of the player's country and the shown own city.
     static Country* PlayerCountry(CountryList& countries);
     City* ShownOwnCity(CountryList& countries, CityList& cities) const;

@@ -2,6 +2,7 @@
 // the load and save slot lists and the settings screen.
 #include "scenes/command/StrategyScene.h"
 
+#include "save/SlotJournal.h"
 #include "scenes/command/SlotFiles.h"
 #include "world/Character.h"
 #include "world/City.h"
@@ -50,6 +51,8 @@ void StrategyScene::InfoMenuClick(int32_t row, CharacterList& characters, Countr
 }
 
 void StrategyScene::SystemMenuClick(int32_t row) {
+    // The slot lists read the slots: an interrupted save is finished or undone first.
+    if (row == 0 || row == 1) SlotJournal::Recover();
     if (row == 0) menuState = MenuState::LoadList;
     else if (row == 1) menuState = MenuState::SaveList;
     else if (row == 2) menuState = MenuState::Settings;

@@ -1,14 +1,12 @@
 // The load and save slot lists with each slot's summary, and the settings
 // screen with the game speed and the music switch.
-#include "media/ColourKey.h"
 #include "scenes/command/StrategyScene.h"
 
+#include "media/ColourKey.h"
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "world/Character.h"
 #include "world/Country.h"
-
-namespace {}  // namespace
 
 void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
     static const char* const kLabels[4] = {"ファイル１：", "ファイル２：", "ファイル３：",

@@ -1,4 +1,5 @@
 // Save slots: the t file of the scene state, and a slot saved from or loaded into the game.
+#include "save/SlotJournal.h"
 #include "scenes/command/SlotFiles.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
@@ -105,6 +106,7 @@ bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, 
                              int32_t slot) {
     bool loaded = false;
     if (slot >= 1 && slot <= 4) {
+        SlotJournal::Recover();
         StateRecord record;
         CountryList newCountries;
         CityList newCities;

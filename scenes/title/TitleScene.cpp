@@ -10,7 +10,6 @@
 #include "platform/MousePosition.h"
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
-#include "save/SlotJournal.h"
 #include "scenes/command/SlotFiles.h"
 #include "world/City.h"
 
@@ -329,7 +328,6 @@ void TitleScene::PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters
 }
 
 void TitleScene::PaintSlotSummaries(plat::DcHandle hdc) {
-    SlotJournal::Recover();  // an interrupted save is finished or undone before any slot is read
     for (int i = 0; i < 4; ++i) Text(hdc, 150, kSlotLabelY[i], "%s", kSlotLabels[i]);
     Text(hdc, 150, 390, "%s", kAutosaveNote);
     for (int32_t slot = 1; slot <= 4; ++slot) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "save/SlotDigest.h"
 #include "world/Character.h"
 #include "world/City.h"
 
@@ -24,7 +25,8 @@ inline std::string ReadBytes(const std::string& path) {
 // A t file with its digest of the k, b and c files (bytes 96-103) cleared, for
 // comparing t files whose c files differ only where a load restores nothing.
 inline std::string WithoutDigest(std::string t) {
-    for (size_t i = 96; i < 104 && i < t.size(); ++i) t[i] = 0;
+    for (size_t i = SlotDigest::kOffset; i < SlotDigest::kOffset + SlotDigest::kSize && i < t.size(); ++i)
+        t[i] = 0;
     return t;
 }
 

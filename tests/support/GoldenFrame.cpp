@@ -10,12 +10,13 @@
 #include <sstream>
 
 #include "platform/Headless.h"
+#include "platform/WindowLayout.h"
 
 namespace golden {
 
 namespace {
 
-constexpr int kWidth = 840, kHeight = 480;
+constexpr int kWidth = layout::kClientWidth, kHeight = layout::kViewHeight;
 
 void Put32(std::vector<uint8_t>& v, uint32_t x) {
     for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<uint8_t>(x >> s));

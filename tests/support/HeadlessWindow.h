@@ -11,6 +11,7 @@
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "platform/WindowLayout.h"
 
 namespace support {
 
@@ -18,7 +19,7 @@ struct HeadlessWindowOptions {
     plat::HeadlessConfig config{};
     std::string windowClass = "test-window";
     std::string title = "ZORVANTⅡ";
-    int x = 0, y = 0, width = 846, height = 508;
+    int x = 0, y = 0, width = layout::kWideWindowWidth, height = layout::kWindowHeight;
     bool startBackend = true;  // false: the caller has started it
     bool settle = true;        // dispatch the first-show paint before returning
 };

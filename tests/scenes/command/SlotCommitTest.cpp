@@ -104,16 +104,16 @@ struct SlotCommit : ::testing::Test {
 
 // The commit stopped at each of its points, as a kill would leave it.
 TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
+    // Once its marker is complete, every stop rolls forward to the new save.
     struct Stop {
         SlotJournal::Step step;
         int index;
-        bool rolledForward;
     };
     const Stop stops[] = {
-        {SlotJournal::Step::MarkerWritten, 0, true}, {SlotJournal::Step::Renamed, 0, true},
-        {SlotJournal::Step::Renamed, 1, true},       {SlotJournal::Step::Renamed, 2, true},
-        {SlotJournal::Step::Renamed, 3, true},       {SlotJournal::Step::MarkerRemoving, 0, true},
-        {SlotJournal::Step::Done, 0, true},
+        {SlotJournal::Step::MarkerWritten, 0}, {SlotJournal::Step::Renamed, 0},
+        {SlotJournal::Step::Renamed, 1},       {SlotJournal::Step::Renamed, 2},
+        {SlotJournal::Step::Renamed, 3},       {SlotJournal::Step::MarkerRemoving, 0},
+        {SlotJournal::Step::Done, 0},
     };
     MakeOldAndNew();
     for (const Stop& stop : stops) {
@@ -125,13 +125,37 @@ TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
         SlotJournal::SetStepHook(nullptr);
         SlotJournal::Recover();
         EXPECT_TRUE(NoJournalLeft());
-        EXPECT_EQ(Differences(SlotBytes(2), stop.rolledForward ? newSlot : oldSlot), "");
+        EXPECT_EQ(Differences(SlotBytes(2), newSlot), "");
         // Loaded elsewhere, so that the game saved next is the same again.
         auto other = std::make_unique<StrategyScene>();
         World scratch;
         EXPECT_TRUE(other->LoadSlot(scratch.characters, scratch.countries, scratch.cities, 2));
         EXPECT_EQ(other->GetTurnCount(), 8);
     }
+}
+
+// A commit stopped after its first rename is finished before the next save of the
+// slot writes temporaries of its own over the ones the marker names.
+TEST_F(SlotCommit, TheNextSaveFinishesAStoppedCommitFirst) {
+    MakeOldAndNew();
+    WriteSlot(2, oldSlot);
+    SlotJournal::SetStepHook(
+        [](SlotJournal::Step s, int i) { return !(s == SlotJournal::Step::Renamed && i == 0); });
+    ASSERT_TRUE(Save(2));  // k renamed, the marker and three temporaries left
+    Slot seen;
+    SlotJournal::SetStepHook([&](SlotJournal::Step s, int) {
+        if (s == SlotJournal::Step::MarkerWritten) seen = SlotBytes(2);
+        return true;
+    });
+    World oldWorld;
+    Build(oldWorld, 5000);
+    scene->SetMonth(3);
+    scene->SetTurnCount(7);
+    ASSERT_TRUE(scene->SaveSlot(oldWorld.characters, oldWorld.countries, oldWorld.cities, 2));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(Differences(seen, newSlot), "");  // whole before the new temporaries came
+    EXPECT_EQ(Differences(SlotBytes(2), oldSlot), "");
+    EXPECT_TRUE(NoJournalLeft());
 }
 
 // Killed while writing the temporaries or the marker: the old save stays.
@@ -180,7 +204,7 @@ TEST_F(SlotCommit, KilledAtAnyInstantLeavesAWholeSlot) {
     World oldWorld;
     Build(oldWorld, 5000);
     srand(7);
-    int mixed = 0;
+    int mixed = 0, reachedNew = 0;
     for (int round = 0; round < 24; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -192,16 +216,19 @@ TEST_F(SlotCommit, KilledAtAnyInstantLeavesAWholeSlot) {
                 scene->SaveSlot(world.characters, world.countries, world.cities, 2);
             }
         }
-        usleep(useconds_t(200 + rand() % 3000));
+        // Later rounds wait longer, so that kills also land after whole saves.
+        usleep(static_cast<useconds_t>(200 + rand() % 3000 + round * 1500));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         SlotJournal::Recover();
         const Slot now = SlotBytes(2);
         if (now != oldSlot && now != newSlot) ++mixed;
+        if (now == newSlot) ++reachedNew;
         EXPECT_TRUE(NoJournalLeft());
     }
     EXPECT_EQ(mixed, 0);
+    EXPECT_GT(reachedNew, 0);  // the kills did not all land before the first commit
 }
 
 // The k file of one save with the t, b and c files of another.

@@ -11,7 +11,7 @@ struct Rotation : ::testing::Test {
     void SetUp() override {
         hwnd = OpenWindow();
         scene->Reset();
-        plat::SetTimer(hwnd, 1, 100);
+        plat::SetTimer(hwnd, plat::kGameTimerId, 100);
     }
     void Tick() {
         scene->Tick(hwnd, plat::kGameTimerId, world.characters, world.countries, world.cities);
@@ -42,7 +42,7 @@ TEST_F(Rotation, SixComputerCountriesTakeSixtyTicks) {
         if (scene->GetTurnIndex() > before) {
             actedIds.push_back(scene->GetActingCountryId());
             EXPECT_EQ((tick - 1) % 10, 0) << "turn at tick " << tick;
-            EXPECT_EQ(plat::headless::TimerPeriod(1), std::optional<uint32_t>(100));
+            EXPECT_EQ(plat::headless::TimerPeriod(plat::kGameTimerId), std::optional<uint32_t>(100));
         }
         if (tick == 51) {
             EXPECT_EQ(scene->GetTurnIndex(), 6);
@@ -87,7 +87,7 @@ TEST_F(Rotation, PlayersTurnStopsTheTimer) {
     EXPECT_EQ(scene->GetActingCountryId(), 2);
     EXPECT_EQ(scene->GetTurnTick(), 0);
     EXPECT_EQ(scene->GetTurnIndex(), 0);
-    EXPECT_FALSE(plat::headless::TimerPeriod(1).has_value());
+    EXPECT_FALSE(plat::headless::TimerPeriod(plat::kGameTimerId).has_value());
     EXPECT_EQ(world.countries.At(1)->GetFunds(), funds);
     EXPECT_EQ(TurnsTaken(1), 0);
     EXPECT_EQ(world.cities.At(0)->GetStrength(), k.stats.GetCombatPower());
@@ -138,9 +138,9 @@ TEST_F(Rotation, TimerPeriodFollowsTheSpeed) {
         w.countries.At(1)->SetTurnOrder(1);
         scene->Reset();
         scene->SetSpeed(c.speed);
-        plat::SetTimer(hwnd, 1, 1000);
+        plat::SetTimer(hwnd, plat::kGameTimerId, 1000);
         scene->Tick(hwnd, plat::kGameTimerId, w.characters, w.countries, w.cities);
-        EXPECT_EQ(plat::headless::TimerPeriod(1), c.period) << c.speed;
+        EXPECT_EQ(plat::headless::TimerPeriod(plat::kGameTimerId), c.period) << c.speed;
     }
 }
 
