@@ -9,21 +9,19 @@
 
 #include "platform/Platform.h"
 
-namespace {
-
-std::string TemporaryOf(const char* fileName) { return SaveFile::PathOf(fileName) + ".tmp"; }
-
-// Makes a finished rename durable; a folder that cannot be synced is no error.
-void SyncFolder() {
-    int fd = ::open("DATAFILE", O_RDONLY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
 std::string SaveFile::PathOf(const char* fileName) { return std::string("DATAFILE/") + fileName; }
+
+std::string SaveFile::TemporaryOf(const char* fileName) { return PathOf(fileName) + ".tmp"; }
+
+bool SaveFile::SyncFolder() {
+    const int fd = ::open("DATAFILE", O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
+}
 
 bool SaveFile::Opens(const char* fileName) {
     std::FILE* file = std::fopen(PathOf(fileName).c_str(), "rb");
@@ -66,7 +64,7 @@ bool SaveFile::WriteTemporary(const char* fileName, const std::vector<uint8_t>& 
 bool SaveFile::Replace(const char* fileName) {
     const std::string tmp = TemporaryOf(fileName);
     if (std::rename(tmp.c_str(), PathOf(fileName).c_str()) != 0) return false;
-    SyncFolder();
+    SyncFolder();  // a folder that cannot be synced is no error here
     return true;
 }
 

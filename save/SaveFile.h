@@ -13,6 +13,11 @@ public:
 
     // "DATAFILE/<fileName>".
     static std::string PathOf(const char* fileName);
+    // "DATAFILE/<fileName>.tmp", the temporary a write goes through.
+    static std::string TemporaryOf(const char* fileName);
+    // Makes the renames and removals done in DATAFILE durable; false (errno kept) if
+    // the folder cannot be synced.
+    static bool SyncFolder();
     // Whether "DATAFILE/<fileName>" opens for reading (it is closed again).
     static bool Opens(const char* fileName);
     // The whole file; false if it does not open, cannot be read or is too large.

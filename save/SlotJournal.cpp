@@ -22,16 +22,6 @@ SlotJournal::StepHook& Hook() {
 
 bool Go(SlotJournal::Step step, int index) { return !Hook() || Hook()(step, index); }
 
-bool SyncFolder() {
-    const int fd = ::open("DATAFILE", O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return ok;
-}
-
 bool WriteAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -95,8 +85,6 @@ bool ReadMarker(const std::string& path, std::vector<std::string>& names) {
     return true;
 }
 
-std::string Temporary(const std::string& name) { return SaveFile::PathOf(name.c_str()) + ".tmp"; }
-
 bool IsSlotTemporary(const std::string& file) {
     return file.rfind("datafile", 0) == 0 && file.size() > 12 &&
            file.compare(file.size() - 8, 8, ".dat.tmp") == 0;
@@ -114,10 +102,10 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
     const std::string marker = SaveFile::PathOf(MarkerName(slot).c_str());
     auto discard = [&] {
         const int saved = errno;
-        for (const std::string& n : fileNames) ::unlink(Temporary(n).c_str());
+        for (const std::string& n : fileNames) SaveFile::Discard(n.c_str());
         errno = saved;
     };
-    if (!WriteMarker(marker, fileNames) || !SyncFolder()) {
+    if (!WriteMarker(marker, fileNames) || !SaveFile::SyncFolder()) {
         const int saved = errno;
         ::unlink(marker.c_str());
         errno = saved;
@@ -127,13 +115,13 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
     if (!Go(Step::MarkerWritten, 0)) return true;
     for (size_t i = 0; i < fileNames.size(); ++i) {
         const std::string to = SaveFile::PathOf(fileNames[i].c_str());
-        if (std::rename(Temporary(fileNames[i]).c_str(), to.c_str()) != 0) {
+        if (std::rename(SaveFile::TemporaryOf(fileNames[i].c_str()).c_str(), to.c_str()) != 0) {
             // The marker stays complete: the recovery that runs before the next read
             // or save of a slot finishes what it can.
             if (i == 0) {
                 const int saved = errno;
                 ::unlink(marker.c_str());
-                SyncFolder();
+                SaveFile::SyncFolder();
                 discard();
                 errno = saved;
             }
@@ -141,10 +129,10 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
         }
         if (!Go(Step::Renamed, static_cast<int>(i))) return true;
     }
-    SyncFolder();
+    SaveFile::SyncFolder();
     if (!Go(Step::MarkerRemoving, 0)) return true;
     ::unlink(marker.c_str());
-    SyncFolder();
+    SaveFile::SyncFolder();
     Go(Step::Done, 0);
     return true;
 }
@@ -169,7 +157,7 @@ void SlotJournal::Recover() {
         if (ReadMarker(path, names)) {
             bool whole = true;
             for (const std::string& n : names) {
-                const std::string tmp = Temporary(n);
+                const std::string tmp = SaveFile::TemporaryOf(n.c_str());
                 if (fs::exists(tmp, ec) &&
                     std::rename(tmp.c_str(), SaveFile::PathOf(n.c_str()).c_str()) != 0)
                     whole = false;
@@ -180,7 +168,7 @@ void SlotJournal::Recover() {
                 for (const std::string& n : names) named.insert(n + ".tmp");
                 continue;
             }
-            SyncFolder();
+            SaveFile::SyncFolder();
         }
         ::unlink(path.c_str());
         changed = true;
@@ -189,5 +177,5 @@ void SlotJournal::Recover() {
         if (named.count(t)) continue;
         if (::unlink(SaveFile::PathOf(t.c_str()).c_str()) == 0) changed = true;
     }
-    if (changed) SyncFolder();
+    if (changed) SaveFile::SyncFolder();
 }
