@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "bench/MemcpyRatio.h"
 #include "platform/GameFont.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -29,12 +30,6 @@ namespace {
 constexpr size_t kMapBytes = size_t{1920} * 3 * 1920;  // LB x height of the field map
 constexpr size_t kFrameBytes = size_t{840} * 480 * 4;  // the window's frame
 
-// <chrono> does not build with the CP932 execution character set.
-double Now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 constexpr int kTicksPerWorld = 100;  // one field phase, then a fresh world
 
 // The field scene with its own copy of a busy world, painted into a headless window.
@@ -139,32 +134,16 @@ private:
 void RunTicks(benchmark::State& state, bool paint) {
     FieldBench& b = FieldBench::Get();
     b.Prepare(static_cast<int>(state.range(0)));
-    std::vector<uint8_t> from(kFrameBytes, 0x5A);
-    std::vector<uint8_t> to(kFrameBytes);
-    double tickSeconds = 0, copySeconds = 0;
-    for (auto _ : state) {
-        if (b.ticks == kTicksPerWorld) {
-            state.PauseTiming();
-            b.Prepare(static_cast<int>(state.range(0)));
-            state.ResumeTiming();
-        }
-        const double t0 = Now();
-        b.scene.Tick(paint ? b.hwnd : nullptr, 1, b.characters, b.countries, b.cities);
-        const double t1 = Now();
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-        const double t2 = Now();
-        tickSeconds += t1 - t0;
-        copySeconds += t2 - t1;
-        state.SetIterationTime(t1 - t0);
-        ++b.ticks;
-    }
-    const double n = static_cast<double>(state.iterations());
+    bench::CompareWithMemcpy(
+        state, kFrameBytes, "tick",
+        [&] {
+            b.scene.Tick(paint ? b.hwnd : nullptr, 1, b.characters, b.countries, b.cities);
+            ++b.ticks;
+        },
+        [&] {
+            if (b.ticks == kTicksPerWorld) b.Prepare(static_cast<int>(state.range(0)));
+        });
     state.counters["roster"] = static_cast<double>(b.characters.GetCount());
-    state.counters["tick_us"] = 1e6 * tickSeconds / n;
-    state.counters["memcpy_us"] = 1e6 * copySeconds / n;
-    state.counters["ratio"] = copySeconds > 0 ? tickSeconds / copySeconds : 0;
 }
 
 // One field tick and the full repaint it asks for.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/MemcpyRatio.h"
 #include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -23,14 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
 
-// The game folder beside the benchmarks (build/<dir>/game), or ZORVANT_GAME_DIR.
-fs::path GameFolder() {
-    if (const char* env = std::getenv("ZORVANT_GAME_DIR")) return env;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path("game") : exe.parent_path().parent_path() / "game";
-}
-
 // A scratch folder with the media linked in and an empty DATAFILE/, for the
 // autosaves; removed at exit.
 class ScratchFolder {
@@ -38,7 +31,7 @@ public:
     ScratchFolder() {
         std::string tmpl = (fs::temp_directory_path() / "zorvant-bench-XXXXXX").string();
         dir = mkdtemp(tmpl.data());
-        const fs::path game = GameFolder();
+        const fs::path game = bench::GameFolder();
         std::error_code ec;
         for (const char* sub : {"BITMAP", "MUSIC"}) {
             if (fs::exists(game / sub)) fs::create_directory_symlink(game / sub, dir / sub, ec);

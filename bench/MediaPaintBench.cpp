@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MemcpyRatio.h"
 #include "media/BackBufferImage.h"
 #include "media/Bitmap.h"
 #include "media/ColourKey.h"
@@ -21,13 +22,6 @@
 #include "tests/support/HeadlessWindow.h"
 
 namespace {
-
-// <chrono> does not build with the CP932 execution character set.
-double Now() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
 
 Bitmap MakePicture(int w, int h, uint8_t seed) {
     const int row = (w * 3 + 3) & ~3;
@@ -63,8 +57,6 @@ Bitmap MakePicture(int w, int h, uint8_t seed) {
 struct Pictures {
     Bitmap map = MakePicture(1920, 1920, 1);
     Bitmap sprites = MakePicture(48 * 4, 48 * 8, 2);  // 4 frames x 8 rows
-    std::vector<uint8_t> from = std::vector<uint8_t>(size_t{1920} * 3 * 1920, 3);
-    std::vector<uint8_t> to = std::vector<uint8_t>(size_t{1920} * 3 * 1920, 0);
     std::unique_ptr<support::HeadlessWindow> window;
     plat::WindowHandle hwnd = nullptr;
 
@@ -87,24 +79,7 @@ private:
 
 // Runs step and a memcpy of bytes each iteration; reports both and their ratio.
 void Compare(benchmark::State& state, size_t bytes, const std::function<void()>& step) {
-    Pictures& p = Pictures::Get();
-    double stepSeconds = 0, copySeconds = 0;
-    for (auto _ : state) {
-        const double t0 = Now();
-        step();
-        const double t1 = Now();
-        std::memcpy(p.to.data(), p.from.data(), bytes);
-        benchmark::DoNotOptimize(p.to.data());
-        benchmark::ClobberMemory();
-        const double t2 = Now();
-        stepSeconds += t1 - t0;
-        copySeconds += t2 - t1;
-        state.SetIterationTime(t1 - t0);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["step_us"] = 1e6 * stepSeconds / n;
-    state.counters["memcpy_us"] = 1e6 * copySeconds / n;
-    state.counters["ratio"] = copySeconds > 0 ? stepSeconds / copySeconds : 0;
+    bench::CompareWithMemcpy(state, bytes, "step", step);
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/MemcpyRatio.h"
+#include "media/MediaManifest.h"
 #include "media/MusicPlayer.h"
 #include "media/MusicTrack.h"
 #include "platform/Headless.h"
@@ -26,13 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path GameFolder() {
-    if (const char* env = std::getenv("ZORVANT_GAME_DIR")) return env;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path("game") : exe.parent_path().parent_path() / "game";
-}
 
 std::vector<uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -118,7 +113,7 @@ Level Record(const fs::path& raw, const char* file, int repeats) {
     {
         MusicPlayer player;
         player.Init(nullptr);
-        player.Load("tessamorvind_4_field03.mid");
+        player.Load(media_manifest::kTitleMusic);
         player.SetMasterVolume(-1000);
         MusicTrack track;
         track.Init();
@@ -161,7 +156,7 @@ Level Record(const fs::path& raw, const char* file, int repeats) {
 void BM_MusicLevel(benchmark::State& state, const char* file, int repeats) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    plat::UseHeadlessBackend(plat::HeadlessConfig{GameFolder().string(), 1});
+    plat::UseHeadlessBackend(plat::HeadlessConfig{bench::GameFolder().string(), 1});
     const fs::path raw =
         fs::temp_directory_path() / ("zorvant-level-" + std::to_string(getpid()) + ".raw");
     Level level;
@@ -174,12 +169,12 @@ void BM_MusicLevel(benchmark::State& state, const char* file, int repeats) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_MusicLevel, title, "tessamorvind_4_field03.mid", -1)
+BENCHMARK_CAPTURE(BM_MusicLevel, title, media_manifest::kTitleMusic, -1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MusicLevel, command, "tessamorvind_4_field11.mid", -1)
+BENCHMARK_CAPTURE(BM_MusicLevel, command, media_manifest::kSecondMusic, -1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_MusicLevel, ending, "tessamorvind_5_town23.mid", 2)
+BENCHMARK_CAPTURE(BM_MusicLevel, ending, media_manifest::kEndingMusic, 2)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
