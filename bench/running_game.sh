@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ./scripts_common.sh
-ZORVANT_PACKAGES="xdotool imagemagick bc" zorvant_install_missing
+ZORVANT_PACKAGES="xdotool x11-utils imagemagick bc" zorvant_install_missing
 GAME_DIR=$(cd "${1:-build/release/game}" && pwd)
 MONTHS=${2:-12}
 : "${DISPLAY:?set DISPLAY to the X display to run on}"

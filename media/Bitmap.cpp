@@ -118,9 +118,11 @@ Bitmap::DecodeResult Bitmap::Decode(const uint8_t* data, size_t size) {
     return DecodeResult::Ok;
 }
 
+std::string Bitmap::PathOf(std::string_view name) { return "BITMAP/" + std::string(name) + ".dat"; }
+
 bool Bitmap::LoadDat(const char* name) {
     if (name == nullptr) name = "";
-    const std::string path = std::string("BITMAP/") + name + ".dat";
+    const std::string path = PathOf(name);
     std::vector<uint8_t> file;
     if (!plat::ReadWholeFile(path.c_str(), file)) {
         plat::MessageBoxA(nullptr, "ファイルが開けません", name, plat::kMbOk);

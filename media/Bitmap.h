@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/Platform.h"
 
@@ -43,6 +45,8 @@ public:
 
     // Bytes per stored row for a picture of the given width.
     static int64_t RowBytes(int64_t width, int64_t bitsPerPixel);
+    // "BITMAP/<name>.dat", the file of a picture.
+    static std::string PathOf(std::string_view name);
 
 private:
     std::unique_ptr<uint8_t[]> block;

@@ -1,5 +1,5 @@
 // A named picture of an ImageStore; holds its Bitmap (shared with the other
-// stores that name the same file) and moves it on copy.
+// stores that name the same file); it can be moved, not copied.
 #pragma once
 
 #include <memory>

@@ -10,7 +10,7 @@ std::map<std::string, PictureCache::Held, std::less<>>& PictureCache::Pictures()
 }
 
 std::shared_ptr<const Bitmap> PictureCache::Load(std::string_view name) {
-    const std::string path = "BITMAP/" + std::string(name) + ".dat";
+    const std::string path = Bitmap::PathOf(name);
     const std::string version = plat::FileVersion(path.c_str());
     auto& pictures = Pictures();
     auto it = pictures.find(name);

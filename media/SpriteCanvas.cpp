@@ -98,7 +98,7 @@ struct RowJob {
     int g;
 };
 
-// One cell row; Step is +3 (plain) or -3 (mirrored) canvas bytes per pixel.
+// A colour as a pixel's three bytes read as one little-endian word.
 uint32_t Packed(Rgb c) {
     return static_cast<uint32_t>(c.b) | static_cast<uint32_t>(c.g) << 8 |
            static_cast<uint32_t>(c.r) << 16;
@@ -192,6 +192,7 @@ void DrawRowPacked(const RowJob& r) {
     }
 }
 
+// One cell row; Step is +3 (plain) or -3 (mirrored) canvas bytes per pixel.
 template <int Step, bool Blend, bool Recolor>
 void DrawRow(const RowJob& r) {
     if constexpr (!Blend) {
