@@ -13,6 +13,9 @@ int main() {
     if (!ec) std::filesystem::current_path(exe.parent_path(), ec);
     plat::UseSdlBackend();
     if (!StartupCheck::Run()) return 1;
+    // From here on SIGTERM and SIGINT end the game through its window; before, while
+    // a start-up message is shown, they end it at once.
+    plat::EndOnTerminationSignals();
     TheGameApp();  // the application object exists before the entry function runs
     return GameMain();
 }

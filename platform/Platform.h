@@ -61,8 +61,8 @@ constexpr int32_t kDefaultPos = INT32_MIN;  // CW_USEDEFAULT
 struct HeadlessConfig;
 void UseSdlBackend();  // a display that does not open makes CreateMainWindow fail
 void UseHeadlessBackend(const HeadlessConfig&);
-// SIGTERM and SIGINT end the game through the window's destruction, boxes open or
-// not (the SDL backend does this by itself; a headless run asks for it).
+// From this call on, SIGTERM and SIGINT end the game through the window's
+// destruction, boxes open or not (the entry point calls it after its start-up check).
 void EndOnTerminationSignals();
 
 // ---- window and loop: WindowSystem.cpp ----

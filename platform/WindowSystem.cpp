@@ -241,7 +241,6 @@ void WindowSystem::QueueInput(Msg msg, int x, int y) {
 void UseSdlBackend() {
     WindowSystem::Get().Reset(Backend::Sdl, HeadlessConfig{});
     TerminationSignal::Clear();
-    TerminationSignal::Install();
     SdlBackend::Init();
 }
 
