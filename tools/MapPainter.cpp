@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
-#include "tools/CityTable.h"
+#include "app/CitySites.h"
 #include "tools/Rng.h"
 #include "tools/ValueNoise.h"
 
@@ -42,8 +43,8 @@ MapPainter::MapPainter() { BuildGrid(); }
 
 double MapPainter::CityDistance(double x, double y) const {
     double best = 1e18;
-    for (size_t i = 0; i < CityTable::Count(); ++i) {
-        const CitySite& c = CityTable::At(i);
+    for (size_t i = 0; i < std::size(kCitySites); ++i) {
+        const CitySite& c = kCitySites[i];
         double dx = x - TownX(c), dy = y - TownY(c);
         best = std::min(best, dx * dx + dy * dy);
     }
@@ -176,8 +177,8 @@ void MapPainter::PaintFields(const Painter& map) const {
     // tilled fields and meadows around every town
     cairo_t* cr = map.Cr();
     const uint32_t crops[4] = {0xC8B460, 0x9AAE4A, 0xB89A58, 0xD8C878};
-    for (size_t i = 0; i < CityTable::Count(); ++i) {
-        const CitySite& c = CityTable::At(i);
+    for (size_t i = 0; i < std::size(kCitySites); ++i) {
+        const CitySite& c = kCitySites[i];
         Rng rng(500 + i);
         int count = c.capital ? 18 : 12;
         for (int k = 0; k < count; ++k) {
@@ -281,7 +282,7 @@ bool MapPainter::IsClear(double x, double y) const {
 }
 
 void MapPainter::PaintRoads(const Painter& map) {
-    const size_t n = CityTable::Count();
+    const size_t n = std::size(kCitySites);
     std::vector<std::pair<size_t, size_t>> edges;
     // minimum spanning tree, then each town's two nearest neighbours
     std::vector<bool> in(n, false);
@@ -289,8 +290,8 @@ void MapPainter::PaintRoads(const Painter& map) {
     std::vector<size_t> from(n, 0);
     best[0] = 0;
     auto dist = [](size_t a, size_t b) {
-        const CitySite& p = CityTable::At(a);
-        const CitySite& q = CityTable::At(b);
+        const CitySite& p = kCitySites[a];
+        const CitySite& q = kCitySites[b];
         return std::hypot(static_cast<double>(p.mapX - q.mapX),
                           static_cast<double>(p.mapY - q.mapY));
     };
@@ -322,8 +323,8 @@ void MapPainter::PaintRoads(const Painter& map) {
     Rng rng(91);
     std::vector<std::vector<Point>> paths;
     for (auto [a, b] : edges) {
-        const CitySite& p = CityTable::At(a);
-        const CitySite& q = CityTable::At(b);
+        const CitySite& p = kCitySites[a];
+        const CitySite& q = kCitySites[b];
         double x0 = TownX(p), y0 = TownY(p), x1 = TownX(q), y1 = TownY(q);
         double len = std::hypot(x1 - x0, y1 - y0);
         double nx = -(y1 - y0) / len, ny = (x1 - x0) / len;
@@ -503,8 +504,8 @@ void MapPainter::PaintMountains(const Painter& map) const {
 
 void MapPainter::PaintTowns(const Painter& map) const {
     cairo_t* cr = map.Cr();
-    for (size_t i = 0; i < CityTable::Count(); ++i) {
-        const CitySite& c = CityTable::At(i);
+    for (size_t i = 0; i < std::size(kCitySites); ++i) {
+        const CitySite& c = kCitySites[i];
         Rng rng(1000 + i);
         double bx = c.mapX, by = 1872 - c.mapY;  // top-left of the 48x48 box
         cairo_save(cr);
@@ -620,8 +621,8 @@ void MapPainter::PaintMini(const Painter& map, const Painter& mini) const {
     }
     mini.MarkDirty();
     cairo_t* cr = mini.Cr();
-    for (size_t i = 0; i < CityTable::Count(); ++i) {
-        const CitySite& c = CityTable::At(i);
+    for (size_t i = 0; i < std::size(kCitySites); ++i) {
+        const CitySite& c = kCitySites[i];
         double x = c.miniX - 4, y = 470 - c.miniY;  // the owner mark's 6x6 box
         Painter::SetColour(cr, 0x201810);
         cairo_rectangle(cr, x - 1, y - 1, 8, 8);
