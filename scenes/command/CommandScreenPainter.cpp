@@ -25,28 +25,6 @@ using media_manifest::SheetOf;
 // The owner marks on the mini-map: one cell per owner.
 constexpr Sheet kOwnerMarks = SheetOf("情報国色");
 
-// Sheet row of a pager picture (1 x 4) for an ArrowState; -1 draws nothing.
-int32_t ArrowRow(int32_t state) {
-    switch (state) {
-    case ArrowState::Single: return 0;
-    case ArrowState::First: return 1;
-    case ArrowState::Last: return 2;
-    case ArrowState::Both: return 3;
-    default: return -1;
-    }
-}
-
-// Sheet row of a pager picture for a ListArrowState.
-int32_t ListArrowRow(int32_t state) {
-    switch (state) {
-    case ListArrowState::Single: return 0;
-    case ListArrowState::First: return 1;
-    case ListArrowState::Last: return 2;
-    case ListArrowState::Both: return 3;
-    default: return -1;
-    }
-}
-
 struct HelpLines {
     int32_t state, hover;  // the menu, and the screen its hovered row opens
     const char* lines[3];
@@ -131,7 +109,7 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     panel.DrawCell(scene.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
     PaintOwnerMarks(panel, countries, cities);
     panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
-    const int32_t ownRow = ArrowRow(scene.ownCityArrows);
+    const int32_t ownRow = ArrowState::SheetRow(scene.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
     if (ownRow >= 0)
         panel.DrawCell(scene.images.Get(ownPager.name), 0, 48, 0, ownRow, ownPager.cols,
@@ -182,7 +160,7 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     if (StrategyScene::IsPolicyList(s)) {
         if (s <= MenuState::ExtensionList) lit(policyBoard, s - MenuState::TerritoryExpansionList);
         whole("思考政策メニュー", 140, 100);
-        pager(SheetOf("選択上下アイコン"), 568, 100, ListArrowRow(scene.listArrows));
+        pager(SheetOf("選択上下アイコン"), 568, 100, ListArrowState::SheetRow(scene.listArrows));
         return;
     }
     switch (s) {
@@ -193,15 +171,18 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::System: whole(systemBoard.name, 0, 372); break;
     case MenuState::Hire:
         lit(personnelBoard, 0);
-        screen("思考人物メニュー", SheetOf("選択雇用アイコン"), ArrowRow(scene.choiceArrows));
+        screen("思考人物メニュー", SheetOf("選択雇用アイコン"),
+               ArrowState::SheetRow(scene.choiceArrows));
         break;
     case MenuState::Dismiss:
         lit(personnelBoard, 1);
-        screen("思考人物メニュー", SheetOf("選択解雇アイコン"), ArrowRow(scene.choiceArrows));
+        screen("思考人物メニュー", SheetOf("選択解雇アイコン"),
+               ArrowState::SheetRow(scene.choiceArrows));
         break;
     case MenuState::Train:
         lit(personnelBoard, 2);
-        screen("思考人物メニュー", SheetOf("選択訓練アイコン"), ArrowRow(scene.choiceArrows));
+        screen("思考人物メニュー", SheetOf("選択訓練アイコン"),
+               ArrowState::SheetRow(scene.choiceArrows));
         break;
     case MenuState::Transfer:
     case MenuState::Sortie:
@@ -210,21 +191,23 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
             whole("決定アイコン", 508, 100);
         } else if (scene.stepFlag == 1) {
             screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
-                   ListArrowRow(scene.listArrows));
+                   ListArrowState::SheetRow(scene.listArrows));
         }
         break;
     case MenuState::Retreat:
         lit(personnelBoard, 6);
         screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
-               ListArrowRow(scene.listArrows));
+               ListArrowState::SheetRow(scene.listArrows));
         break;
     case MenuState::CharacterInfo:
         lit(infoBoard, 0);
-        screen("思考人物メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
+        screen("思考人物メニュー", SheetOf("選択非表示アイコン"),
+               ArrowState::SheetRow(scene.infoArrows));
         break;
     case MenuState::CountryInfo:
         lit(infoBoard, 1);
-        screen("思考国メニュー", SheetOf("選択非表示アイコン"), ArrowRow(scene.infoArrows));
+        screen("思考国メニュー", SheetOf("選択非表示アイコン"),
+               ArrowState::SheetRow(scene.infoArrows));
         break;
     case MenuState::LoadList:
         lit(systemBoard, 0);

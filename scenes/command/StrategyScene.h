@@ -180,7 +180,6 @@ private:
     static bool InCheckColumn(int32_t x, int32_t y, int32_t rows);
     static int32_t ShownRows(int32_t offset, int32_t count);
     // Pagers.
-    static int32_t PagerStateFor(int32_t index, int32_t count);
     bool StepPager(int32_t x, int32_t y, int32_t& index, int32_t count, int32_t& arrows);
     static int32_t ListStateFor(int32_t count);
     bool StepList(bool previous, int32_t& offset, int32_t count);

@@ -212,7 +212,7 @@ void StrategyScene::OpenChoice(int32_t state, int32_t n) {
     menuState = state;
     choiceIndex = 0;
     choiceCount = n;
-    choiceArrows = PagerStateFor(0, n);
+    choiceArrows = ArrowState::For(0, n);
 }
 
 // Steps the choice pager or takes the decide button; true with both looked up.

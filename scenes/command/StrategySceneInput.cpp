@@ -80,17 +80,10 @@ void StrategyScene::RestartTimer(plat::WindowHandle hwnd) {
         plat::SetTimer(hwnd, plat::kGameTimerId, period);
 }
 
-int32_t StrategyScene::PagerStateFor(int32_t index, int32_t count) {
-    if (count <= 1) return ArrowState::Single;
-    if (index == 0) return ArrowState::First;
-    if (index == count - 1) return ArrowState::Last;
-    return ArrowState::Both;
-}
-
 bool StrategyScene::StepPager(int32_t x, int32_t y, int32_t& index, int32_t count,
                               int32_t& arrows) {
     const bool stepped = StepArrows(x, y, 444, 480, 348, 376, index, arrows);
-    if (stepped) arrows = PagerStateFor(index, count);
+    if (stepped) arrows = ArrowState::For(index, count);
     return stepped;
 }
 

@@ -39,14 +39,14 @@ void StrategyScene::InfoMenuClick(int32_t row, CharacterList& characters, Countr
         infoIndex = 0;
         shownCityId = city->GetId();
         infoCount = n;
-        infoArrows = PagerStateFor(0, n);
+        infoArrows = ArrowState::For(0, n);
     } else if (row == 1) {
         const int32_t n = countries.GetCount();
         if (n <= 0) return;
         menuState = MenuState::CountryInfo;
         infoIndex = 0;
         infoCount = n;
-        infoArrows = PagerStateFor(0, n);
+        infoArrows = ArrowState::For(0, n);
     }
 }
 
@@ -73,7 +73,7 @@ void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& char
     infoIndex = 0;
     shownCityId = city->GetId();
     infoCount = n;
-    infoArrows = PagerStateFor(0, n);
+    infoArrows = ArrowState::For(0, n);
 }
 
 void StrategyScene::LoadListClick(int32_t x, int32_t y, CharacterList& characters,

@@ -109,13 +109,7 @@ bool TitleScene::ReadSlotTurnCount(const char* name) {
 
 void TitleScene::MoveShown(int32_t step) {
     shownIndex += step;
-    if (shownIndex == 0) {
-        arrows = ArrowState::First;
-    } else if (shownIndex == kingCount - 1) {
-        arrows = ArrowState::Last;
-    } else {
-        arrows = ArrowState::Both;
-    }
+    arrows = ArrowState::For(shownIndex, kingCount);
 }
 
 void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList&, CountryList&,
@@ -156,13 +150,8 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             state = TitleState::CountryChoice;
             shownIndex = 0;
             kingCount = characters.CountOfRank(Rank::King);
-            if (kingCount > 1) {
-                arrows = ArrowState::First;
-            } else if (kingCount == 1) {
-                arrows = ArrowState::Single;
-            } else {
-                state = TitleState::Menu;
-            }
+            if (kingCount > 0) arrows = ArrowState::For(0, kingCount);
+            else state = TitleState::Menu;
             plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
                              layout::kWideWindowWidth, layout::kWindowHeight, true);
         }
@@ -234,10 +223,7 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     case TitleState::CountryChoice: {
         mainView.CopyFrom(images.Get("タイトル外枠"));
         mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
-        int32_t row = 3;
-        if (arrows == ArrowState::Single) row = 0;
-        else if (arrows == ArrowState::First) row = 1;
-        else if (arrows == ArrowState::Last) row = 2;
+        const int32_t row = ArrowState::SheetRow(arrows);
         constexpr media_manifest::Sheet pager = media_manifest::SheetOf("決定アイコン２");
         mainView.DrawCell(images.Get(pager.name), 368, 100, 0, row, pager.cols, pager.rows,
                           kColourKey);
