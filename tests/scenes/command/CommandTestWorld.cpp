@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "scenes/command/SlotFiles.h"
 #include "tests/support/HeadlessWindow.h"
 
 namespace cmdtest {
@@ -118,6 +119,18 @@ MapPoint CityPosition(int32_t id) {
 std::vector<uint8_t> ReadData(const std::string& fileName) {
     std::ifstream in("DATAFILE/" + fileName, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string SlotFileOf(int slot, char kind) {
+    char name[16] = {};
+    SlotFiles::SlotFileName(slot, kind, name);
+    return name;
+}
+
+SlotData ReadSlot(int slot) {
+    SlotData out;
+    for (const char* k = kSlotKinds; *k; ++k) out.push_back(ReadData(SlotFileOf(slot, *k)));
+    return out;
 }
 
 bool WriteData(const std::string& fileName, const std::vector<uint8_t>& bytes) {

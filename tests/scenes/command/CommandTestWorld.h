@@ -66,4 +66,11 @@ MapPoint CityPosition(int32_t id);
 std::vector<uint8_t> ReadData(const std::string& fileName);
 bool WriteData(const std::string& fileName, const std::vector<uint8_t>& bytes);
 
+// The kinds of a slot's files in SlotFiles' order, and a slot file's name.
+inline constexpr char kSlotKinds[] = "tkbc";
+std::string SlotFileOf(int slot, char kind);
+// The four files of a slot, in the order of kSlotKinds.
+using SlotData = std::vector<std::vector<uint8_t>>;
+SlotData ReadSlot(int slot);
+
 }  // namespace cmdtest

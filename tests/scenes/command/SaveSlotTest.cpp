@@ -11,15 +11,9 @@ using namespace cmdtest;
 
 namespace {
 
-const char* const kKinds = "tkbc";
-
 void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
     for (int i = 0; i < 4; ++i)
         b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-std::string FileOf(int slot, char kind) {
-    return "datafile" + std::to_string(slot) + kind + ".dat";
 }
 
 struct Slots : ::testing::Test {
@@ -65,11 +59,6 @@ struct Slots : ::testing::Test {
     }
     bool Save(int slot) { return scene->SaveSlot(w.characters, w.countries, w.cities, slot); }
     bool Load(int slot) { return scene->LoadSlot(w.characters, w.countries, w.cities, slot); }
-    std::vector<std::vector<uint8_t>> SlotBytes(int slot) {
-        std::vector<std::vector<uint8_t>> out;
-        for (const char* k = kKinds; *k; ++k) out.push_back(ReadData(FileOf(slot, *k)));
-        return out;
-    }
     // Changes the live game away from what a slot holds.
     void ChangeWorld() {
         w.countries.At(0)->SetFunds(1);
@@ -119,7 +108,7 @@ TEST_F(Slots, StateFileLayout) {
             EXPECT_EQ(t[i], 0) << i;
         }
     }
-    const auto slot = SlotBytes(2);
+    const auto slot = ReadSlot(2);
     EXPECT_EQ(SlotDigest::Get(t.data()), SlotDigest::Of(slot[1], slot[2], slot[3]));
     for (size_t i = 205; i < 208; ++i) EXPECT_EQ(t[i], 0) << i;
     EXPECT_TRUE(SlotFiles::IsSlotComplete(2));
@@ -188,7 +177,7 @@ TEST_F(Slots, EveryStateFieldAtItsOffset) {
 
 TEST_F(Slots, RoundTrip) {
     ASSERT_TRUE(Save(2));
-    const auto saved = SlotBytes(2);
+    const auto saved = ReadSlot(2);
     ChangeWorld();
     ASSERT_TRUE(Load(2));
     EXPECT_TRUE(TakeBoxes().empty());
@@ -211,8 +200,8 @@ TEST_F(Slots, RoundTrip) {
     // Saving the loaded game again gives the same t, k and b files (the c file's
     // records keep a few fields that a load does not restore).
     ASSERT_TRUE(Save(3));
-    const auto again = SlotBytes(3);
-    for (int i = 1; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kKinds[i];
+    const auto again = ReadSlot(3);
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(again[i], saved[i]) << kSlotKinds[i];
     // The t files differ only in the digest, which covers the c file.
     auto withoutDigest = [](std::vector<uint8_t> t) {
         std::fill(t.begin() + 96, t.begin() + 104, 0);
@@ -283,20 +272,20 @@ TEST_F(Slots, DamagedSlotIsRefusedAndNothingChanges) {
         ASSERT_TRUE(Save(2));
         ChangeWorld();
         ASSERT_TRUE(Save(3));  // the live game before the load
-        std::vector<uint8_t> bytes = ReadData(FileOf(2, d.kind));
+        std::vector<uint8_t> bytes = ReadData(SlotFileOf(2, d.kind));
         d.change(bytes);
-        ASSERT_TRUE(WriteData(FileOf(2, d.kind), bytes));
+        ASSERT_TRUE(WriteData(SlotFileOf(2, d.kind), bytes));
         if (d.kind != 't') {
             // Without the digest, as an older save: the range table has to refuse it.
-            std::vector<uint8_t> t = ReadData(FileOf(2, 't'));
+            std::vector<uint8_t> t = ReadData(SlotFileOf(2, 't'));
             std::fill(t.begin() + 96, t.begin() + 104, 0);
-            ASSERT_TRUE(WriteData(FileOf(2, 't'), t));
+            ASSERT_TRUE(WriteData(SlotFileOf(2, 't'), t));
         }
         TakeBoxes();
         EXPECT_FALSE(Load(2));
         EXPECT_EQ(CountErrorBoxes(TakeBoxes()), d.boxes);
         ASSERT_TRUE(Save(4));
-        EXPECT_EQ(SlotBytes(4), SlotBytes(3));
+        EXPECT_EQ(ReadSlot(4), ReadSlot(3));
         EXPECT_EQ(scene->GetSpeed(), 1);
         EXPECT_EQ(scene->GetMonth(), 9);
     }
@@ -313,12 +302,12 @@ TEST_F(Slots, MissingFilesShowOneBoxEach) {
     EXPECT_FALSE(Load(2));
     EXPECT_EQ(CountErrorBoxes(TakeBoxes()), 2);
     ASSERT_TRUE(Save(4));
-    EXPECT_EQ(SlotBytes(4), SlotBytes(3));
+    EXPECT_EQ(ReadSlot(4), ReadSlot(3));
 }
 
 TEST_F(Slots, SaveCutShortKeepsThePreviousSlot) {
     ASSERT_TRUE(Save(2));
-    const auto before = SlotBytes(2);
+    const auto before = ReadSlot(2);
     ChangeWorld();
     std::filesystem::create_directory(
         "DATAFILE/datafile2c.dat.tmp");  // the c file cannot be written
@@ -337,7 +326,7 @@ TEST_F(Slots, SaveCutShortKeepsThePreviousSlot) {
     EXPECT_FALSE(Save(2));
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(temporariesLeftAtBox);
-    EXPECT_EQ(SlotBytes(2), before);
+    EXPECT_EQ(ReadSlot(2), before);
     std::filesystem::remove_all("DATAFILE/datafile2c.dat.tmp");
     OpenWindow();
     ASSERT_TRUE(Load(2));

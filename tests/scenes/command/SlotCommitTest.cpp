@@ -20,30 +20,18 @@ using namespace cmdtest;
 
 namespace {
 
-const char kKinds[] = "tkbc";
-
-std::string FileOf(int slot, char kind) {
-    return "datafile" + std::to_string(slot) + kind + ".dat";
-}
-
-using Slot = std::vector<std::vector<uint8_t>>;
-
-Slot SlotBytes(int slot) {
-    Slot out;
-    for (const char* k = kKinds; *k; ++k) out.push_back(ReadData(FileOf(slot, *k)));
-    return out;
-}
+using Slot = SlotData;
 
 void WriteSlot(int slot, const Slot& files) {
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(WriteData(FileOf(slot, kKinds[i]), files[static_cast<size_t>(i)]));
+        ASSERT_TRUE(WriteData(SlotFileOf(slot, kSlotKinds[i]), files[static_cast<size_t>(i)]));
 }
 
 // Which of the four files differ ("" when the slots are equal).
 std::string Differences(const Slot& a, const Slot& b) {
     std::string out;
     for (int i = 0; i < 4; ++i)
-        if (a[static_cast<size_t>(i)] != b[static_cast<size_t>(i)]) out += kKinds[i];
+        if (a[static_cast<size_t>(i)] != b[static_cast<size_t>(i)]) out += kSlotKinds[i];
     return out;
 }
 
@@ -80,13 +68,13 @@ struct SlotCommit : ::testing::Test {
         scene->SetMonth(3);
         scene->SetTurnCount(7);
         ASSERT_TRUE(Save(2));
-        oldSlot = SlotBytes(2);
+        oldSlot = ReadSlot(2);
         Change();
         ASSERT_TRUE(Save(3));
-        newSlot = SlotBytes(3);
+        newSlot = ReadSlot(3);
         for (int i = 0; i < 4; ++i)
             ASSERT_NE(oldSlot[static_cast<size_t>(i)], newSlot[static_cast<size_t>(i)])
-                << kKinds[i];
+                << kSlotKinds[i];
     }
     void Change() {
         w.countries.At(0)->SetFunds(4321);
@@ -125,7 +113,7 @@ TEST_F(SlotCommit, StoppedAtEachStepRecoversToTheOldOrTheNewSave) {
         SlotJournal::SetStepHook(nullptr);
         SlotJournal::Recover();
         EXPECT_TRUE(NoJournalLeft());
-        EXPECT_EQ(Differences(SlotBytes(2), newSlot), "");
+        EXPECT_EQ(Differences(ReadSlot(2), newSlot), "");
         // Loaded elsewhere, so that the game saved next is the same again.
         auto other = std::make_unique<StrategyScene>();
         World scratch;
@@ -144,7 +132,7 @@ TEST_F(SlotCommit, TheNextSaveFinishesAStoppedCommitFirst) {
     ASSERT_TRUE(Save(2));  // k renamed, the marker and three temporaries left
     Slot seen;
     SlotJournal::SetStepHook([&](SlotJournal::Step s, int) {
-        if (s == SlotJournal::Step::MarkerWritten) seen = SlotBytes(2);
+        if (s == SlotJournal::Step::MarkerWritten) seen = ReadSlot(2);
         return true;
     });
     World oldWorld;
@@ -154,7 +142,7 @@ TEST_F(SlotCommit, TheNextSaveFinishesAStoppedCommitFirst) {
     ASSERT_TRUE(scene->SaveSlot(oldWorld.characters, oldWorld.countries, oldWorld.cities, 2));
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(Differences(seen, newSlot), "");  // whole before the new temporaries came
-    EXPECT_EQ(Differences(SlotBytes(2), oldSlot), "");
+    EXPECT_EQ(Differences(ReadSlot(2), oldSlot), "");
     EXPECT_TRUE(NoJournalLeft());
 }
 
@@ -185,15 +173,15 @@ TEST_F(SlotCommit, TemporariesWithoutACompleteMarkerAreRemoved) {
         SCOPED_TRACE(c.what);
         WriteSlot(2, oldSlot);
         for (int i = 0; i < c.temporaries; ++i) {
-            const int kind = static_cast<int>(std::string(kKinds).find(order[i]));
+            const int kind = static_cast<int>(std::string(kSlotKinds).find(order[i]));
             ASSERT_TRUE(
-                WriteData(FileOf(2, order[i]) + ".tmp", newSlot[static_cast<size_t>(kind)]));
+                WriteData(SlotFileOf(2, order[i]) + ".tmp", newSlot[static_cast<size_t>(kind)]));
         }
         if (c.markerBytes > 0) std::ofstream(marker) << fullMarker.substr(0, c.markerBytes);
         std::ofstream("DATAFILE/datafile4k.dat.tmp") << "left over";
         EXPECT_TRUE(SlotFiles::IsSlotComplete(2));  // recovery runs first
         EXPECT_TRUE(NoJournalLeft());
-        EXPECT_EQ(Differences(SlotBytes(2), oldSlot), "");
+        EXPECT_EQ(Differences(ReadSlot(2), oldSlot), "");
     }
 }
 
@@ -222,7 +210,7 @@ TEST_F(SlotCommit, KilledAtAnyInstantLeavesAWholeSlot) {
         int status = 0;
         waitpid(child, &status, 0);
         SlotJournal::Recover();
-        const Slot now = SlotBytes(2);
+        const Slot now = ReadSlot(2);
         if (now != oldSlot && now != newSlot) ++mixed;
         if (now == newSlot) ++reachedNew;
         EXPECT_TRUE(NoJournalLeft());
@@ -235,7 +223,7 @@ TEST_F(SlotCommit, KilledAtAnyInstantLeavesAWholeSlot) {
 TEST_F(SlotCommit, HandMixedSlotIsRefused) {
     MakeOldAndNew();
     for (int kind = 1; kind < 4; ++kind) {
-        SCOPED_TRACE(kKinds[kind]);
+        SCOPED_TRACE(kSlotKinds[kind]);
         Slot mixed = oldSlot;
         mixed[static_cast<size_t>(kind)] = newSlot[static_cast<size_t>(kind)];
         WriteSlot(2, mixed);

@@ -42,7 +42,8 @@ TEST_F(Rotation, SixComputerCountriesTakeSixtyTicks) {
         if (scene->GetTurnIndex() > before) {
             actedIds.push_back(scene->GetActingCountryId());
             EXPECT_EQ((tick - 1) % 10, 0) << "turn at tick " << tick;
-            EXPECT_EQ(plat::headless::TimerPeriod(plat::kGameTimerId), std::optional<uint32_t>(100));
+            EXPECT_EQ(plat::headless::TimerPeriod(plat::kGameTimerId),
+                      std::optional<uint32_t>(100));
         }
         if (tick == 51) {
             EXPECT_EQ(scene->GetTurnIndex(), 6);
