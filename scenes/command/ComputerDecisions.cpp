@@ -10,8 +10,6 @@
 
 namespace {
 
-int32_t Random(int32_t range, int32_t base) { return StrategyScene::Random(range, base); }
-
 int32_t HireChance(int64_t d, int32_t temper) {
     static const int32_t table[4][3] = {{15, 10, 5}, {40, 35, 30}, {60, 55, 50}, {80, 80, 80}};
     const int band = d < 0 ? 0 : d < 200 ? 1 : d < 400 ? 2 : 3;
@@ -92,7 +90,8 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
             const int32_t temper = country->GetHireTemper();
             if (d >= -300 && temper >= 0 && temper <= 2) {
                 const int32_t chance = HireChance(d, temper);
-                if (Random(100, 0) < chance && Hire(characters, countries, cities, i)) {
+                if (StrategyScene::Random(100, 0) < chance &&
+                    Hire(characters, countries, cities, i)) {
                     own += 1;
                     free += 1;
                 }
@@ -101,12 +100,12 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
 
         // Sortie.
         if (foreignNeighbours > 0 && free > 0) {
-            const int32_t t = Random(foreignNeighbours, 0);
+            const int32_t t = StrategyScene::Random(foreignNeighbours, 0);
             City* target = cities.NthNear(x, y, a, false, t, StrategyScene::kNeighbourRange);
             const int64_t diff = static_cast<int64_t>(p) - (target ? target->GetStrength() : 0);
             const int32_t temper = country->GetAttackTemper();
             if (target && diff >= 0 && temper >= 0 && temper <= 2) {
-                if (Random(100, 0) < SortieChance(diff, temper))
+                if (StrategyScene::Random(100, 0) < SortieChance(diff, temper))
                     Sortie(characters, countries, cities, i, own, t);
             }
         }
@@ -114,7 +113,7 @@ void ComputerDecisions::Run(CharacterList& characters, CountryList& countries, C
         // Transfer.
         if (free > 0 && ownNeighbours > 0) {
             if (foreignNeighbours > 0) {
-                if (Random(30, 0) == 1)
+                if (StrategyScene::Random(30, 0) == 1)
                     Transfer(characters, countries, cities, i, own, ownNeighbours);
             } else {
                 Transfer(characters, countries, cities, i, own, ownNeighbours);
@@ -133,7 +132,7 @@ bool ComputerDecisions::Hire(CharacterList& characters, CountryList& countries, 
     if (!country || !city) return false;
     const int32_t n = characters.CountOfCountry(Character::kNoCountry);
     if (n == 0) return false;
-    const int32_t c = Random(n, 0);
+    const int32_t c = StrategyScene::Random(n, 0);
     Character* candidate = characters.NthOfCountry(Character::kNoCountry, c);
     const int32_t temper = country->GetHireTemper();
     int64_t f;
@@ -167,8 +166,8 @@ void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countri
     if (!target) return;
     const int32_t d = characters.CountHealthyFreeAtPlace(x, y, a);
     if (d < 1) return;
-    const int32_t r = Random(100, 0);
-    int32_t q = r <= 80 ? Random(d, 1) : d;
+    const int32_t r = StrategyScene::Random(100, 0);
+    int32_t q = r <= 80 ? StrategyScene::Random(d, 1) : d;
     // Never ask for more than qualify, so the draws below always end.
     int32_t qualifying = 0;
     for (int32_t k = 0; k < own; ++k) {
@@ -178,7 +177,7 @@ void ComputerDecisions::Sortie(CharacterList& characters, CountryList& /*countri
     if (q > qualifying) q = qualifying;
     const auto [tx, ty] = target->GetMapPosition();
     while (q > 0) {
-        const int32_t k = Random(own, 0);
+        const int32_t k = StrategyScene::Random(own, 0);
         Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
         if (c && c->GetActionCode() == ActionCode::Free && c->stats.IsHealthy()) {
             c->SetDestination(tx, ty);
@@ -212,9 +211,9 @@ void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*count
     int32_t j = 0;
     if (anyFront) {
         for (int32_t k = 0; k < ownNeighbours; ++k)
-            if (isFront(k) && Random(2, 0) == 0) j = k;
-    } else if (Random(2, 0) == 0) {
-        j = Random(ownNeighbours, 0);
+            if (isFront(k) && StrategyScene::Random(2, 0) == 0) j = k;
+    } else if (StrategyScene::Random(2, 0) == 0) {
+        j = StrategyScene::Random(ownNeighbours, 0);
     } else {
         City* weakest = nullptr;
         for (int32_t k = 0; k < ownNeighbours; ++k) {
@@ -226,7 +225,7 @@ void ComputerDecisions::Transfer(CharacterList& characters, CountryList& /*count
         }
     }
 
-    const int32_t k = Random(own, 0);
+    const int32_t k = StrategyScene::Random(own, 0);
     Character* c = characters.NthAtPlaceOfCountry(x, y, a, k);
     if (!c || c->GetActionCode() != ActionCode::Free) return;
     City* dest = cities.NthNear(x, y, a, true, j, StrategyScene::kNeighbourRange);
@@ -256,9 +255,9 @@ void ComputerDecisions::Domestic(CharacterList& characters, Country& country, Ci
                 c->SetIdle();
                 break;
             }
-            ActionCode order = DomesticOrder(temper, Random(100, 1));
-            if (s < 60 && Random(10, 1) > 2) order = ActionCode::Patrol;
-            if (order != ActionCode::Patrol && s < 85 && Random(10, 1) > 5)
+            ActionCode order = DomesticOrder(temper, StrategyScene::Random(100, 1));
+            if (s < 60 && StrategyScene::Random(10, 1) > 2) order = ActionCode::Patrol;
+            if (order != ActionCode::Patrol && s < 85 && StrategyScene::Random(10, 1) > 5)
                 order = ActionCode::Patrol;
             if ((order == ActionCode::Patrol && s >= 100) ||
                 (order == ActionCode::Extension && country.GetMaxPersonnel() >= 25))
