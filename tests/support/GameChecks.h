@@ -22,10 +22,11 @@ inline std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A t file with its digest of the k, b and c files (bytes 96-103) cleared, for
+// A t file with its digest of the k, b and c files cleared, for
 // comparing t files whose c files differ only where a load restores nothing.
 inline std::string WithoutDigest(std::string t) {
-    for (size_t i = SlotDigest::kOffset; i < SlotDigest::kOffset + SlotDigest::kSize && i < t.size(); ++i)
+    for (size_t i = SlotDigest::kOffset;
+         i < SlotDigest::kOffset + SlotDigest::kSize && i < t.size(); ++i)
         t[i] = 0;
     return t;
 }
