@@ -12,6 +12,8 @@
 #include "media/MusicTrack.h"
 #include "media/PagerArrows.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
+#include "scenes/command/CommandLayout.h"
 #include "scenes/command/CommandScreen.h"
 #include "scenes/command/StateRecord.h"
 #include "world/Character.h"
@@ -40,7 +42,7 @@ constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, 
 
 // The screen state is a base so that the handlers and painters name its
 // fields as they are; GetScreen gives it to readers.
-class StrategyScene : private CommandScreen {
+class StrategyScene : public Scene, private CommandScreen {
 public:
     StrategyScene();
     ~StrategyScene();
@@ -49,20 +51,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities);
-    void Reset();
+              CityList& cities) override;
+    void Reset() override;
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities);
+                 CharacterList& characters, CountryList& countries, CityList& cities) override;
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities);
+              CountryList& countries, CityList& cities) override;
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities);
+                      CountryList& countries, CityList& cities) override;
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities);
+                   CityList& cities) override;
     // InvalidateRect of the half-open rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
@@ -172,9 +174,7 @@ private:
     // CommitRecord, then the slot's files; marks the failed files, shows nothing.
     bool WriteSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                    int32_t slot, bool failed[4], SaveFailure& failure);
-    // Hit tests: half-open rectangles of client pixels.
-    static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
-                       int32_t bottom);
+    // Hit tests: the rectangles of CommandLayout.h.
     static int32_t MenuRowAt(int32_t x, int32_t y);                // 0..7, -1 for none
     static int32_t ListRowAt(int32_t x, int32_t y, int32_t rows);  // check box of row i
     static bool InCheckColumn(int32_t x, int32_t y, int32_t rows);
@@ -218,10 +218,11 @@ private:
     int32_t HirePoolPosition() const;  // -1 for none
     void HireClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                    CityList& cities);
-    static bool StepArrows(int32_t x, int32_t y, int32_t previousLeft, int32_t nextLeft,
-                           int32_t top, int32_t bottom, int32_t& index, int32_t arrows);
+    static bool StepArrows(int32_t x, int32_t y, const command_layout::HitRect& previous,
+                           const command_layout::HitRect& next, int32_t& index, int32_t arrows);
     bool ClickBranch(CountryList& countries, bool& playerBranch);
-    bool ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t& offset, int32_t count);
+    bool ClickListArrows(int32_t x, int32_t y, const command_layout::HitRect& previous,
+                         const command_layout::HitRect& next, int32_t& offset, int32_t count);
     void OpenChoice(int32_t state, int32_t n);
     bool DecideChoice(int32_t x, int32_t y, CountryList& countries, CityList& cities,
                       Country*& player, City*& city);

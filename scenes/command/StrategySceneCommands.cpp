@@ -16,7 +16,7 @@ bool IsPolicyLocked(int32_t code) { return code == 14 || code == 17 || code == 1
 
 int32_t Code(const Character& c) { return static_cast<int32_t>(c.GetActionCode()); }
 
-bool OnDecide(int32_t x, int32_t y) { return x >= 516 && x < 636 && y >= 348 && y < 376; }
+bool OnDecide(int32_t x, int32_t y) { return command_layout::kDecide.Contains(x, y); }
 
 void GivePolicy(Character& c, int32_t state) {
     switch (state) {
@@ -63,7 +63,9 @@ void StrategyScene::PolicyMenuClick(int32_t x, int32_t y, int32_t row, Character
 
 void StrategyScene::PolicyListClick(int32_t x, int32_t y, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
-    if (ClickListArrows(x, y, 572, policyListOffset, policyListCount)) return;
+    if (ClickListArrows(x, y, command_layout::kPolicyListPrevious, command_layout::kPolicyListNext,
+                        policyListOffset, policyListCount))
+        return;
     Character* c = PolicyRowCharacter(x, y, characters, countries, cities);
     if (!c || IsPolicyLocked(Code(*c))) return;
     c->SetThinking();
@@ -110,7 +112,7 @@ Character* StrategyScene::CityCharacter(int32_t n, CharacterList& characters,
 
 int32_t StrategyScene::ShownRows(int32_t offset, int32_t count) {
     int32_t rows = count - offset;
-    if (rows > 15) rows = 15;
+    if (rows > command_layout::kListRows) rows = command_layout::kListRows;
     return rows < 0 ? 0 : rows;
 }
 
@@ -324,7 +326,9 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
         if (c && !IsBusy(Code(*c))) c->Check();
         return;
     }
-    if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
+    if (ClickListArrows(x, y, command_layout::kCheckListPrevious, command_layout::kCheckListNext,
+                        checkListOffset, checkListCount))
+        return;
     if (!OnDecide(x, y)) return;
     City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNeighbourRange);
     if (target) {
@@ -399,7 +403,9 @@ void StrategyScene::RetreatClick(int32_t x, int32_t y, CharacterList& characters
             c->Check();
         return;
     }
-    if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
+    if (ClickListArrows(x, y, command_layout::kCheckListPrevious, command_layout::kCheckListNext,
+                        checkListOffset, checkListCount))
+        return;
     if (!OnDecide(x, y)) return;
     std::vector<Character*> sent;
     for (int32_t k = 0; k < count; ++k) {

@@ -7,6 +7,7 @@
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -16,7 +17,7 @@ namespace EndingState {
 constexpr int32_t First = 1, Last = 8, Finished = 13;
 }  // namespace EndingState
 
-class EndingScene {
+class EndingScene : public Scene {
 public:
     static constexpr int32_t kFrameCount = 114;
 
@@ -27,20 +28,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities);
-    void Reset();
+              CityList& cities) override;
+    void Reset() override;
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities);
+                 CharacterList& characters, CountryList& countries, CityList& cities) override;
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities);
+              CountryList& countries, CityList& cities) override;
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities);
+                      CountryList& countries, CityList& cities) override;
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities);
+                   CityList& cities) override;
     // Has the rectangle of the client area repainted at once.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 

@@ -8,6 +8,7 @@
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -22,7 +23,7 @@ namespace FieldRedrawMode {
 constexpr int32_t Panel = 1, MapScrolled = 2, All = 4;
 }  // namespace FieldRedrawMode
 
-class FieldScene {
+class FieldScene : public Scene {
 public:
     static constexpr int32_t kPhaseTicks = 100;
     static constexpr int32_t kNoElimination = -1;
@@ -34,20 +35,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities);
-    void Reset();
+              CityList& cities) override;
+    void Reset() override;
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities);
+                 CharacterList& characters, CountryList& countries, CityList& cities) override;
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities);
+              CountryList& countries, CityList& cities) override;
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities);
+                      CountryList& countries, CityList& cities) override;
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities);
+                   CityList& cities) override;
     // InvalidateRect of the rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 

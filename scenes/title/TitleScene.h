@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -20,7 +22,7 @@ constexpr int32_t Menu = 0, CountryChoice = 1, SlotList = 2, Start = 3;
 // Loads a slot into the game (the command scene's load); true when loaded.
 using SlotLoader = std::function<bool(int32_t slot)>;
 
-class TitleScene {
+class TitleScene : public Scene {
 public:
     TitleScene();
     ~TitleScene();
@@ -29,22 +31,25 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities);
-    void Reset();
+              CityList& cities) override;
+    void Reset() override;
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities);
+                 CharacterList& characters, CountryList& countries, CityList& cities) override;
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities);
+              CountryList& countries, CityList& cities) override;
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities);
+                     CountryList& countries, CityList& cities) override;
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities, const SlotLoader& loadSlot);
+                     CountryList& countries, CityList& cities) override;
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities);
+                      CountryList& countries, CityList& cities) override;
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities);
+                   CityList& cities) override;
     // InvalidateRect of the rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
+
+    // The load of a slot that the slot list's clicks call; none loads nothing.
+    void SetSlotLoader(SlotLoader loader) { loadSlot = std::move(loader); }
 
     // ---- accessors for the application ----
     int32_t GetState() const { return state; }
@@ -81,4 +86,5 @@ private:
     int32_t hoverButton = 0;
     int32_t arrows = 0;
     uint8_t loaded = 0;
+    SlotLoader loadSlot;
 };
