@@ -5,6 +5,7 @@
 #include "media/ColourKey.h"
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
+#include "scenes/command/CommandLayout.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
 #include "world/City.h"
@@ -50,15 +51,14 @@ const char* LabelBOf(const Character& c, CityList& cities, const char*& format) 
     return LabelB(code);
 }
 
-// Window row i of a list: its check mark on the canvas, its text in the window.
-int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
-
-// Cell of the check-mark sheet at window row i.
+// Cell of the check-mark sheet at window row i: the mark holds the row's check box.
 void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
     constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
-    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, marks.cols, marks.rows, kColourKey);
+    const command_layout::PicturePos at = command_layout::PictureAt(command_layout::CheckBox(i));
+    canvas.DrawCell(sheet, at.x, at.y, cell, 0, marks.cols, marks.rows, kColourKey);
 }
-int32_t TextY(int32_t i) { return 30 + 20 * i; }
+// The text line of window row i.
+int32_t TextY(int32_t i) { return command_layout::kListTextTop + command_layout::kListRowStep * i; }
 
 constexpr auto PutText = StrategyScene::PutText;
 

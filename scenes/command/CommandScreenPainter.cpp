@@ -9,6 +9,7 @@
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/WindowLayout.h"
+#include "scenes/command/CommandLayout.h"
 #include "scenes/command/CommandListPainter.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using command_layout::PictureAt;
+using command_layout::PicturePos;
 using media_manifest::Sheet;
 using media_manifest::SheetOf;
 
@@ -111,9 +114,11 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowState::SheetRow(scene.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
+    // The pager stands on the panel canvas, kViewWidth right of the view's.
+    constexpr PicturePos ownAt = PictureAt(command_layout::kOwnCityPrevious);
     if (ownRow >= 0)
-        panel.DrawCell(scene.images.Get(ownPager.name), 0, 48, 0, ownRow, ownPager.cols,
-                       ownPager.rows, kColourKey);
+        panel.DrawCell(scene.images.Get(ownPager.name), ownAt.x - layout::kViewWidth, ownAt.y, 0,
+                       ownRow, ownPager.cols, ownPager.rows, kColourKey);
     panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
     scene.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
                           0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
@@ -134,21 +139,24 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     auto whole = [&](const char* name, int x, int y) {
         canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
     };
-    // Menu row k of a board, drawn alone where it stands on the whole board: k * 36
-    // pixels below the top of the view (sheet rows count from the bottom).
+    auto wholeAt = [&](const char* name, PicturePos at) { whole(name, at.x, at.y); };
+    // Menu row k of a board, drawn alone where it stands on the whole board
+    // (sheet rows count from the bottom).
     auto lit = [&](const Sheet& board, int k) {
-        canvas.DrawCell(scene.images.Get(board.name), 0, 444 - 36 * k, 0, board.rows - 1 - k,
-                        board.cols, board.rows, kColourKey);
+        const PicturePos at = PictureAt(command_layout::MenuRow(k));
+        canvas.DrawCell(scene.images.Get(board.name), at.x, at.y, 0, board.rows - 1 - k, board.cols,
+                        board.rows, kColourKey);
     };
-    auto pager = [&](const Sheet& sheet, int x, int y, int r) {
+    auto pager = [&](const Sheet& sheet, PicturePos at, int r) {
         if (r >= 0)
-            canvas.DrawCell(scene.images.Get(sheet.name), x, y, 0, r, sheet.cols, sheet.rows,
+            canvas.DrawCell(scene.images.Get(sheet.name), at.x, at.y, 0, r, sheet.cols, sheet.rows,
                             kColourKey);
     };
-    // A list or sheet screen and its pager.
+    // A list or sheet screen and its pager (the check lists' arrows stand where
+    // the pager's do).
     auto screen = [&](const char* name, const Sheet& pagerSheet, int r) {
-        whole(name, 140, 100);
-        pager(pagerSheet, 440, 100, r);
+        wholeAt(name, command_layout::kScreenFrame);
+        pager(pagerSheet, PictureAt(command_layout::kPagerPrevious), r);
     };
     constexpr Sheet policyBoard = SheetOf("思考政策メニュー板");
     constexpr Sheet personnelBoard = SheetOf("思考人事メニュー板");
@@ -159,8 +167,9 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     const int32_t s = scene.menuState;
     if (StrategyScene::IsPolicyList(s)) {
         if (s <= MenuState::ExtensionList) lit(policyBoard, s - MenuState::TerritoryExpansionList);
-        whole("思考政策メニュー", 140, 100);
-        pager(SheetOf("選択上下アイコン"), 568, 100, ListArrowState::SheetRow(scene.listArrows));
+        wholeAt("思考政策メニュー", command_layout::kScreenFrame);
+        pager(SheetOf("選択上下アイコン"), PictureAt(command_layout::kPolicyListPrevious),
+              ListArrowState::SheetRow(scene.listArrows));
         return;
     }
     switch (s) {
@@ -188,7 +197,7 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::Sortie:
         lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
         if (scene.stepFlag == 0) {
-            whole("決定アイコン", 508, 100);
+            wholeAt("決定アイコン", command_layout::kDecideIcon);
         } else if (scene.stepFlag == 1) {
             screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
                    ListArrowState::SheetRow(scene.listArrows));
@@ -211,11 +220,11 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
         break;
     case MenuState::LoadList:
         lit(systemBoard, 0);
-        whole("思考読込メニュー", 140, 100);
+        wholeAt("思考読込メニュー", command_layout::kScreenFrame);
         break;
     case MenuState::SaveList:
         lit(systemBoard, 1);
-        whole("思考保存メニュー", 140, 100);
+        wholeAt("思考保存メニュー", command_layout::kScreenFrame);
         break;
     case MenuState::Settings: lit(systemBoard, 2); break;
     // The diplomacy and appointment screens, which no menu row opens.
@@ -228,12 +237,12 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::DiplomacyRow3:
     case MenuState::DiplomacyRow4:
     case MenuState::DiplomacyRow5:
-    case MenuState::DiplomacyRow6: whole("決定アイコン", 508, 100); break;
+    case MenuState::DiplomacyRow6: wholeAt("決定アイコン", command_layout::kDecideIcon); break;
     case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
     case MenuState::AppointGovernor:
     case MenuState::AppointAdviser:
         lit(appointBoard, s - MenuState::AppointGovernor);
-        whole("決定アイコン", 508, 100);
+        wholeAt("決定アイコン", command_layout::kDecideIcon);
         break;
     default: break;
     }
@@ -242,7 +251,8 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
 void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
                                                CountryList& countries, CityList& cities) {
     auto portrait = [&](const Character& c) {
-        canvas.DrawCell(scene.images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
+        constexpr PicturePos at = command_layout::kPortrait;
+        canvas.DrawCell(scene.images.Get(c.GetPortraitName()), at.x, at.y, 0, 0, 1, 1, kColourKey);
     };
     if (StrategyScene::IsPolicyList(scene.menuState)) {
         lists.PaintPolicyMarks(canvas, characters, countries, cities);

@@ -33,15 +33,17 @@ void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
 
 void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) const {
     const Bitmap* sheet = images.Get("思考チェック板");
-    auto radio = [&](int x, int y, bool on) {
+    // Each mark holds its radio button.
+    auto radio = [&](const command_layout::HitRect& button, bool on) {
         constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
-        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
+        const command_layout::PicturePos at = command_layout::PictureAt(button);
+        canvas.DrawCell(sheet, at.x, at.y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
     };
-    radio(170, 412, speed == 1);
-    radio(290, 412, speed == 0);
-    radio(410, 412, speed == 2);
-    radio(170, 332, musicOff == 0);
-    radio(410, 332, musicOff == 1);
+    radio(command_layout::kSlowSpeed, speed == 1);
+    radio(command_layout::kNormalSpeed, speed == 0);
+    radio(command_layout::kFastSpeed, speed == 2);
+    radio(command_layout::kMusicOn, musicOff == 0);
+    radio(command_layout::kMusicOff, musicOff == 1);
 }
 
 void StrategyScene::PaintSettingsTexts(plat::DcHandle hdc) const {
