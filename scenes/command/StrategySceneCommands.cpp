@@ -84,38 +84,6 @@ void StrategyScene::PolicyListRightClick(int32_t x, int32_t y, CharacterList& ch
         menuState = MenuState::Policy;
 }
 
-bool StrategyScene::ShownPlace(CountryList& countries, CityList& cities, int32_t& player,
-                               MapPoint& at) const {
-    Country* p = countries.FindByController(0);
-    City* city = ShownOwnCity(countries, cities);
-    if (!p || !city) return false;
-    player = p->GetId();
-    at = city->GetMapPosition();
-    return true;
-}
-
-int32_t StrategyScene::CityCharacterCount(CharacterList& characters, CountryList& countries,
-                                          CityList& cities) const {
-    int32_t p = 0;
-    MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return 0;
-    return characters.CountAtPlaceOfCountry(at.x, at.y, p);
-}
-
-Character* StrategyScene::CityCharacter(int32_t n, CharacterList& characters,
-                                        CountryList& countries, CityList& cities) const {
-    int32_t p = 0;
-    MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return nullptr;
-    return characters.NthAtPlaceOfCountry(at.x, at.y, p, n);
-}
-
-int32_t StrategyScene::ShownRows(int32_t offset, int32_t count) {
-    int32_t rows = count - offset;
-    if (rows > command_layout::kListRows) rows = command_layout::kListRows;
-    return rows < 0 ? 0 : rows;
-}
-
 Character* StrategyScene::PolicyRowCharacter(int32_t x, int32_t y, CharacterList& characters,
                                              CountryList& countries, CityList& cities) {
     const int32_t count = CityCharacterCount(characters, countries, cities);
@@ -178,14 +146,6 @@ void StrategyScene::OpenHire(CharacterList& characters, Country& player, City& c
 }
 
 int32_t StrategyScene::HireEntryCount() const { return stepFlag == 1 ? 4 : choiceCount; }
-
-int32_t StrategyScene::HirePoolPosition() const {
-    if (stepFlag == 1) {
-        if (choiceIndex < 0 || choiceIndex >= 4) return -1;
-        return hireCandidates[choiceIndex];
-    }
-    return choiceIndex;
-}
 
 void StrategyScene::HireClick(int32_t x, int32_t y, CharacterList& characters,
                               CountryList& countries, CityList& cities) {

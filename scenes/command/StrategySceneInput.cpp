@@ -54,12 +54,6 @@ Country* StrategyScene::PlayerCountry(CountryList& countries) {
     return countries.FindByController(0);
 }
 
-City* StrategyScene::ShownOwnCity(CountryList& countries, CityList& cities) const {
-    Country* player = countries.FindByController(0);
-    if (!player) return nullptr;
-    return cities.NthOfCountry(player->GetId(), ownCityIndex);
-}
-
 uint32_t StrategyScene::TimerPeriod(int32_t speed) {
     switch (speed) {
     case 0: return 100;
