@@ -65,40 +65,31 @@ void GameApp::OnCreate(plat::WindowHandle hwnd) {
                      layout::kWindowHeight, true);
 }
 
-Scene* GameApp::CurrentScene() {
-    switch (mode) {
-    case GameMode::Title: return &titleScene;
-    case GameMode::Command: return &commandScene;
-    case GameMode::Field: return &fieldScene;
-    case GameMode::Ending: return &endingScene;
-    default: return nullptr;
-    }
-}
-
 void GameApp::OnPaint(plat::WindowHandle hwnd) {
     plat::PaintInfo paint{};
     plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
-    if (Scene* scene = CurrentScene())
-        scene->OnPaint(hwnd, hdc, font, characters, countries, cities);
+    VisitScene(
+        [&](Scene auto& scene) { scene.OnPaint(hwnd, hdc, font, characters, countries, cities); });
     plat::EndPaint(hwnd, paint);
 }
 
 void GameApp::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam) {
-    if (Scene* scene = CurrentScene())
-        scene->OnMouseMove(hwnd, lParam, characters, countries, cities);
+    VisitScene(
+        [&](Scene auto& scene) { scene.OnMouseMove(hwnd, lParam, characters, countries, cities); });
 }
 
 void GameApp::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam) {
-    if (Scene* scene = CurrentScene())
-        scene->OnRightClick(hwnd, lParam, characters, countries, cities);
+    VisitScene([&](Scene auto& scene) {
+        scene.OnRightClick(hwnd, lParam, characters, countries, cities);
+    });
 }
 
 void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
-    Scene* scene = CurrentScene();
-    if (scene == nullptr) return;
-    scene->OnLeftClick(hwnd, lParam, characters, countries, cities);
-    if (scene == &titleScene && titleScene.GetState() == TitleState::Start) StartPlay(hwnd);
-    if (scene == &endingScene && endingScene.GetState() == EndingState::Finished)
+    const int32_t clicked = mode;
+    VisitScene(
+        [&](Scene auto& scene) { scene.OnLeftClick(hwnd, lParam, characters, countries, cities); });
+    if (clicked == GameMode::Title && titleScene.GetState() == TitleState::Start) StartPlay(hwnd);
+    if (clicked == GameMode::Ending && endingScene.GetState() == EndingState::Finished)
         ReturnToTitle(hwnd);
 }
 
@@ -126,15 +117,15 @@ void GameApp::ReturnToTitle(plat::WindowHandle hwnd) {
 }
 
 void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
-    Scene* scene = CurrentScene();
-    if (scene == nullptr) return;
-    scene->Tick(hwnd, timerId, characters, countries, cities);
-    if (scene == &commandScene && commandScene.GetMenuState() == MenuState::PhaseDone) {
+    const int32_t ticked = mode;
+    VisitScene(
+        [&](Scene auto& scene) { scene.Tick(hwnd, timerId, characters, countries, cities); });
+    if (ticked == GameMode::Command && commandScene.GetMenuState() == MenuState::PhaseDone) {
         mode = GameMode::Field;
         fieldScene.SetPhaseDone(0);
         Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
     }
-    if (scene == &fieldScene && fieldScene.IsPhaseDone() == 1) {
+    if (ticked == GameMode::Field && fieldScene.IsPhaseDone() == 1) {
         if (commandScene.IsEndingPending() == 1) {
             EndFadeTick(hwnd);
         } else {
@@ -163,7 +154,7 @@ void GameApp::EndFadeTick(plat::WindowHandle hwnd) {
 }
 
 void GameApp::OnDestroy(plat::WindowHandle hwnd) {
-    if (Scene* scene = CurrentScene()) scene->OnDestroy(hwnd, characters, countries, cities);
+    VisitScene([&](Scene auto& scene) { scene.OnDestroy(hwnd, characters, countries, cities); });
     musicPlayer.StopAll();
     commandScene.GetMusicPlayer().StopAll();
     plat::DeleteObject(font);

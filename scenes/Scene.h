@@ -1,6 +1,7 @@
 // What every scene offers the application: set-up at window creation, the
 // reset for a new world, the painter and the handlers of the window's messages.
 // The lists are always the application's characters, countries and cities.
+// Scenes stay plain classes; each header checks itself with static_assert(Scene<...>).
 #pragma once
 
 #include <cstdint>
@@ -11,23 +12,16 @@ class CharacterList;
 class CityList;
 class CountryList;
 
-class Scene {
-public:
-    virtual ~Scene() = default;
-
-    virtual void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                      CityList& cities) = 0;
-    virtual void Reset() = 0;
-    virtual void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                         CharacterList& characters, CountryList& countries, CityList& cities) = 0;
-    virtual void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-                      CountryList& countries, CityList& cities) = 0;
-    virtual void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                             CountryList& countries, CityList& cities) = 0;
-    virtual void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                             CountryList& countries, CityList& cities) = 0;
-    virtual void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                              CountryList& countries, CityList& cities) = 0;
-    virtual void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters,
-                           CountryList& countries, CityList& cities) = 0;
+template <class S>
+concept Scene = requires(S& scene, plat::WindowHandle hwnd, plat::DcHandle hdc,
+                         plat::GdiHandle font, uint32_t value, CharacterList& characters,
+                         CountryList& countries, CityList& cities) {
+    scene.Init(hwnd, characters, countries, cities);
+    scene.Reset();
+    scene.OnPaint(hwnd, hdc, font, characters, countries, cities);
+    scene.Tick(hwnd, value, characters, countries, cities);
+    scene.OnMouseMove(hwnd, value, characters, countries, cities);
+    scene.OnLeftClick(hwnd, value, characters, countries, cities);
+    scene.OnRightClick(hwnd, value, characters, countries, cities);
+    scene.OnDestroy(hwnd, characters, countries, cities);
 };

@@ -42,7 +42,7 @@ constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, 
 
 // The screen state is a base so that the handlers name its fields as they
 // are; the painters read it through a CommandView, the tests through GetScreen.
-class StrategyScene : public Scene, private CommandScreen {
+class StrategyScene : private CommandScreen {
 public:
     StrategyScene();
     ~StrategyScene();
@@ -51,20 +51,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities) override;
-    void Reset() override;
+              CityList& cities);
+    void Reset();
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities) override;
+                 CharacterList& characters, CountryList& countries, CityList& cities);
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities) override;
+              CountryList& countries, CityList& cities);
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities) override;
+                      CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities) override;
+                   CityList& cities);
     // InvalidateRect of the half-open rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
@@ -277,3 +277,5 @@ private:
     uint8_t endingPending = 0;
     int32_t survivorTurns = 0;
 };
+
+static_assert(Scene<StrategyScene>);

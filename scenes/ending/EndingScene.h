@@ -17,7 +17,7 @@ namespace EndingState {
 constexpr int32_t First = 1, Last = 8, Finished = 13;
 }  // namespace EndingState
 
-class EndingScene : public Scene {
+class EndingScene {
 public:
     static constexpr int32_t kFrameCount = 114;
 
@@ -28,20 +28,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities) override;
-    void Reset() override;
+              CityList& cities);
+    void Reset();
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities) override;
+                 CharacterList& characters, CountryList& countries, CityList& cities);
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities) override;
+              CountryList& countries, CityList& cities);
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities) override;
+                      CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities) override;
+                   CityList& cities);
     // Has the rectangle of the client area repainted at once.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
@@ -68,3 +68,5 @@ private:
     int32_t fadeCounter = 0;
     int32_t holdCounter = 0;
 };
+
+static_assert(Scene<EndingScene>);

@@ -23,7 +23,7 @@ namespace FieldRedrawMode {
 constexpr int32_t Panel = 1, MapScrolled = 2, All = 4;
 }  // namespace FieldRedrawMode
 
-class FieldScene : public Scene {
+class FieldScene {
 public:
     static constexpr int32_t kPhaseTicks = 100;
     static constexpr int32_t kNoElimination = -1;
@@ -35,20 +35,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities) override;
-    void Reset() override;
+              CityList& cities);
+    void Reset();
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities) override;
+                 CharacterList& characters, CountryList& countries, CityList& cities);
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities) override;
+              CountryList& countries, CityList& cities);
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities) override;
+                      CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities) override;
+                   CityList& cities);
     // InvalidateRect of the rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
@@ -146,3 +146,5 @@ private:
     // Kept for the duration of one tick only.
     int32_t pendingElimination = kNoElimination;
 };
+
+static_assert(Scene<FieldScene>);

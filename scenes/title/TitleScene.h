@@ -22,7 +22,7 @@ constexpr int32_t Menu = 0, CountryChoice = 1, SlotList = 2, Start = 3;
 // Loads a slot into the game (the command scene's load); true when loaded.
 using SlotLoader = std::function<bool(int32_t slot)>;
 
-class TitleScene : public Scene {
+class TitleScene {
 public:
     TitleScene();
     ~TitleScene();
@@ -31,20 +31,20 @@ public:
 
     // ---- scene interface ----
     void Init(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-              CityList& cities) override;
-    void Reset() override;
+              CityList& cities);
+    void Reset();
     void OnPaint(plat::WindowHandle hwnd, plat::DcHandle hdc, plat::GdiHandle font,
-                 CharacterList& characters, CountryList& countries, CityList& cities) override;
+                 CharacterList& characters, CountryList& countries, CityList& cities);
     void Tick(plat::WindowHandle hwnd, uint32_t timerId, CharacterList& characters,
-              CountryList& countries, CityList& cities) override;
+              CountryList& countries, CityList& cities);
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities) override;
+                     CountryList& countries, CityList& cities);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                      CountryList& countries, CityList& cities) override;
+                      CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
-                   CityList& cities) override;
+                   CityList& cities);
     // InvalidateRect of the rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
 
@@ -88,3 +88,5 @@ private:
     uint8_t loaded = 0;
     SlotLoader loadSlot;
 };
+
+static_assert(Scene<TitleScene>);
