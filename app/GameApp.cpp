@@ -9,7 +9,11 @@
 #include "save/SaveFile.h"
 #include "save/SlotJournal.h"
 
-GameApp::GameApp() = default;
+GameApp::GameApp() {
+    titleScene.SetSlotLoader([this](int32_t slot) {
+        return commandScene.LoadSlot(characters, countries, cities, slot);
+    });
+}
 GameApp::~GameApp() = default;
 
 GameApp& TheGameApp() {
@@ -64,122 +68,71 @@ void GameApp::OnCreate(plat::WindowHandle hwnd) {
 void GameApp::OnPaint(plat::WindowHandle hwnd) {
     plat::PaintInfo paint{};
     plat::DcHandle hdc = plat::BeginPaint(hwnd, paint);
-    switch (mode) {
-    case GameMode::Title: titleScene.OnPaint(hwnd, hdc, font, characters, countries, cities); break;
-    case GameMode::Command:
-        commandScene.OnPaint(hwnd, hdc, font, characters, countries, cities);
-        break;
-    case GameMode::Field: fieldScene.OnPaint(hwnd, hdc, font, characters, countries, cities); break;
-    case GameMode::Ending:
-        endingScene.OnPaint(hwnd, hdc, font, characters, countries, cities);
-        break;
-    default: break;
-    }
+    VisitScene(
+        [&](Scene auto& scene) { scene.OnPaint(hwnd, hdc, font, characters, countries, cities); });
     plat::EndPaint(hwnd, paint);
 }
 
 void GameApp::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam) {
-    switch (mode) {
-    case GameMode::Title:
-        titleScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Command:
-        commandScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Field:
-        fieldScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Ending:
-        endingScene.OnMouseMove(hwnd, lParam, characters, countries, cities);
-        break;
-    default: break;
-    }
+    VisitScene(
+        [&](Scene auto& scene) { scene.OnMouseMove(hwnd, lParam, characters, countries, cities); });
 }
 
 void GameApp::OnRightClick(plat::WindowHandle hwnd, uint32_t lParam) {
-    switch (mode) {
-    case GameMode::Title:
-        titleScene.OnRightClick(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Command:
-        commandScene.OnRightClick(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Field:
-        fieldScene.OnRightClick(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Ending:
-        endingScene.OnRightClick(hwnd, lParam, characters, countries, cities);
-        break;
-    default: break;
-    }
+    VisitScene([&](Scene auto& scene) {
+        scene.OnRightClick(hwnd, lParam, characters, countries, cities);
+    });
 }
 
 void GameApp::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam) {
-    switch (mode) {
-    case GameMode::Title:
-        titleScene.OnLeftClick(hwnd, lParam, characters, countries, cities, [this](int32_t slot) {
-            return commandScene.LoadSlot(characters, countries, cities, slot);
-        });
-        if (titleScene.GetState() == TitleState::Start) {
-            mode = GameMode::Command;
-            titleScene.SetState(TitleState::Menu);
-            if (titleScene.IsSaveLoaded() == 1) commandScene.SetMenuState(MenuState::System);
-            if (commandScene.IsMusicOff() == 0) {
-                musicPlayer.StopTrack(titleTrack);
-                commandScene.GetMusicPlayer().Play(commandScene.GetMusicTrack(), 1);
-            }
-            Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
-        }
-        break;
-    case GameMode::Command:
-        commandScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Field:
-        fieldScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
-        break;
-    case GameMode::Ending:
-        endingScene.OnLeftClick(hwnd, lParam, characters, countries, cities);
-        if (endingScene.GetState() == EndingState::Finished) {
-            mode = GameMode::Title;
-            NewWorld(hwnd);
-            plat::SetTimer(hwnd, plat::kGameTimerId, 100);
-            plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
-                             layout::kNarrowWindowWidth, layout::kWindowHeight, true);
-            if (commandScene.IsMusicOff() == 0) {
-                musicPlayer.StopAll();
-                musicPlayer.Play(titleTrack, 1);
-            }
-        }
-        break;
-    default: break;
+    const int32_t clicked = mode;
+    VisitScene(
+        [&](Scene auto& scene) { scene.OnLeftClick(hwnd, lParam, characters, countries, cities); });
+    if (clicked == GameMode::Title && titleScene.GetState() == TitleState::Start) StartPlay(hwnd);
+    if (clicked == GameMode::Ending && endingScene.GetState() == EndingState::Finished)
+        ReturnToTitle(hwnd);
+}
+
+void GameApp::StartPlay(plat::WindowHandle hwnd) {
+    mode = GameMode::Command;
+    titleScene.SetState(TitleState::Menu);
+    if (titleScene.IsSaveLoaded() == 1) commandScene.SetMenuState(MenuState::System);
+    if (commandScene.IsMusicOff() == 0) {
+        musicPlayer.StopTrack(titleTrack);
+        commandScene.GetMusicPlayer().Play(commandScene.GetMusicTrack(), 1);
+    }
+    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
+}
+
+void GameApp::ReturnToTitle(plat::WindowHandle hwnd) {
+    mode = GameMode::Title;
+    NewWorld(hwnd);
+    plat::SetTimer(hwnd, plat::kGameTimerId, 100);
+    plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop, layout::kNarrowWindowWidth,
+                     layout::kWindowHeight, true);
+    if (commandScene.IsMusicOff() == 0) {
+        musicPlayer.StopAll();
+        musicPlayer.Play(titleTrack, 1);
     }
 }
 
 void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
-    switch (mode) {
-    case GameMode::Title: titleScene.Tick(hwnd, timerId, characters, countries, cities); break;
-    case GameMode::Command:
-        commandScene.Tick(hwnd, timerId, characters, countries, cities);
-        if (commandScene.GetMenuState() == MenuState::PhaseDone) {
-            mode = GameMode::Field;
-            fieldScene.SetPhaseDone(0);
+    const int32_t ticked = mode;
+    VisitScene(
+        [&](Scene auto& scene) { scene.Tick(hwnd, timerId, characters, countries, cities); });
+    if (ticked == GameMode::Command && commandScene.GetMenuState() == MenuState::PhaseDone) {
+        mode = GameMode::Field;
+        fieldScene.SetPhaseDone(0);
+        Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
+    }
+    if (ticked == GameMode::Field && fieldScene.IsPhaseDone() == 1) {
+        if (commandScene.IsEndingPending() == 1) {
+            EndFadeTick(hwnd);
+        } else {
+            mode = GameMode::Command;
+            MonthEnd(commandScene, fieldScene, characters, countries, cities).Run(hwnd);
             Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
-        break;
-    case GameMode::Field:
-        fieldScene.Tick(hwnd, timerId, characters, countries, cities);
-        if (fieldScene.IsPhaseDone() == 1) {
-            if (commandScene.IsEndingPending() == 1) {
-                EndFadeTick(hwnd);
-            } else {
-                mode = GameMode::Command;
-                MonthEnd(commandScene, fieldScene, characters, countries, cities).Run(hwnd);
-                Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
-            }
-        }
-        break;
-    case GameMode::Ending: endingScene.Tick(hwnd, timerId, characters, countries, cities); break;
-    default: break;
     }
 }
 
@@ -201,13 +154,7 @@ void GameApp::EndFadeTick(plat::WindowHandle hwnd) {
 }
 
 void GameApp::OnDestroy(plat::WindowHandle hwnd) {
-    switch (mode) {
-    case GameMode::Title: titleScene.OnDestroy(hwnd, characters, countries, cities); break;
-    case GameMode::Command: commandScene.OnDestroy(hwnd, characters, countries, cities); break;
-    case GameMode::Field: fieldScene.OnDestroy(hwnd, characters, countries, cities); break;
-    case GameMode::Ending: endingScene.OnDestroy(hwnd, characters, countries, cities); break;
-    default: break;
-    }
+    VisitScene([&](Scene auto& scene) { scene.OnDestroy(hwnd, characters, countries, cities); });
     musicPlayer.StopAll();
     commandScene.GetMusicPlayer().StopAll();
     plat::DeleteObject(font);

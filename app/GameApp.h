@@ -1,6 +1,6 @@
 // The application object: owns the four scenes, the world lists and the
 // application's music, receives the window's seven messages and hands each to
-// the scene of the current mode. It alone changes the mode.
+// the scene of the current mode (VisitScene). It alone changes the mode.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "media/MusicPlayer.h"
 #include "media/MusicTrack.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "scenes/command/StrategyScene.h"
 #include "scenes/ending/EndingScene.h"
 #include "scenes/field/FieldScene.h"
@@ -86,6 +87,21 @@ private:
     void GiveStats();
     void BuildCountries();
     void BuildCities();
+    // Calls visit with the scene of the current mode; none in modes 1 to 6.
+    template <class Visit>
+    void VisitScene(Visit&& visit) {
+        switch (mode) {
+        case GameMode::Title: visit(titleScene); break;
+        case GameMode::Command: visit(commandScene); break;
+        case GameMode::Field: visit(fieldScene); break;
+        case GameMode::Ending: visit(endingScene); break;
+        default: break;
+        }
+    }
+    // A title click reached state Start: the command phase begins.
+    void StartPlay(plat::WindowHandle hwnd);
+    // A click after the ending finished: a new world and the title.
+    void ReturnToTitle(plat::WindowHandle hwnd);
     // The field phase is over with a single country left: 15 more field ticks at
     // 300 ms, then the ending.
     void EndFadeTick(plat::WindowHandle hwnd);

@@ -5,6 +5,7 @@
 #include "media/ColourKey.h"
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
+#include "scenes/command/CommandLayout.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
 #include "world/City.h"
@@ -50,15 +51,14 @@ const char* LabelBOf(const Character& c, CityList& cities, const char*& format) 
     return LabelB(code);
 }
 
-// Window row i of a list: its check mark on the canvas, its text in the window.
-int32_t MarkY(int32_t i) { return 480 - (48 + 20 * i); }
-
-// Cell of the check-mark sheet at window row i.
+// Cell of the check-mark sheet at window row i: the mark holds the row's check box.
 void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
     constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
-    canvas.DrawCell(sheet, 160, MarkY(i), cell, 0, marks.cols, marks.rows, kColourKey);
+    const command_layout::PicturePos at = command_layout::PictureAt(command_layout::CheckBox(i));
+    canvas.DrawCell(sheet, at.x, at.y, cell, 0, marks.cols, marks.rows, kColourKey);
 }
-int32_t TextY(int32_t i) { return 30 + 20 * i; }
+// The text line of window row i.
+int32_t TextY(int32_t i) { return command_layout::kListTextTop + command_layout::kListRowStep * i; }
 
 constexpr auto PutText = StrategyScene::PutText;
 
@@ -77,12 +77,12 @@ void CommandListPainter::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& c
                                           CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!scene.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = scene.images.Get("思考チェック板");
-    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!screen.ShownPlace(countries, cities, p, at)) return;
+    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
-            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.policyListOffset + i);
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, screen.policyListOffset + i);
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : (code >= 3 && code <= 10) ? 5 : 6;
@@ -94,13 +94,13 @@ void CommandListPainter::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& cha
                                           CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!scene.ShownPlace(countries, cities, p, at)) return;
-    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!screen.ShownPlace(countries, cities, p, at)) return;
+    const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
-            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.policyListOffset + i);
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, screen.policyListOffset + i);
         if (!c) continue;
         PaintRowValues(hdc, TextY(i), *c);
         const char* label = c->IsChecked() ? "　異動　" : LabelA(Code(*c));
@@ -113,10 +113,10 @@ void CommandListPainter::PaintPolicyTexts(plat::DcHandle hdc, CharacterList& cha
 void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList& countries,
                                                CityList& cities) {
     Country* player = countries.FindByController(0);
-    City* shown = scene.ShownOwnCity(countries, cities);
+    City* shown = screen.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
-    const Bitmap* sheet = scene.images.Get("思考チェック板");
-    const bool transfer = scene.menuState == MenuState::Transfer;
+    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const bool transfer = screen.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
     const int32_t m =
         cities.CountNear(sx, sy, player->GetId(), transfer, StrategyScene::kNeighbourRange);
@@ -125,7 +125,7 @@ void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList
             cities.NthNear(sx, sy, player->GetId(), transfer, i, StrategyScene::kNeighbourRange);
         if (!city) continue;
         int32_t cell = 0;
-        if (i == scene.choiceIndex) cell = 5;
+        if (i == screen.choiceIndex) cell = 5;
         else if (!transfer && player->GetRelation(city->GetOwner()) == 1) cell = 4;
         Mark(canvas, sheet, i, cell);
     }
@@ -134,9 +134,9 @@ void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList
 void CommandListPainter::PaintDestinationTexts(plat::DcHandle hdc, CharacterList& characters,
                                                CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
-    City* shown = scene.ShownOwnCity(countries, cities);
+    City* shown = screen.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
-    const bool transfer = scene.menuState == MenuState::Transfer;
+    const bool transfer = screen.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
     const int32_t m =
         cities.CountNear(sx, sy, player->GetId(), transfer, StrategyScene::kNeighbourRange);
@@ -163,13 +163,13 @@ void CommandListPainter::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& ch
                                          CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!scene.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = scene.images.Get("思考チェック板");
-    const int32_t own = scene.menuState == MenuState::Transfer ? 15 : 16;
-    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!screen.ShownPlace(countries, cities, p, at)) return;
+    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const int32_t own = screen.menuState == MenuState::Transfer ? 15 : 16;
+    const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
-            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.checkListOffset + i);
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, screen.checkListOffset + i);
         if (!c) continue;
         const int32_t code = Code(*c);
         const int32_t cell = code == 2 ? 0 : code == own ? 3 : 6;
@@ -182,15 +182,15 @@ void CommandListPainter::PaintCheckTexts(plat::DcHandle hdc, CharacterList& char
                                          CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!scene.ShownPlace(countries, cities, p, at)) return;
-    const int32_t n = StrategyScene::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
+    if (!screen.ShownPlace(countries, cities, p, at)) return;
+    const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     if (n <= 0) return;
-    const City* chosen = cities.NthNear(at.x, at.y, p, scene.menuState == MenuState::Transfer,
-                                        scene.choiceIndex, StrategyScene::kNeighbourRange);
+    const City* chosen = cities.NthNear(at.x, at.y, p, screen.menuState == MenuState::Transfer,
+                                        screen.choiceIndex, StrategyScene::kNeighbourRange);
     PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
-            characters.NthAtPlaceOfCountry(at.x, at.y, p, scene.checkListOffset + i);
+            characters.NthAtPlaceOfCountry(at.x, at.y, p, screen.checkListOffset + i);
         if (!c) continue;
         const int32_t y = TextY(i);
         PaintRowValues(hdc, y, *c);
@@ -209,14 +209,14 @@ void CommandListPainter::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& 
                                            CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!scene.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = scene.images.Get("思考チェック板");
+    if (!screen.ShownPlace(countries, cities, p, at)) return;
+    const Bitmap* sheet = view.images.Get("思考チェック板");
     const auto [sx, sy] = at;
     const int32_t n =
-        StrategyScene::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
+        CommandScreen::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
-            characters.NthAwayFromHomeNotEngaged(sx, sy, p, scene.checkListOffset + i);
+            characters.NthAwayFromHomeNotEngaged(sx, sy, p, screen.checkListOffset + i);
         if (!c) continue;
         const int32_t cell = c->GetDestination() == c->GetHome() ? 3 : c->IsChecked() ? 5 : 0;
         Mark(canvas, sheet, i, cell);
@@ -227,15 +227,15 @@ void CommandListPainter::PaintRetreatTexts(plat::DcHandle hdc, CharacterList& ch
                                            CountryList& countries, CityList& cities) {
     int32_t p = 0;
     MapPoint at{};
-    if (!scene.ShownPlace(countries, cities, p, at)) return;
+    if (!screen.ShownPlace(countries, cities, p, at)) return;
     const auto [sx, sy] = at;
     const int32_t n =
-        StrategyScene::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
+        CommandScreen::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
     if (n <= 0) return;
     PutText(hdc, 215, 10, "%s", kHeaderRetreat);
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
-            characters.NthAwayFromHomeNotEngaged(sx, sy, p, scene.checkListOffset + i);
+            characters.NthAwayFromHomeNotEngaged(sx, sy, p, screen.checkListOffset + i);
         if (c) PaintRowValues(hdc, TextY(i), *c);
     }
 }
@@ -246,24 +246,24 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
                                            CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
-    const Bitmap* sheet = scene.images.Get("思考チェック板");
-    const int32_t s = scene.menuState;
+    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const int32_t s = screen.menuState;
     if (s >= MenuState::AllianceRequestList && s <= MenuState::DiplomacyRow6) {
-        if (scene.diplomacyStep == 0) {
+        if (screen.diplomacyStep == 0) {
             const int32_t p = player->GetId();
             for (int32_t i = 0; i < countries.GetCount(); ++i) {
                 const Country* c = countries.At(i);
                 int32_t cell = 0;
                 if (c == player) cell = 2;
-                else if (p >= 0 && p < 7 && i < 7 && scene.pendingAlliance[p][i] == 1) cell = 6;
+                else if (p >= 0 && p < 7 && i < 7 && view.pendingAlliance[p][i] == 1) cell = 6;
                 else if (player->GetRelation(i + 1) == 1) cell = 4;
                 Mark(canvas, sheet, i, cell);
-                if (i == scene.diplomacyTarget) Mark(canvas, sheet, i, 5);
+                if (i == screen.diplomacyTarget) Mark(canvas, sheet, i, 5);
             }
-        } else if (scene.diplomacyStep == 1) {
-            const int32_t n = scene.CityCharacterCount(characters, countries, cities);
+        } else if (screen.diplomacyStep == 1) {
+            const int32_t n = screen.CityCharacterCount(characters, countries, cities);
             for (int32_t i = 0; i < n; ++i) {
-                const Character* c = scene.CityCharacter(i, characters, countries, cities);
+                const Character* c = screen.CityCharacter(i, characters, countries, cities);
                 if (!c) continue;
                 Mark(canvas, sheet, i, Code(*c) == 2 ? 0 : 6);
                 if (c->IsChecked()) Mark(canvas, sheet, i, 5);
@@ -272,9 +272,9 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
         return;
     }
     if (s == MenuState::AppointGovernor || s == MenuState::AppointAdviser) {
-        const int32_t n = scene.CityCharacterCount(characters, countries, cities);
+        const int32_t n = screen.CityCharacterCount(characters, countries, cities);
         for (int32_t i = 0; i < n; ++i) {
-            const Character* c = scene.CityCharacter(i, characters, countries, cities);
+            const Character* c = screen.CityCharacter(i, characters, countries, cities);
             if (c) Mark(canvas, sheet, i, c->IsChecked() ? 6 : 0);
         }
     }
@@ -284,18 +284,18 @@ void CommandListPainter::PaintDormantTexts(plat::DcHandle hdc, CharacterList& ch
                                            CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
-    if (scene.menuState == MenuState::AllianceRequestList) {
-        if (scene.diplomacyStep == 0) {
+    if (screen.menuState == MenuState::AllianceRequestList) {
+        if (screen.diplomacyStep == 0) {
             if (countries.GetCount() <= 0) return;
             PutText(hdc, 195, 10, "%s", "ZORVANTNAME     RULER        ADVISER       NUM");
             for (int32_t i = 0; i < countries.GetCount(); ++i)
                 PutText(hdc, 195, 30 + 25 * i, "%s", countries.At(i)->GetName());
-        } else if (scene.diplomacyStep == 1) {
-            const int32_t n = scene.CityCharacterCount(characters, countries, cities);
+        } else if (screen.diplomacyStep == 1) {
+            const int32_t n = screen.CityCharacterCount(characters, countries, cities);
             if (n <= 0) return;
             PutText(hdc, 215, 10, "%s", kHeaderWithOrder);
             for (int32_t i = 0; i < n; ++i) {
-                const Character* c = scene.CityCharacter(i, characters, countries, cities);
+                const Character* c = screen.CityCharacter(i, characters, countries, cities);
                 if (!c) continue;
                 const int32_t y = 30 + 25 * i;
                 PaintRowValues(hdc, y, *c);
@@ -306,15 +306,15 @@ void CommandListPainter::PaintDormantTexts(plat::DcHandle hdc, CharacterList& ch
         }
         return;
     }
-    if (scene.menuState != MenuState::AppointGovernor &&
-        scene.menuState != MenuState::AppointAdviser)
+    if (screen.menuState != MenuState::AppointGovernor &&
+        screen.menuState != MenuState::AppointAdviser)
         return;
-    City* city = scene.ShownOwnCity(countries, cities);
-    const int32_t n = scene.CityCharacterCount(characters, countries, cities);
+    City* city = screen.ShownOwnCity(countries, cities);
+    const int32_t n = screen.CityCharacterCount(characters, countries, cities);
     if (!city || n <= 0) return;
     PutText(hdc, 215, 10, "%s", "NAME       ACT  CHA  INT  INF  MAK   ACTION");
     for (int32_t i = 0; i < n; ++i) {
-        const Character* c = scene.CityCharacter(i, characters, countries, cities);
+        const Character* c = screen.CityCharacter(i, characters, countries, cities);
         if (!c) continue;
         const int32_t y = TextY(i);
         PutText(hdc, 195, y, "%s", c->GetName());

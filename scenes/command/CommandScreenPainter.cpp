@@ -9,6 +9,7 @@
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/WindowLayout.h"
+#include "scenes/command/CommandLayout.h"
 #include "scenes/command/CommandListPainter.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using command_layout::PictureAt;
+using command_layout::PicturePos;
 using media_manifest::Sheet;
 using media_manifest::SheetOf;
 
@@ -86,8 +89,8 @@ const char* KingName(CharacterList& characters, int32_t countryId) {
 
 }  // namespace
 
-CommandScreenPainter::CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList)
-    : scene(scene), lists(scene), slotList(std::move(slotList)) {}
+CommandScreenPainter::CommandScreenPainter(const CommandView& view, SlotListPainter slotList)
+    : view(view), screen(view.screen), lists(view), slotList(std::move(slotList)) {}
 
 void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
                                  CharacterList& characters, CountryList& countries,
@@ -97,58 +100,61 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 
     // Declared first, released last: the panel canvas goes first.
     SpriteCanvas mainCanvas;
-    mainCanvas.CopyFrom(scene.images.Get("思考フェーズ外枠"));
+    mainCanvas.CopyFrom(view.images.Get("思考フェーズ外枠"));
     PaintBoards(mainCanvas);
     PaintScreenPictures(mainCanvas, characters, countries, cities);
-    scene.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
-                          layout::kViewWidth, layout::kViewHeight, mainCanvas.Header(),
-                          mainCanvas.Pixels());
+    view.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                         layout::kViewWidth, layout::kViewHeight, mainCanvas.Header(),
+                         mainCanvas.Pixels());
 
     SpriteCanvas panel;
-    panel.CopyFrom(scene.images.Get("情報メイン外枠"));
-    panel.DrawCell(scene.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
+    panel.CopyFrom(view.images.Get("情報メイン外枠"));
+    panel.DrawCell(view.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
     PaintOwnerMarks(panel, countries, cities);
-    panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
-    const int32_t ownRow = ArrowState::SheetRow(scene.ownCityArrows);
+    panel.DrawCell(view.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
+    const int32_t ownRow = ArrowState::SheetRow(screen.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
+    // The pager stands on the panel canvas, kViewWidth right of the view's.
+    constexpr PicturePos ownAt = PictureAt(command_layout::kOwnCityPrevious);
     if (ownRow >= 0)
-        panel.DrawCell(scene.images.Get(ownPager.name), 0, 48, 0, ownRow, ownPager.cols,
-                       ownPager.rows, kColourKey);
-    panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
-    scene.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
-                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
-                          panel.Pixels());
+        panel.DrawCell(view.images.Get(ownPager.name), ownAt.x - layout::kViewWidth, ownAt.y, 0,
+                       ownRow, ownPager.cols, ownPager.rows, kColourKey);
+    panel.DrawCell(view.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
+    view.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth, 0,
+                         layout::kPanelWidth, layout::kViewHeight, panel.Header(), panel.Pixels());
 
     PaintStateTexts(hdc, characters, countries, cities);
 
     Country* player = countries.FindByController(0);
-    if (countries.CountByController(0) == 1 && player &&
-        scene.GetActingCountryId() == player->GetId())
+    if (countries.CountByController(0) == 1 && player && view.actingCountryId == player->GetId())
         PutText(hdc, 700, 405, "%7d Ｇ", player->GetFunds());
-    PutText(hdc, 650, 210, "現在の月 = %d", scene.GetMonth());
+    PutText(hdc, 650, 210, "現在の月 = %d", view.month);
 
     plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
 }
 
 void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     auto whole = [&](const char* name, int x, int y) {
-        canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
+        canvas.DrawCell(view.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
     };
-    // Menu row k of a board, drawn alone where it stands on the whole board: k * 36
-    // pixels below the top of the view (sheet rows count from the bottom).
+    auto wholeAt = [&](const char* name, PicturePos at) { whole(name, at.x, at.y); };
+    // Menu row k of a board, drawn alone where it stands on the whole board
+    // (sheet rows count from the bottom).
     auto lit = [&](const Sheet& board, int k) {
-        canvas.DrawCell(scene.images.Get(board.name), 0, 444 - 36 * k, 0, board.rows - 1 - k,
-                        board.cols, board.rows, kColourKey);
+        const PicturePos at = PictureAt(command_layout::MenuRow(k));
+        canvas.DrawCell(view.images.Get(board.name), at.x, at.y, 0, board.rows - 1 - k, board.cols,
+                        board.rows, kColourKey);
     };
-    auto pager = [&](const Sheet& sheet, int x, int y, int r) {
+    auto pager = [&](const Sheet& sheet, PicturePos at, int r) {
         if (r >= 0)
-            canvas.DrawCell(scene.images.Get(sheet.name), x, y, 0, r, sheet.cols, sheet.rows,
+            canvas.DrawCell(view.images.Get(sheet.name), at.x, at.y, 0, r, sheet.cols, sheet.rows,
                             kColourKey);
     };
-    // A list or sheet screen and its pager.
-    auto screen = [&](const char* name, const Sheet& pagerSheet, int r) {
-        whole(name, 140, 100);
-        pager(pagerSheet, 440, 100, r);
+    // A list or sheet screen and its pager (the check lists' arrows stand where
+    // the pager's do).
+    auto framed = [&](const char* name, const Sheet& pagerSheet, int r) {
+        wholeAt(name, command_layout::kScreenFrame);
+        pager(pagerSheet, PictureAt(command_layout::kPagerPrevious), r);
     };
     constexpr Sheet policyBoard = SheetOf("思考政策メニュー板");
     constexpr Sheet personnelBoard = SheetOf("思考人事メニュー板");
@@ -156,11 +162,12 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     constexpr Sheet systemBoard = SheetOf("思考システムメニュー板");
     constexpr Sheet diplomacyBoard = SheetOf("思考外交メニュー板");
     constexpr Sheet appointBoard = SheetOf("思考人事任命メニュー板");
-    const int32_t s = scene.menuState;
+    const int32_t s = screen.menuState;
     if (StrategyScene::IsPolicyList(s)) {
         if (s <= MenuState::ExtensionList) lit(policyBoard, s - MenuState::TerritoryExpansionList);
-        whole("思考政策メニュー", 140, 100);
-        pager(SheetOf("選択上下アイコン"), 568, 100, ListArrowState::SheetRow(scene.listArrows));
+        wholeAt("思考政策メニュー", command_layout::kScreenFrame);
+        pager(SheetOf("選択上下アイコン"), PictureAt(command_layout::kPolicyListPrevious),
+              ListArrowState::SheetRow(screen.listArrows));
         return;
     }
     switch (s) {
@@ -171,51 +178,51 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::System: whole(systemBoard.name, 0, 372); break;
     case MenuState::Hire:
         lit(personnelBoard, 0);
-        screen("思考人物メニュー", SheetOf("選択雇用アイコン"),
-               ArrowState::SheetRow(scene.choiceArrows));
+        framed("思考人物メニュー", SheetOf("選択雇用アイコン"),
+               ArrowState::SheetRow(screen.choiceArrows));
         break;
     case MenuState::Dismiss:
         lit(personnelBoard, 1);
-        screen("思考人物メニュー", SheetOf("選択解雇アイコン"),
-               ArrowState::SheetRow(scene.choiceArrows));
+        framed("思考人物メニュー", SheetOf("選択解雇アイコン"),
+               ArrowState::SheetRow(screen.choiceArrows));
         break;
     case MenuState::Train:
         lit(personnelBoard, 2);
-        screen("思考人物メニュー", SheetOf("選択訓練アイコン"),
-               ArrowState::SheetRow(scene.choiceArrows));
+        framed("思考人物メニュー", SheetOf("選択訓練アイコン"),
+               ArrowState::SheetRow(screen.choiceArrows));
         break;
     case MenuState::Transfer:
     case MenuState::Sortie:
         lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
-        if (scene.stepFlag == 0) {
-            whole("決定アイコン", 508, 100);
-        } else if (scene.stepFlag == 1) {
-            screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
-                   ListArrowState::SheetRow(scene.listArrows));
+        if (screen.stepFlag == 0) {
+            wholeAt("決定アイコン", command_layout::kDecideIcon);
+        } else if (screen.stepFlag == 1) {
+            framed("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+                   ListArrowState::SheetRow(screen.listArrows));
         }
         break;
     case MenuState::Retreat:
         lit(personnelBoard, 6);
-        screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
-               ListArrowState::SheetRow(scene.listArrows));
+        framed("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+               ListArrowState::SheetRow(screen.listArrows));
         break;
     case MenuState::CharacterInfo:
         lit(infoBoard, 0);
-        screen("思考人物メニュー", SheetOf("選択非表示アイコン"),
-               ArrowState::SheetRow(scene.infoArrows));
+        framed("思考人物メニュー", SheetOf("選択非表示アイコン"),
+               ArrowState::SheetRow(screen.infoArrows));
         break;
     case MenuState::CountryInfo:
         lit(infoBoard, 1);
-        screen("思考国メニュー", SheetOf("選択非表示アイコン"),
-               ArrowState::SheetRow(scene.infoArrows));
+        framed("思考国メニュー", SheetOf("選択非表示アイコン"),
+               ArrowState::SheetRow(screen.infoArrows));
         break;
     case MenuState::LoadList:
         lit(systemBoard, 0);
-        whole("思考読込メニュー", 140, 100);
+        wholeAt("思考読込メニュー", command_layout::kScreenFrame);
         break;
     case MenuState::SaveList:
         lit(systemBoard, 1);
-        whole("思考保存メニュー", 140, 100);
+        wholeAt("思考保存メニュー", command_layout::kScreenFrame);
         break;
     case MenuState::Settings: lit(systemBoard, 2); break;
     // The diplomacy and appointment screens, which no menu row opens.
@@ -228,12 +235,12 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::DiplomacyRow3:
     case MenuState::DiplomacyRow4:
     case MenuState::DiplomacyRow5:
-    case MenuState::DiplomacyRow6: whole("決定アイコン", 508, 100); break;
+    case MenuState::DiplomacyRow6: wholeAt("決定アイコン", command_layout::kDecideIcon); break;
     case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
     case MenuState::AppointGovernor:
     case MenuState::AppointAdviser:
         lit(appointBoard, s - MenuState::AppointGovernor);
-        whole("決定アイコン", 508, 100);
+        wholeAt("決定アイコン", command_layout::kDecideIcon);
         break;
     default: break;
     }
@@ -242,17 +249,18 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
 void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
                                                CountryList& countries, CityList& cities) {
     auto portrait = [&](const Character& c) {
-        canvas.DrawCell(scene.images.Get(c.GetPortraitName()), 144, 412, 0, 0, 1, 1, kColourKey);
+        constexpr PicturePos at = command_layout::kPortrait;
+        canvas.DrawCell(view.images.Get(c.GetPortraitName()), at.x, at.y, 0, 0, 1, 1, kColourKey);
     };
-    if (StrategyScene::IsPolicyList(scene.menuState)) {
+    if (StrategyScene::IsPolicyList(screen.menuState)) {
         lists.PaintPolicyMarks(canvas, characters, countries, cities);
         return;
     }
-    switch (scene.menuState) {
+    switch (screen.menuState) {
     case MenuState::Transfer:
     case MenuState::Sortie:
-        if (scene.stepFlag == 0) lists.PaintDestinationMarks(canvas, countries, cities);
-        else if (scene.stepFlag == 1) lists.PaintCheckMarks(canvas, characters, countries, cities);
+        if (screen.stepFlag == 0) lists.PaintDestinationMarks(canvas, countries, cities);
+        else if (screen.stepFlag == 1) lists.PaintCheckMarks(canvas, characters, countries, cities);
         break;
     case MenuState::Retreat: lists.PaintRetreatMarks(canvas, characters, countries, cities); break;
     case MenuState::Hire:
@@ -262,12 +270,12 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
         if (const Character* c = SheetSubject(characters, countries, cities)) portrait(*c);
         break;
     case MenuState::CountryInfo:
-        if (Country* country = countries.At(scene.infoIndex)) {
+        if (Country* country = countries.At(screen.infoIndex)) {
             if (Character* king = characters.FindByRankAndCountry(Rank::King, country->GetId()))
                 portrait(*king);
         }
         break;
-    case MenuState::Settings: scene.PaintSettingsMarks(canvas); break;
+    case MenuState::Settings: PaintSettingsMarks(canvas); break;
     case MenuState::AllianceRequestList:
     case MenuState::ReinforcementRequestList:
     case MenuState::BreakAdviceList:
@@ -285,8 +293,8 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
 
 void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
                                            CityList& cities) {
-    const Bitmap* marks = scene.images.Get("情報国色");
-    const Bitmap* halo = scene.images.Get("情報国色透過");
+    const Bitmap* marks = view.images.Get("情報国色");
+    const Bitmap* halo = view.images.Get("情報国色透過");
     auto mark = [&](const City& city, int32_t cell) {
         const auto [mx, my] = city.GetMiniMapPosition();
         panel.DrawCell(marks, mx, my, cell, 0, kOwnerMarks.cols, kOwnerMarks.rows, kColourKey);
@@ -302,19 +310,19 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
                         kColourKey);
     };
 
-    Country* acting = countries.FindById(scene.actingCountryId);
+    Country* acting = countries.FindById(view.actingCountryId);
     if (acting && acting->GetController() == 0) {
         Country* player = countries.FindByController(0);
-        City* shown = scene.ShownOwnCity(countries, cities);
+        City* shown = screen.ShownOwnCity(countries, cities);
         const bool move =
-            scene.menuState == MenuState::Transfer || scene.menuState == MenuState::Sortie;
+            screen.menuState == MenuState::Transfer || screen.menuState == MenuState::Sortie;
         if (move) {
-            if (scene.choiceIndex < 0 || !player || !shown) return;
-            const bool transfer = scene.menuState == MenuState::Transfer;
+            if (screen.choiceIndex < 0 || !player || !shown) return;
+            const bool transfer = screen.menuState == MenuState::Transfer;
             mark(*shown, 4);
             if (transfer) glow(*shown);
             const auto [sx, sy] = shown->GetMapPosition();
-            if (City* target = cities.NthNear(sx, sy, player->GetId(), transfer, scene.choiceIndex,
+            if (City* target = cities.NthNear(sx, sy, player->GetId(), transfer, screen.choiceIndex,
                                               StrategyScene::kNeighbourRange))
                 mark(*target, 3);
             return;
@@ -326,17 +334,17 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
     for (int32_t i = 0; i < cities.GetCount(); ++i) {
         const City& city = *cities.At(i);
         ownerMark(city);
-        if (city.GetOwner() == scene.actingCountryId) glow(city);
+        if (city.GetOwner() == view.actingCountryId) glow(city);
     }
 }
 
 void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& characters,
                                            CountryList& countries, CityList& cities) {
-    if (StrategyScene::IsPolicyList(scene.menuState)) {
+    if (StrategyScene::IsPolicyList(screen.menuState)) {
         lists.PaintPolicyTexts(hdc, characters, countries, cities);
         return;
     }
-    switch (scene.menuState) {
+    switch (screen.menuState) {
     case MenuState::Main: PaintMainTexts(hdc, characters, countries, cities); break;
     case MenuState::Policy:
         PaintHelpLines(hdc);
@@ -353,8 +361,8 @@ void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& ch
     case MenuState::Train: PaintCharacterSheet(hdc, characters, countries, cities); break;
     case MenuState::Transfer:
     case MenuState::Sortie:
-        if (scene.stepFlag == 0) lists.PaintDestinationTexts(hdc, characters, countries, cities);
-        else if (scene.stepFlag == 1) lists.PaintCheckTexts(hdc, characters, countries, cities);
+        if (screen.stepFlag == 0) lists.PaintDestinationTexts(hdc, characters, countries, cities);
+        else if (screen.stepFlag == 1) lists.PaintCheckTexts(hdc, characters, countries, cities);
         break;
     case MenuState::Retreat: lists.PaintRetreatTexts(hdc, characters, countries, cities); break;
     case MenuState::CharacterInfo:
@@ -364,7 +372,7 @@ void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& ch
     case MenuState::CountryInfo: PaintCountrySheet(hdc, characters, countries, cities); break;
     case MenuState::LoadList:
     case MenuState::SaveList: slotList(hdc); break;
-    case MenuState::Settings: scene.PaintSettingsTexts(hdc); break;
+    case MenuState::Settings: PaintSettingsTexts(hdc); break;
     case MenuState::AllianceRequestList:
     case MenuState::AppointGovernor:
     case MenuState::AppointAdviser:
@@ -385,7 +393,7 @@ void CommandScreenPainter::PaintMainTexts(plat::DcHandle hdc, CharacterList& cha
     }
     if (countries.CountByController(0) != 1) return;
     Country* player = countries.FindByController(0);
-    City* city = scene.ShownOwnCity(countries, cities);
+    City* city = screen.ShownOwnCity(countries, cities);
     if (!player || !city) return;
     const auto [cx, cy] = city->GetMapPosition();
     PutText(hdc, 650, 240, "都市名：%s", city->GetName());
@@ -400,7 +408,7 @@ void CommandScreenPainter::PaintMainTexts(plat::DcHandle hdc, CharacterList& cha
 
 void CommandScreenPainter::PaintHelpLines(plat::DcHandle hdc) {
     for (const HelpLines& h : kHelp) {
-        if (h.state != scene.menuState || h.hover != scene.hoverId) continue;
+        if (h.state != screen.menuState || h.hover != screen.hoverId) continue;
         for (int32_t k = 0; k < 3; ++k) {
             if (h.lines[k]) PutText(hdc, 150, 390 + 20 * k, "%s", h.lines[k]);
         }
@@ -410,26 +418,26 @@ void CommandScreenPainter::PaintHelpLines(plat::DcHandle hdc) {
 
 Character* CommandScreenPainter::SheetSubject(CharacterList& characters, CountryList& countries,
                                               CityList& cities) {
-    switch (scene.menuState) {
+    switch (screen.menuState) {
     case MenuState::Hire: {
-        const int32_t pos = scene.HirePoolPosition();
+        const int32_t pos = screen.HirePoolPosition();
         return pos >= 0 ? characters.NthOfCountry(Character::kNoCountry, pos) : nullptr;
     }
     case MenuState::Dismiss:
     case MenuState::Train: {
         int32_t p = 0;
         MapPoint at{};
-        if (!scene.ShownPlace(countries, cities, p, at)) return nullptr;
-        if (scene.menuState == MenuState::Dismiss)
+        if (!screen.ShownPlace(countries, cities, p, at)) return nullptr;
+        if (screen.menuState == MenuState::Dismiss)
             return characters.NthAtPlaceOfCountryNotRank(at.x, at.y, p, Rank::King,
-                                                         scene.choiceIndex);
-        return characters.NthAvailableAtPlace(at.x, at.y, p, scene.choiceIndex);
+                                                         screen.choiceIndex);
+        return characters.NthAvailableAtPlace(at.x, at.y, p, screen.choiceIndex);
     }
     case MenuState::CharacterInfo: {
-        City* city = cities.FindById(scene.shownCityId);
+        City* city = cities.FindById(screen.shownCityId);
         if (!city) return nullptr;
         const auto [cx, cy] = city->GetMapPosition();
-        return characters.NthAtPlaceOfCountry(cx, cy, city->GetOwner(), scene.infoIndex);
+        return characters.NthAtPlaceOfCountry(cx, cy, city->GetOwner(), screen.infoIndex);
     }
     default: return nullptr;
     }
@@ -441,7 +449,7 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
     if (!subject) return;
     shownSheet = subject;
     const StatBlock& s = subject->stats;
-    const bool info = scene.menuState == MenuState::CharacterInfo;
+    const bool info = screen.menuState == MenuState::CharacterInfo;
 
     PutText(hdc, 220, 15, "名前：　%s", s.GetName());
     PutText(hdc, 220, 45, "ＬＶ： %2d  経験値： %3d", s.GetLevel(), s.GetExp());
@@ -466,10 +474,10 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
         PutText(hdc, 150, 320, "会心率：  %3d%%  防御率：  %3d%%", s.GetCriticalRate(),
                 s.GetGuardRate());
     }
-    switch (scene.menuState) {
+    switch (screen.menuState) {
     case MenuState::Hire:
         PutText(hdc, 220, 355, "雇用費用：　%d",
-                characters.GetHiringCost(Character::kNoCountry, scene.HirePoolPosition()));
+                characters.GetHiringCost(Character::kNoCountry, screen.HirePoolPosition()));
         break;
     case MenuState::Dismiss:
     case MenuState::Train: PutText(hdc, 220, 355, "戦闘力：　%d", s.GetCombatPower()); break;
@@ -485,8 +493,8 @@ void CommandScreenPainter::PaintCharacterSheet(plat::DcHandle hdc, CharacterList
 
 void CommandScreenPainter::PaintPointerCity(plat::DcHandle hdc, CharacterList& characters,
                                             CityList& cities) {
-    if (scene.pointerOverCity != 1) return;
-    City* city = cities.FindAtMiniMap(scene.pointerX, scene.pointerY);
+    if (screen.pointerOverCity != 1) return;
+    City* city = cities.FindAtMiniMap(screen.pointerX, screen.pointerY);
     if (!city) return;
     const int32_t owner = city->GetOwner();
     PutText(hdc, 650, 240, "都市名：%s", city->GetName());
@@ -503,7 +511,7 @@ void CommandScreenPainter::PaintPointerCity(plat::DcHandle hdc, CharacterList& c
 
 void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters,
                                              CountryList& countries, CityList& cities) {
-    Country* c = countries.At(scene.infoIndex);
+    Country* c = countries.At(screen.infoIndex);
     if (!c) return;
     const int32_t id = c->GetId();
     PutText(hdc, 220, 15, "国名：　%s", c->GetName());
@@ -520,4 +528,26 @@ void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& 
     const int64_t income = static_cast<int64_t>(cities.GetAgricultureIncome(id)) +
                            cities.GetCommerceIncome(id) + cities.GetIndustryIncome(id);
     PutText(hdc, 150, 300, "平均都市収入：           %5d", static_cast<int32_t>(income / 3));
+}
+
+void CommandScreenPainter::PaintSettingsMarks(SpriteCanvas& canvas) const {
+    const Bitmap* sheet = view.images.Get("思考チェック板");
+    // Each mark holds its radio button.
+    auto radio = [&](const command_layout::HitRect& button, bool on) {
+        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
+        const command_layout::PicturePos at = command_layout::PictureAt(button);
+        canvas.DrawCell(sheet, at.x, at.y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
+    };
+    radio(command_layout::kSlowSpeed, view.speed == 1);
+    radio(command_layout::kNormalSpeed, view.speed == 0);
+    radio(command_layout::kFastSpeed, view.speed == 2);
+    radio(command_layout::kMusicOn, view.musicOff == 0);
+    radio(command_layout::kMusicOff, view.musicOff == 1);
+}
+
+void CommandScreenPainter::PaintSettingsTexts(plat::DcHandle hdc) const {
+    PutText(hdc, 150, 10, "　◎　ゲーム速度　◎");
+    PutText(hdc, 150, 50, "　　　低速　　　　　普通　　　　　高速");
+    PutText(hdc, 150, 90, "　◎　ＢＧＭ　◎");
+    PutText(hdc, 150, 130, "　　\t　ＯＮ　　　　　　　　　　　　ＯＦＦ");
 }

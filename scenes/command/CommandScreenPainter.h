@@ -1,6 +1,6 @@
 // The painter of the command screens: the main view with the menu boards and
-// pagers, the side panel, the state texts and the sheets. Reads the scene and
-// changes nothing.
+// pagers, the side panel, the state texts, the sheets and the settings screen.
+// Reads the scene's view and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +8,20 @@
 
 #include "platform/Platform.h"
 #include "scenes/command/CommandListPainter.h"
+#include "scenes/command/CommandView.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
 
 class Character;
 class SpriteCanvas;
-class StrategyScene;
 
 // Paints the slot lists, which read the slots into the scene's previews.
 using SlotListPainter = std::function<void(plat::DcHandle hdc)>;
 
 class CommandScreenPainter {
 public:
-    CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList);
+    CommandScreenPainter(const CommandView& view, SlotListPainter slotList);
 
     // The whole window in the application font; the stock font is selected back.
     void Paint(plat::DcHandle hdc, plat::GdiHandle font, CharacterList& characters,
@@ -47,7 +47,12 @@ private:
     void PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                            CityList& cities);
 
-    const StrategyScene& scene;
+    // The radio marks and the texts of the settings screen.
+    void PaintSettingsMarks(SpriteCanvas& canvas) const;
+    void PaintSettingsTexts(plat::DcHandle hdc) const;
+
+    const CommandView view;
+    const CommandScreen& screen;
     CommandListPainter lists;
     SlotListPainter slotList;
     const Character* shownSheet = nullptr;

@@ -12,6 +12,8 @@
 #include "media/MusicTrack.h"
 #include "media/PagerArrows.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
+#include "scenes/command/CommandLayout.h"
 #include "scenes/command/CommandScreen.h"
 #include "scenes/command/StateRecord.h"
 #include "world/Character.h"
@@ -38,8 +40,8 @@ constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, 
                   SaveList = 41, Settings = 42;
 }  // namespace MenuState
 
-// The screen state is a base so that the handlers and painters name its
-// fields as they are; GetScreen gives it to readers.
+// The screen state is a base so that the handlers name its fields as they
+// are; the painters read it through a CommandView, the tests through GetScreen.
 class StrategyScene : private CommandScreen {
 public:
     StrategyScene();
@@ -162,43 +164,30 @@ public:
 
     // The state of the command screens, for reading.
     const CommandScreen& GetScreen() const { return *this; }
+    // The menu states of the policy lists, 8 to 15.
+    static bool IsPolicyList(int32_t state);
     const Character& GetSheetCharacter() const { return sheetCharacter; }
 
 private:
-    // The painters read the scene's state as it is.
-    friend class CommandScreenPainter;
-    friend class CommandListPainter;
-
     // CommitRecord, then the slot's files; marks the failed files, shows nothing.
     bool WriteSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                    int32_t slot, bool failed[4], SaveFailure& failure);
-    // Hit tests: half-open rectangles of client pixels.
-    static bool InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
-                       int32_t bottom);
+    // Hit tests: the rectangles of CommandLayout.h.
     static int32_t MenuRowAt(int32_t x, int32_t y);                // 0..7, -1 for none
     static int32_t ListRowAt(int32_t x, int32_t y, int32_t rows);  // check box of row i
     static bool InCheckColumn(int32_t x, int32_t y, int32_t rows);
-    static int32_t ShownRows(int32_t offset, int32_t count);
     // Pagers.
     bool StepPager(int32_t x, int32_t y, int32_t& index, int32_t count, int32_t& arrows);
     static int32_t ListStateFor(int32_t count);
     bool StepList(bool previous, int32_t& offset, int32_t count);
     void StepOwnCityPager(int32_t x, int32_t y);
-    // Lookups of the player's country and the shown own city.
+    // The player's country; the shown own city and its characters are CommandScreen's.
     static Country* PlayerCountry(CountryList& countries);
-    City* ShownOwnCity(CountryList& countries, CityList& cities) const;
-    // The player's id and the shown own city's map position; false without either.
-    bool ShownPlace(CountryList& countries, CityList& cities, int32_t& player, MapPoint& at) const;
-    int32_t CityCharacterCount(CharacterList& characters, CountryList& countries,
-                               CityList& cities) const;
-    Character* CityCharacter(int32_t n, CharacterList& characters, CountryList& countries,
-                             CityList& cities) const;
     // Left and right clicks by branch and state.
     // The states that only the player's turn serves; row is the menu row under (x, y).
     void PlayerLeftClick(int32_t x, int32_t y, int32_t row, CharacterList& characters,
                          CountryList& countries, CityList& cities);
     bool MenusHoldTimer(bool playerBranch) const;
-    static bool IsPolicyList(int32_t state);  // states 8 to 15
     void PlayerRightClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                           CityList& cities);
     void EndPhase(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries);
@@ -215,13 +204,13 @@ private:
                             CountryList& countries, CityList& cities);
     void OpenHire(CharacterList& characters, Country& player, City& city);
     int32_t HireEntryCount() const;
-    int32_t HirePoolPosition() const;  // -1 for none
     void HireClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                    CityList& cities);
-    static bool StepArrows(int32_t x, int32_t y, int32_t previousLeft, int32_t nextLeft,
-                           int32_t top, int32_t bottom, int32_t& index, int32_t arrows);
+    static bool StepArrows(int32_t x, int32_t y, const command_layout::HitRect& previous,
+                           const command_layout::HitRect& next, int32_t& index, int32_t arrows);
     bool ClickBranch(CountryList& countries, bool& playerBranch);
-    bool ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t& offset, int32_t count);
+    bool ClickListArrows(int32_t x, int32_t y, const command_layout::HitRect& previous,
+                         const command_layout::HitRect& next, int32_t& offset, int32_t count);
     void OpenChoice(int32_t state, int32_t n);
     bool DecideChoice(int32_t x, int32_t y, CountryList& countries, CityList& cities,
                       Country*& player, City*& city);
@@ -253,10 +242,8 @@ private:
     void SaveListClick(int32_t x, int32_t y, CharacterList& characters, CountryList& countries,
                        CityList& cities);
     void SettingsClick(int32_t x, int32_t y);
-    // The slot lists and the settings screen; CommandScreenPainter paints the rest.
+    // The slot lists, which read the slots; CommandScreenPainter paints the rest.
     void PaintSlotList(plat::DcHandle hdc);
-    void PaintSettingsMarks(class SpriteCanvas& canvas) const;
-    void PaintSettingsTexts(plat::DcHandle hdc) const;
 
     bool ApplyStateRecord(const StateRecord& record);
 
@@ -290,3 +277,5 @@ private:
     uint8_t endingPending = 0;
     int32_t survivorTurns = 0;
 };
+
+static_assert(Scene<StrategyScene>);

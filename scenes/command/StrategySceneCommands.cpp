@@ -16,7 +16,7 @@ bool IsPolicyLocked(int32_t code) { return code == 14 || code == 17 || code == 1
 
 int32_t Code(const Character& c) { return static_cast<int32_t>(c.GetActionCode()); }
 
-bool OnDecide(int32_t x, int32_t y) { return x >= 516 && x < 636 && y >= 348 && y < 376; }
+bool OnDecide(int32_t x, int32_t y) { return command_layout::kDecide.Contains(x, y); }
 
 void GivePolicy(Character& c, int32_t state) {
     switch (state) {
@@ -63,7 +63,9 @@ void StrategyScene::PolicyMenuClick(int32_t x, int32_t y, int32_t row, Character
 
 void StrategyScene::PolicyListClick(int32_t x, int32_t y, CharacterList& characters,
                                     CountryList& countries, CityList& cities) {
-    if (ClickListArrows(x, y, 572, policyListOffset, policyListCount)) return;
+    if (ClickListArrows(x, y, command_layout::kPolicyListPrevious, command_layout::kPolicyListNext,
+                        policyListOffset, policyListCount))
+        return;
     Character* c = PolicyRowCharacter(x, y, characters, countries, cities);
     if (!c || IsPolicyLocked(Code(*c))) return;
     c->SetThinking();
@@ -80,38 +82,6 @@ void StrategyScene::PolicyListRightClick(int32_t x, int32_t y, CharacterList& ch
     if (!InCheckColumn(
             x, y, ShownRows(policyListOffset, CityCharacterCount(characters, countries, cities))))
         menuState = MenuState::Policy;
-}
-
-bool StrategyScene::ShownPlace(CountryList& countries, CityList& cities, int32_t& player,
-                               MapPoint& at) const {
-    Country* p = countries.FindByController(0);
-    City* city = ShownOwnCity(countries, cities);
-    if (!p || !city) return false;
-    player = p->GetId();
-    at = city->GetMapPosition();
-    return true;
-}
-
-int32_t StrategyScene::CityCharacterCount(CharacterList& characters, CountryList& countries,
-                                          CityList& cities) const {
-    int32_t p = 0;
-    MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return 0;
-    return characters.CountAtPlaceOfCountry(at.x, at.y, p);
-}
-
-Character* StrategyScene::CityCharacter(int32_t n, CharacterList& characters,
-                                        CountryList& countries, CityList& cities) const {
-    int32_t p = 0;
-    MapPoint at{};
-    if (!ShownPlace(countries, cities, p, at)) return nullptr;
-    return characters.NthAtPlaceOfCountry(at.x, at.y, p, n);
-}
-
-int32_t StrategyScene::ShownRows(int32_t offset, int32_t count) {
-    int32_t rows = count - offset;
-    if (rows > 15) rows = 15;
-    return rows < 0 ? 0 : rows;
 }
 
 Character* StrategyScene::PolicyRowCharacter(int32_t x, int32_t y, CharacterList& characters,
@@ -176,14 +146,6 @@ void StrategyScene::OpenHire(CharacterList& characters, Country& player, City& c
 }
 
 int32_t StrategyScene::HireEntryCount() const { return stepFlag == 1 ? 4 : choiceCount; }
-
-int32_t StrategyScene::HirePoolPosition() const {
-    if (stepFlag == 1) {
-        if (choiceIndex < 0 || choiceIndex >= 4) return -1;
-        return hireCandidates[choiceIndex];
-    }
-    return choiceIndex;
-}
 
 void StrategyScene::HireClick(int32_t x, int32_t y, CharacterList& characters,
                               CountryList& countries, CityList& cities) {
@@ -324,7 +286,9 @@ void StrategyScene::MoveScreenClick(int32_t x, int32_t y, CharacterList& charact
         if (c && !IsBusy(Code(*c))) c->Check();
         return;
     }
-    if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
+    if (ClickListArrows(x, y, command_layout::kCheckListPrevious, command_layout::kCheckListNext,
+                        checkListOffset, checkListCount))
+        return;
     if (!OnDecide(x, y)) return;
     City* target = cities.NthNear(cx, cy, p, transfer, choiceIndex, kNeighbourRange);
     if (target) {
@@ -399,7 +363,9 @@ void StrategyScene::RetreatClick(int32_t x, int32_t y, CharacterList& characters
             c->Check();
         return;
     }
-    if (ClickListArrows(x, y, 444, checkListOffset, checkListCount)) return;
+    if (ClickListArrows(x, y, command_layout::kCheckListPrevious, command_layout::kCheckListNext,
+                        checkListOffset, checkListCount))
+        return;
     if (!OnDecide(x, y)) return;
     std::vector<Character*> sent;
     for (int32_t k = 0; k < count; ++k) {

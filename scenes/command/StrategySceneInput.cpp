@@ -43,27 +43,15 @@ const int32_t kSystemHover[8] = {MenuState::LoadList,
 
 }  // namespace
 
-bool StrategyScene::InRect(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right,
-                           int32_t bottom) {
-    return x >= left && x < right && y >= top && y < bottom;
-}
-
 int32_t StrategyScene::MenuRowAt(int32_t x, int32_t y) {
-    if (x < 4 || x >= 136) return -1;
-    for (int32_t k = 0; k < 8; ++k) {
-        if (y >= 4 + 36 * k && y < 32 + 36 * k) return k;
+    for (int32_t k = 0; k < command_layout::kMenuRows; ++k) {
+        if (command_layout::MenuRow(k).Contains(x, y)) return k;
     }
     return -1;
 }
 
 Country* StrategyScene::PlayerCountry(CountryList& countries) {
     return countries.FindByController(0);
-}
-
-City* StrategyScene::ShownOwnCity(CountryList& countries, CityList& cities) const {
-    Country* player = countries.FindByController(0);
-    if (!player) return nullptr;
-    return cities.NthOfCountry(player->GetId(), ownCityIndex);
 }
 
 uint32_t StrategyScene::TimerPeriod(int32_t speed) {
@@ -82,20 +70,22 @@ void StrategyScene::RestartTimer(plat::WindowHandle hwnd) {
 
 bool StrategyScene::StepPager(int32_t x, int32_t y, int32_t& index, int32_t count,
                               int32_t& arrows) {
-    const bool stepped = StepArrows(x, y, 444, 480, 348, 376, index, arrows);
+    const bool stepped =
+        StepArrows(x, y, command_layout::kPagerPrevious, command_layout::kPagerNext, index, arrows);
     if (stepped) arrows = ArrowState::For(index, count);
     return stepped;
 }
 
 // Steps index by the arrow under the pointer, unless the arrows rule that step out.
-bool StrategyScene::StepArrows(int32_t x, int32_t y, int32_t previousLeft, int32_t nextLeft,
-                               int32_t top, int32_t bottom, int32_t& index, int32_t arrows) {
-    if (InRect(x, y, previousLeft, top, previousLeft + 28, bottom)) {
+bool StrategyScene::StepArrows(int32_t x, int32_t y, const command_layout::HitRect& previous,
+                               const command_layout::HitRect& next, int32_t& index,
+                               int32_t arrows) {
+    if (previous.Contains(x, y)) {
         if (arrows == ArrowState::First || arrows == ArrowState::Single) return false;
         index -= 1;
         return true;
     }
-    if (InRect(x, y, nextLeft, top, nextLeft + 28, bottom)) {
+    if (next.Contains(x, y)) {
         if (arrows == ArrowState::Last || arrows == ArrowState::Single) return false;
         index += 1;
         return true;
@@ -104,7 +94,7 @@ bool StrategyScene::StepArrows(int32_t x, int32_t y, int32_t previousLeft, int32
 }
 
 int32_t StrategyScene::ListStateFor(int32_t count) {
-    return count <= 15 ? ListArrowState::Single : ListArrowState::First;
+    return count <= command_layout::kListRows ? ListArrowState::Single : ListArrowState::First;
 }
 
 bool StrategyScene::StepList(bool previous, int32_t& offset, int32_t count) {
@@ -117,20 +107,21 @@ bool StrategyScene::StepList(bool previous, int32_t& offset, int32_t count) {
             return false;
         offset += 1;
     }
-    if (count > 15 && offset == 0) listArrows = ListArrowState::First;
-    else if (offset + 15 == count) listArrows = ListArrowState::Last;
+    if (count > command_layout::kListRows && offset == 0) listArrows = ListArrowState::First;
+    else if (offset + command_layout::kListRows == count) listArrows = ListArrowState::Last;
     else listArrows = ListArrowState::Both;
     return true;
 }
 
-// The previous arrow at left, the next one 36 pixels on; true for a click on either.
-bool StrategyScene::ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t& offset,
+// True for a click on either arrow.
+bool StrategyScene::ClickListArrows(int32_t x, int32_t y, const command_layout::HitRect& previous,
+                                    const command_layout::HitRect& next, int32_t& offset,
                                     int32_t count) {
-    if (InRect(x, y, left, 348, left + 28, 376)) {
+    if (previous.Contains(x, y)) {
         StepList(true, offset, count);
         return true;
     }
-    if (InRect(x, y, left + 36, 348, left + 64, 376)) {
+    if (next.Contains(x, y)) {
         StepList(false, offset, count);
         return true;
     }
@@ -138,15 +129,19 @@ bool StrategyScene::ClickListArrows(int32_t x, int32_t y, int32_t left, int32_t&
 }
 
 int32_t StrategyScene::ListRowAt(int32_t x, int32_t y, int32_t rows) {
-    if (x < 164 || x >= 176) return -1;
     for (int32_t i = 0; i < rows; ++i) {
-        if (y >= 32 + 20 * i && y < 44 + 20 * i) return i;
+        if (command_layout::CheckBox(i).Contains(x, y)) return i;
     }
     return -1;
 }
 
+// From the first check box's top to the last box's bottom.
 bool StrategyScene::InCheckColumn(int32_t x, int32_t y, int32_t rows) {
-    return rows > 0 && x >= 164 && x < 176 && y >= 32 && y < 44 + 20 * (rows - 1);
+    if (rows <= 0) return false;
+    const command_layout::HitRect first = command_layout::CheckBox(0);
+    return command_layout::HitRect{first.left, first.right, first.top,
+                                   command_layout::CheckBox(rows - 1).bottom}
+        .Contains(x, y);
 }
 
 void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
@@ -181,7 +176,8 @@ void StrategyScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam,
     if (id < 0) return;
     if (id != hoverId) {
         hoverId = id;
-        Redraw(hwnd, 140, 380, 640, 480);
+        constexpr command_layout::HitRect help = command_layout::kHelpArea;
+        Redraw(hwnd, help.left, help.top, help.right, help.bottom);
     }
 }
 
@@ -260,7 +256,9 @@ void StrategyScene::PlayerLeftClick(int32_t x, int32_t y, int32_t row, Character
 }
 
 void StrategyScene::StepOwnCityPager(int32_t x, int32_t y) {
-    if (!StepArrows(x, y, 644, 808, 392, 428, ownCityIndex, ownCityArrows)) return;
+    if (!StepArrows(x, y, command_layout::kOwnCityPrevious, command_layout::kOwnCityNext,
+                    ownCityIndex, ownCityArrows))
+        return;
     if (ownCityIndex == 0) ownCityArrows = ArrowState::First;
     else if (ownCityIndex == ownCityCount - 1) ownCityArrows = ArrowState::Last;
     else ownCityArrows = ArrowState::Both;

@@ -12,10 +12,8 @@ namespace {
 
 // Slot row of slot 1 to 4 under the point, 0 for none.
 int32_t SlotAt(int32_t x, int32_t y) {
-    if (x < 516 || x >= 636) return 0;
-    static const int32_t kTop[4] = {63, 158, 253, 348};
     for (int32_t i = 0; i < 4; ++i) {
-        if (y >= kTop[i] && y < kTop[i] + 28) return i + 1;
+        if (command_layout::kSlotRows[i].Contains(x, y)) return i + 1;
     }
     return 0;
 }
@@ -60,7 +58,8 @@ void StrategyScene::SystemMenuClick(int32_t row) {
 
 void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& characters,
                                        CityList& cities) {
-    if (InRect(x, y, 444, 348, 472, 376) || InRect(x, y, 480, 348, 508, 376)) {
+    if (command_layout::kPagerPrevious.Contains(x, y) ||
+        command_layout::kPagerNext.Contains(x, y)) {
         StepPager(x, y, infoIndex, infoCount, infoArrows);
         return;
     }
@@ -92,14 +91,14 @@ void StrategyScene::SaveListClick(int32_t x, int32_t y, CharacterList& character
 }
 
 void StrategyScene::SettingsClick(int32_t x, int32_t y) {
-    if (InRect(x, y, 174, 52, 186, 64)) speed = 1;
-    else if (InRect(x, y, 294, 52, 306, 64)) speed = 0;
-    else if (InRect(x, y, 414, 52, 426, 64)) speed = 2;
+    if (command_layout::kSlowSpeed.Contains(x, y)) speed = 1;
+    else if (command_layout::kNormalSpeed.Contains(x, y)) speed = 0;
+    else if (command_layout::kFastSpeed.Contains(x, y)) speed = 2;
 
-    if (InRect(x, y, 174, 132, 186, 144)) {
+    if (command_layout::kMusicOn.Contains(x, y)) {
         musicOff = 0;
         musicPlayer.Play(musicTrack, 1);
-    } else if (InRect(x, y, 414, 132, 426, 144)) {
+    } else if (command_layout::kMusicOff.Contains(x, y)) {
         musicOff = 1;
         musicPlayer.StopTrack(musicTrack);
     }

@@ -1,10 +1,6 @@
-// The load and save slot lists with each slot's summary, and the settings
-// screen with the game speed and the music switch.
+// The load and save slot lists with each slot's summary.
 #include "scenes/command/StrategyScene.h"
 
-#include "media/ColourKey.h"
-#include "media/MediaManifest.h"
-#include "media/SpriteCanvas.h"
 #include "world/Character.h"
 #include "world/Country.h"
 
@@ -29,24 +25,4 @@ void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
         PutText(hdc, 500, b, "ターン数：%4d", previewRecord.GetTurnCount());
     }
     PutText(hdc, 150, 390, "※　ファイル１はオートセーブ用です");
-}
-
-void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) const {
-    const Bitmap* sheet = images.Get("思考チェック板");
-    auto radio = [&](int x, int y, bool on) {
-        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
-        canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
-    };
-    radio(170, 412, speed == 1);
-    radio(290, 412, speed == 0);
-    radio(410, 412, speed == 2);
-    radio(170, 332, musicOff == 0);
-    radio(410, 332, musicOff == 1);
-}
-
-void StrategyScene::PaintSettingsTexts(plat::DcHandle hdc) const {
-    PutText(hdc, 150, 10, "　◎　ゲーム速度　◎");
-    PutText(hdc, 150, 50, "　　　低速　　　　　普通　　　　　高速");
-    PutText(hdc, 150, 90, "　◎　ＢＧＭ　◎");
-    PutText(hdc, 150, 130, "　　\t　ＯＮ　　　　　　　　　　　　ＯＦＦ");
 }

@@ -7,6 +7,7 @@
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -67,3 +68,5 @@ private:
     int32_t fadeCounter = 0;
     int32_t holdCounter = 0;
 };
+
+static_assert(Scene<EndingScene>);

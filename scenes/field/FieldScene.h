@@ -8,6 +8,7 @@
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -145,3 +146,5 @@ private:
     // Kept for the duration of one tick only.
     int32_t pendingElimination = kNoElimination;
 };
+
+static_assert(Scene<FieldScene>);

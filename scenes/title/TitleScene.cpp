@@ -129,8 +129,7 @@ void TitleScene::OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, Character
 }
 
 void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                             CountryList& countries, CityList& /*cities*/,
-                             const SlotLoader& loadSlot) {
+                             CountryList& countries, CityList& /*cities*/) {
     const plat::MousePosition at = plat::MousePositionOf(lParam);
     clickX = at.x;
     clickY = at.y;
@@ -179,7 +178,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     case TitleState::SlotList:
         for (int32_t slot = 1; slot <= 4; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
-            if (SlotFiles::IsSlotComplete(slot) && loadSlot(slot)) {
+            if (SlotFiles::IsSlotComplete(slot) && loadSlot && loadSlot(slot)) {
                 loaded = 1;
                 plat::KillTimer(hwnd, plat::kGameTimerId);
                 state = TitleState::Start;

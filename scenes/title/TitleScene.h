@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -38,13 +40,16 @@ public:
     void OnMouseMove(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                      CountryList& countries, CityList& cities);
     void OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
-                     CountryList& countries, CityList& cities, const SlotLoader& loadSlot);
+                     CountryList& countries, CityList& cities);
     void OnRightClick(plat::WindowHandle hwnd, uint32_t lParam, CharacterList& characters,
                       CountryList& countries, CityList& cities);
     void OnDestroy(plat::WindowHandle hwnd, CharacterList& characters, CountryList& countries,
                    CityList& cities);
     // InvalidateRect of the rectangle without erasing, then UpdateWindow.
     void Redraw(plat::WindowHandle hwnd, int left, int top, int right, int bottom);
+
+    // The load of a slot that the slot list's clicks call; none loads nothing.
+    void SetSlotLoader(SlotLoader loader) { loadSlot = std::move(loader); }
 
     // ---- accessors for the application ----
     int32_t GetState() const { return state; }
@@ -81,4 +86,7 @@ private:
     int32_t hoverButton = 0;
     int32_t arrows = 0;
     uint8_t loaded = 0;
+    SlotLoader loadSlot;
 };
+
+static_assert(Scene<TitleScene>);
