@@ -37,14 +37,16 @@ int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, 
     } else if (xSrc < 0 || ySrc < 0 || xSrc + wSrc > w || ySrc + hSrc > h) {
         return 0;
     }
-    // A clean header: uncompressed 24 bits, whatever the file said.
+    // A clean header: uncompressed 24 bits (32 for the frame's format), whatever the
+    // file said.
+    const bool xrgb = header->bitCount == 32;
     plat::DibHeader clean{};
     clean.size = 40;
     clean.width = w;
     clean.height = h;
     clean.planes = 1;
-    clean.bitCount = 24;
-    clean.sizeImage = static_cast<uint32_t>(((w * 3 + 3) & ~3) * h);
+    clean.bitCount = xrgb ? 32 : 24;
+    clean.sizeImage = static_cast<uint32_t>((xrgb ? w * 4 : (w * 3 + 3) & ~3) * h);
     return plat::StretchDIBits(hdc, xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc, pixels, &clean);
 }
 
@@ -60,13 +62,17 @@ bool BackBufferImage::AdjustBrightness(const plat::DibHeader* header, void* pixe
     const int64_t w = header->width;
     const int64_t h = header->height;
     if (w <= 0 || h <= 0) return true;
+    AdjustBytes(pixels, static_cast<size_t>(w * 3 * h), offset);  // rows w x 3 bytes apart
+    return true;
+}
+
+void BackBufferImage::AdjustBytes(void* pixels, size_t bytes, int offset) {
     auto* p = static_cast<uint8_t*>(pixels);
-    const size_t bytes = static_cast<size_t>(w * 3 * h);  // rows w x 3 bytes apart
     if (offset >= 255 || offset <= -255) {
         std::memset(p, offset > 0 ? 255 : 0, bytes);
-        return true;
+        return;
     }
-    if (offset == 0) return true;
+    if (offset == 0) return;
     const uint8_t a = static_cast<uint8_t>(offset > 0 ? offset : -offset);
     const Bytes16 av = Bytes16{} + a;
     size_t k = 0;
@@ -86,5 +92,4 @@ bool BackBufferImage::AdjustBrightness(const plat::DibHeader* header, void* pixe
         const int v = p[k] + offset;
         p[k] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     }
-    return true;
 }

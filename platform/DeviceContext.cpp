@@ -163,13 +163,14 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
                       int wSrc, int hSrc, const void* bits, const DibHeader* header) {
     Dc* dc = Active(hdc);
     if (dc == nullptr || bits == nullptr || header == nullptr) return 0;
-    if (header->bitCount != 24 || header->width <= 0 || header->height == 0) return 0;
+    const bool xrgb = header->bitCount == 32;
+    if ((header->bitCount != 24 && !xrgb) || header->width <= 0 || header->height == 0) return 0;
     if (wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return 0;
     WindowSystem& ws = WindowSystem::Get();
     const int64_t dibW = header->width;
     const bool topDown = header->height < 0;
     const int64_t dibH = topDown ? -static_cast<int64_t>(header->height) : header->height;
-    const int64_t stride = (dibW * 3 + 3) & ~int64_t{3};
+    const int64_t stride = xrgb ? dibW * 4 : (dibW * 3 + 3) & ~int64_t{3};
     const uint8_t* src = static_cast<const uint8_t*>(bits);
     Rect clip = ClipOf(*dc);
     int x0 = std::max(xDst, clip.left), x1 = std::min(xDst + wDst, clip.right);
@@ -191,6 +192,17 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         const uint8_t* row = src + memRow * stride;
         uint32_t* out = &ws.frame[static_cast<size_t>(dy) * kFrameWidth];
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
+        if (oneToOne && xrgb) {
+            const auto* p = reinterpret_cast<const uint32_t*>(row) + xSrc - xDst;
+            if (dc->clipIsRect) {
+                for (int dx = x0Copy; dx < x1Copy; ++dx) out[dx] = p[dx] & 0xFFFFFF;
+                continue;
+            }
+            for (int dx = x0Copy; dx < x1Copy; ++dx) {
+                if (mask[dx]) out[dx] = p[dx] & 0xFFFFFF;
+            }
+            continue;
+        }
         if (oneToOne) {
             const uint8_t* p = row + (static_cast<int64_t>(xSrc) + x0Copy - xDst) * 3;
             if (dc->clipIsRect) {  // every pixel inside the clip rectangle is painted
@@ -207,6 +219,10 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         for (int dx = x0; dx < x1; ++dx) {
             int64_t sx = static_cast<int64_t>(xSrc) + static_cast<int64_t>(dx - xDst) * wSrc / wDst;
             if (sx < 0 || sx >= dibW || !mask[dx]) continue;
+            if (xrgb) {
+                out[dx] = reinterpret_cast<const uint32_t*>(row)[sx] & 0xFFFFFF;
+                continue;
+            }
             const uint8_t* p = row + sx * 3;
             out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
         }

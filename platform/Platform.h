@@ -89,8 +89,11 @@ bool KillTimer(WindowHandle, uint32_t id);                    // no tick after r
 bool InvalidateRect(WindowHandle, const Rect* rect /* null: whole client */, bool erase);
 bool UpdateWindow(WindowHandle);  // paints now (nested) if the update region is non-empty
 DcHandle BeginPaint(WindowHandle, PaintInfo& out);
+// Whether any part of the rectangle lies inside the paint's clip bounds.
+bool RectVisible(DcHandle, const Rect& rect);
 void EndPaint(WindowHandle, const PaintInfo&);
-// 1:1 copy of a 24-bit bottom-up DIB; ySrc counts from the bottom row.
+// 1:1 copy of a 24-bit or a 32-bit (XRGB, the frame's own format) bottom-up DIB;
+// ySrc counts from the bottom row.
 int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst, int xSrc, int ySrc,
                       int wSrc, int hSrc, const void* bits, const DibHeader* header);
 

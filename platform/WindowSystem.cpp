@@ -450,6 +450,13 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     return &dc;
 }
 
+bool RectVisible(DcHandle hdc, const Rect& r) {
+    WindowSystem& ws = WindowSystem::Get();
+    if (hdc != &ws.dc || !ws.dc.active) return false;
+    const Rect& b = ws.dc.bounds;
+    return r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom;
+}
+
 void EndPaint(WindowHandle h, const PaintInfo& info) {
     WindowSystem& ws = WindowSystem::Get();
     if (info.hdc != &ws.dc || !ws.dc.active) return;
