@@ -78,6 +78,19 @@ __attribute__((target("avx2"))) void BgrToXrgbWide(const uint8_t* __restrict in,
 
 #endif
 
+// n pixels of a 32-bit row to the frame, the fourth byte cleared.
+void CopyXrgb(const uint32_t* __restrict in, uint32_t* __restrict out, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i colour = _mm_set1_epi32(0xFFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(v, colour));
+    }
+#endif
+    for (; i < n; ++i) out[i] = in[i] & 0xFFFFFF;
+}
+
 void BgrToXrgb(const uint8_t* in, uint32_t* out, int n) {
 #ifdef ZORVANT_X86
     static const bool wide = __builtin_cpu_supports("avx2");
@@ -195,7 +208,7 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         if (oneToOne && xrgb) {
             const auto* p = reinterpret_cast<const uint32_t*>(row) + xSrc - xDst;
             if (dc->clipIsRect) {
-                for (int dx = x0Copy; dx < x1Copy; ++dx) out[dx] = p[dx] & 0xFFFFFF;
+                if (x1Copy > x0Copy) CopyXrgb(p + x0Copy, out + x0Copy, x1Copy - x0Copy);
                 continue;
             }
             for (int dx = x0Copy; dx < x1Copy; ++dx) {
