@@ -62,17 +62,13 @@ bool BackBufferImage::AdjustBrightness(const plat::DibHeader* header, void* pixe
     const int64_t w = header->width;
     const int64_t h = header->height;
     if (w <= 0 || h <= 0) return true;
-    AdjustBytes(pixels, static_cast<size_t>(w * 3 * h), offset);  // rows w x 3 bytes apart
-    return true;
-}
-
-void BackBufferImage::AdjustBytes(void* pixels, size_t bytes, int offset) {
     auto* p = static_cast<uint8_t*>(pixels);
+    const size_t bytes = static_cast<size_t>(w * 3 * h);  // rows w x 3 bytes apart
     if (offset >= 255 || offset <= -255) {
         std::memset(p, offset > 0 ? 255 : 0, bytes);
-        return;
+        return true;
     }
-    if (offset == 0) return;
+    if (offset == 0) return true;
     const uint8_t a = static_cast<uint8_t>(offset > 0 ? offset : -offset);
     const Bytes16 av = Bytes16{} + a;
     size_t k = 0;
@@ -92,4 +88,5 @@ void BackBufferImage::AdjustBytes(void* pixels, size_t bytes, int offset) {
         const int v = p[k] + offset;
         p[k] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     }
+    return true;
 }

@@ -2,7 +2,6 @@
 // Both operations work only on their arguments.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "media/Bitmap.h"
@@ -21,6 +20,4 @@ public:
                         const void* pixels);
     // Every byte plus offset, clamped to 0..255; rows width x 3 bytes apart.
     static bool AdjustBrightness(const plat::DibHeader* header, void* pixels, int offset);
-    // The same over a block of bytes.
-    static void AdjustBytes(void* bytes, size_t count, int offset);
 };

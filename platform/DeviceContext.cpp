@@ -156,7 +156,9 @@ bool TextOutA(DcHandle hdc, int x, int y, const char* text, int32_t byteCount) {
     WindowSystem& ws = WindowSystem::Get();
     const GdiObj* f = dc->font != nullptr ? dc->font : &gSystemFont;
     FontSpec spec{f->face, f->em, f->bold, f->italic};
-    PixelTarget target{ws.frame.data(), kFrameWidth, ClipOf(*dc), dc->clip.data()};
+    // A rectangular clip has no mask bytes: the clip rectangle says it all.
+    PixelTarget target{ws.frame.data(), kFrameWidth, ClipOf(*dc),
+                       dc->clipIsRect ? nullptr : dc->clip.data()};
     if (dc->bkMode == BkMode::Opaque) {
         int w = TextRenderer::Width(spec, text, byteCount);
         for (int py = std::max(y, target.clip.top); py < std::min(y + spec.em, target.clip.bottom);
@@ -164,7 +166,7 @@ bool TextOutA(DcHandle hdc, int x, int y, const char* text, int32_t byteCount) {
             for (int px = std::max(x, target.clip.left); px < std::min(x + w, target.clip.right);
                  ++px) {
                 size_t at = static_cast<size_t>(py) * kFrameWidth + px;
-                if (dc->clip[at]) ws.frame[at] = kWhite;
+                if (dc->clipIsRect || dc->clip[at]) ws.frame[at] = kWhite;
             }
         }
     }
@@ -231,7 +233,7 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         }
         for (int dx = x0; dx < x1; ++dx) {
             int64_t sx = static_cast<int64_t>(xSrc) + static_cast<int64_t>(dx - xDst) * wSrc / wDst;
-            if (sx < 0 || sx >= dibW || !mask[dx]) continue;
+            if (sx < 0 || sx >= dibW || (!dc->clipIsRect && !mask[dx])) continue;
             if (xrgb) {
                 out[dx] = reinterpret_cast<const uint32_t*>(row)[sx] & 0xFFFFFF;
                 continue;

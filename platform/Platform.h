@@ -91,6 +91,10 @@ bool UpdateWindow(WindowHandle);  // paints now (nested) if the update region is
 DcHandle BeginPaint(WindowHandle, PaintInfo& out);
 // Whether any part of the rectangle lies inside the paint's clip bounds.
 bool RectVisible(DcHandle, const Rect& rect);
+// The frame's own XRGB pixels of the area, for a painter that fills all of it
+// itself: only while the paint's clip is one rectangle holding the area inside the
+// client. *topLeft is the area's first pixel; rows are *stride pixels apart.
+bool FramePixels(DcHandle, const Rect& area, uint32_t** topLeft, int32_t* stride);
 void EndPaint(WindowHandle, const PaintInfo&);
 // 1:1 copy of a 24-bit or a 32-bit (XRGB, the frame's own format) bottom-up DIB;
 // ySrc counts from the bottom row.

@@ -238,15 +238,30 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
 bool FieldScene::PaintMapInFrameFormat(plat::DcHandle hdc, CharacterList& characters,
                                        const Bitmap* background, const MapPart& part) {
     const FramePicture* map = FrameFormOf(background);
-    if (map == nullptr || part.w <= 0 ||
-        !viewCanvas.CopyPartFrom(*map, part.x, part.y, part.w, part.h)) {
-        return false;
-    }
+    if (map == nullptr || part.w <= 0) return false;
     auto pictureOf = [this](const Bitmap* b, int cols, int rows) -> const FramePicture* {
         const FramePicture* p = FrameFormOf(b);
         return p != nullptr && p->CellsExact(cols, rows) ? p : nullptr;
     };
-    if (!DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, part.x, part.y)) {
+    // Cells of whole pixels write nothing across the view's edge, so where the view
+    // lies inside the map and the paint covers it, they are drawn in the window's frame.
+    uint32_t* frame = nullptr;
+    int32_t stride = 0;
+    const bool viewInside = viewWidth == layout::kViewWidth && viewHeight == layout::kViewHeight &&
+                            viewX >= 0 && viewY >= 0 && viewX + viewWidth <= map->Width() &&
+                            viewY + viewHeight <= map->Height();
+    if (viewInside &&
+        plat::FramePixels(hdc, plat::Rect{0, 0, layout::kViewWidth, layout::kViewHeight}, &frame,
+                          &stride) &&
+        viewCanvas.CopyPartInto(frame, stride, *map, viewX, viewY, viewWidth, viewHeight)) {
+        if (!DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, viewX, viewY)) {
+            return false;  // the 24-bit path paints the whole view again
+        }
+        if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
+        return true;
+    }
+    if (!viewCanvas.CopyPartFrom(*map, part.x, part.y, part.w, part.h) ||
+        !DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, part.x, part.y)) {
         return false;
     }
     if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
