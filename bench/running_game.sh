@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The running game beside a minimal SDL2 program that presents an 840x480 window
-# ten times a second, both on one X display (Xvfb is fine):
+# ten times a second, and beside the floor of the game's work (bench/PresentSynthFloor.c:
+# the same window presented the same way, and FluidSynth with the game's settings
+# playing the game's field piece through SDL audio), all on one X display (Xvfb is fine):
 #  - the game keeps one window from start-up on (fails if it is replaced),
 #  - a spectator game (観戦 from the title) runs for MONTHS months,
 #  - CPU of one core in the field phase, the command phase and the reference,
-#    peak resident memory and the most threads are printed.
+#    peak resident memory and the most threads are printed,
+#  - the game's CPU over the whole watch beside the floor's over the same time, as a ratio.
 # Usage: DISPLAY=:N bench/running_game.sh [game folder] [months]
 # The screen must hold both windows side by side, e.g. Xvfb :N -screen 0 1920x1080x24.
 # The game folder defaults to build/release/game. The reference uses SDL's own
@@ -23,9 +26,11 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 work=$(mktemp -d)
 game_pid=""
 ref_pid=""
+floor_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$ref_pid" ] && kill "$ref_pid" 2>/dev/null || true
+  [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -53,6 +58,8 @@ int main(void) {
 EOF
 # shellcheck disable=SC2046
 cc -O2 -o "$work/reference" "$work/reference.c" $(pkg-config --cflags --libs sdl2)
+# shellcheck disable=SC2046
+cc -O2 -o "$work/floor" bench/PresentSynthFloor.c $(pkg-config --cflags --libs sdl2 fluidsynth)
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, clock ticks
 status() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
@@ -93,6 +100,10 @@ else
   env -u SDL_FRAMEBUFFER_ACCELERATION "$work/reference" >/dev/null 2>&1 &
 fi
 ref_pid=$!
+# The floor loads its soundfont on one thread, as the game does.
+OMP_NUM_THREADS=1 "$work/floor" "$GAME_DIR/MUSIC/tessamorvind_4_field11.mid" 1000 520 \
+  >/dev/null 2>&1 &
+floor_pid=$!
 
 # The command screen's menu column is dark brown at these two pixels; the field
 # map is not.
@@ -105,7 +116,10 @@ phase() {
 
 field_ticks=0 field_secs=0 command_ticks=0 command_secs=0
 months=0 last=command threads=0
+sleep 1
 ref_start=$(ticks "$ref_pid")
+floor_start=$(ticks "$floor_pid")
+game_start=$(ticks "$game_pid")
 start=$(date +%s.%N)
 while [ "$months" -lt "$MONTHS" ] && kill -0 "$game_pid" 2>/dev/null; do
   t0=$(ticks "$game_pid"); s0=$(date +%s.%N)
@@ -124,7 +138,10 @@ while [ "$months" -lt "$MONTHS" ] && kill -0 "$game_pid" 2>/dev/null; do
   th=$(status "$game_pid" Threads); [ "$th" -gt "$threads" ] && threads=$th
 done
 end=$(date +%s.%N)
+game_all=$(ticks "$game_pid")
 ref_cpu=$(echo "100 * ($(ticks "$ref_pid") - $ref_start) / $hz / ($end - $start)" | bc -l)
+floor_cpu=$(echo "100 * ($(ticks "$floor_pid") - $floor_start) / $hz / ($end - $start)" | bc -l)
+game_cpu=$(echo "100 * ($game_all - $game_start) / $hz / ($end - $start)" | bc -l)
 
 pct() { echo "$1 $2" | awk -v hz="$hz" '{ if ($2 > 0) printf "%.2f", 100 * $1 / hz / $2; else print "n/a" }'; }
 field_cpu=$(pct "$field_ticks" "$field_secs")
@@ -133,4 +150,8 @@ echo "field phase CPU: $field_cpu % of one core"
 echo "command phase CPU: $(pct "$command_ticks" "$command_secs") % of one core"
 printf 'reference CPU: %.2f %% of one core (RSS %s kB)\n' "$ref_cpu" "$(status "$ref_pid" VmHWM)"
 echo "$field_cpu $ref_cpu" | awk '{ if ($2 > 0) printf "field / reference: %.2f\n", $1 / $2 }'
+printf 'floor CPU: %.2f %% of one core (RSS %s kB, threads %s)\n' "$floor_cpu" \
+  "$(status "$floor_pid" VmHWM)" "$(status "$floor_pid" Threads)"
+printf 'game CPU over the watch: %.2f %% of one core\n' "$game_cpu"
+echo "$game_cpu $floor_cpu" | awk '{ if ($2 > 0) printf "game / floor: %.2f\n", $1 / $2 }'
 echo "game peak RSS: $(status "$game_pid" VmHWM) kB, most threads: $threads"

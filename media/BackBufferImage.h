@@ -13,7 +13,7 @@ public:
     ~BackBufferImage();
 
     // One 1:1 copy of the source rectangle (ySrc from the bottom row) of a
-    // 24-bit bottom-up picture to the window. Nothing for a null header or
+    // 24-bit (or the frame's 32-bit) bottom-up picture to the window. Nothing for a null header or
     // pixels; the source rectangle is clipped to the picture.
     static int32_t Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, int hSrc, int xDst,
                         int yDst, int wDst, int hDst, const plat::DibHeader* header,

@@ -21,6 +21,13 @@
 
 #include "platform/Platform.h"
 
+// OpenMP's runtime (libgomp), which FluidSynth loads its soundfonts with. Declared
+// here rather than through <omp.h>: no code of ours is compiled as OpenMP.
+extern "C" {
+int omp_get_max_threads();
+void omp_set_num_threads(int);
+}
+
 namespace plat::music {
 
 struct Loader {
@@ -129,7 +136,12 @@ void LoadSoundfont(State& s) {
         if (!fluid_is_soundfont(path)) continue;
         fluid_synth_t* holder = new_fluid_synth(settings);
         if (holder == nullptr) return;
+        // The loader's parallel region would start a pool of one thread per core that
+        // stays for the whole run; on this thread it runs with one.
+        const int threads = omp_get_max_threads();
+        omp_set_num_threads(1);
         const int id = fluid_synth_sfload(holder, path, 0);
+        omp_set_num_threads(threads);
         if (id != FLUID_FAILED) {
             s.fontHolder = holder;
             s.sfont = fluid_synth_get_sfont_by_id(holder, id);

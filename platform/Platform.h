@@ -89,8 +89,15 @@ bool KillTimer(WindowHandle, uint32_t id);                    // no tick after r
 bool InvalidateRect(WindowHandle, const Rect* rect /* null: whole client */, bool erase);
 bool UpdateWindow(WindowHandle);  // paints now (nested) if the update region is non-empty
 DcHandle BeginPaint(WindowHandle, PaintInfo& out);
+// Whether any part of the rectangle lies inside the paint's clip bounds.
+bool RectVisible(DcHandle, const Rect& rect);
+// The frame's own XRGB pixels of the area, for a painter that fills all of it
+// itself: only while the paint's clip is one rectangle holding the area inside the
+// client. *topLeft is the area's first pixel; rows are *stride pixels apart.
+bool FramePixels(DcHandle, const Rect& area, uint32_t** topLeft, int32_t* stride);
 void EndPaint(WindowHandle, const PaintInfo&);
-// 1:1 copy of a 24-bit bottom-up DIB; ySrc counts from the bottom row.
+// 1:1 copy of a 24-bit or a 32-bit (XRGB, the frame's own format) bottom-up DIB;
+// ySrc counts from the bottom row.
 int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst, int xSrc, int ySrc,
                       int wSrc, int hSrc, const void* bits, const DibHeader* header);
 

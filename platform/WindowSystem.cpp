@@ -60,6 +60,7 @@ void WindowSystem::Reset(Backend b, const HeadlessConfig& cfg) {
     regionErase = false;
     regionBounds = Rect{0, 0, 0, 0};
     regionIsRect = false;
+    regionMaskLive = false;
     dc = Dc{};
     dc.clip.assign(frame.size(), 0);
     timers.clear();
@@ -94,14 +95,19 @@ void WindowSystem::Invalidate(const Rect* r, bool erase) {
         c.bottom = std::min(c.bottom, r->bottom);
     }
     if (c.left >= c.right || c.top >= c.bottom) return;
-    SetRegionBytes(c, 1);
     auto contains = [](const Rect& a, const Rect& b) {
         return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
     };
     if (regionEmpty) {
         regionIsRect = true;
-    } else if (regionIsRect) {
-        regionIsRect = contains(c, regionBounds) || contains(regionBounds, c);
+        regionMaskLive = false;
+    } else {
+        regionIsRect = regionIsRect && (contains(c, regionBounds) || contains(regionBounds, c));
+        if (!regionIsRect && !regionMaskLive) {
+            SetRegionBytes(regionBounds, 1);
+            regionMaskLive = true;
+        }
+        if (regionMaskLive) SetRegionBytes(c, 1);
     }
     if (regionEmpty) {
         regionBounds = c;
@@ -176,8 +182,13 @@ void WindowSystem::Dispatch(const Message& m) {
     proc(m.hwnd, m.msg, m.wParam, m.lParam);
     if (m.msg == Msg::Paint && !regionEmpty && window.exists && !dc.active) {
         // The procedure did not paint: validate as the default procedure does.
-        if (regionErase) FillWhite(region);
-        std::fill(region.begin(), region.end(), 0);
+        if (regionMaskLive) {
+            if (regionErase) FillWhite(region);
+            std::fill(region.begin(), region.end(), 0);
+        } else if (regionErase) {
+            FillWhite(regionBounds);
+        }
+        regionMaskLive = false;
         regionEmpty = true;
         regionErase = false;
         Present();
@@ -207,6 +218,7 @@ void WindowSystem::DestroyMainWindow() {
     timers.clear();
     input.clear();
     std::fill(region.begin(), region.end(), 0);
+    regionMaskLive = false;
     regionEmpty = true;
     regionErase = false;
     if (backend == Backend::Sdl) SdlBackend::DestroyWindow();
@@ -215,6 +227,15 @@ void WindowSystem::DestroyMainWindow() {
 void WindowSystem::FillWhite(const std::vector<uint8_t>& mask) {
     for (size_t i = 0; i < frame.size(); ++i) {
         if (mask[i]) frame[i] = kWhite;
+    }
+}
+
+void WindowSystem::FillWhite(const Rect& r) {
+    const int left = std::max(0, r.left), right = std::min(kFrameWidth, r.right);
+    const int top = std::max(0, r.top), bottom = std::min(kFrameHeight, r.bottom);
+    for (int y = top; y < bottom; ++y) {
+        std::fill_n(&frame[static_cast<size_t>(y) * kFrameWidth + left], std::max(0, right - left),
+                    kWhite);
     }
 }
 
@@ -435,11 +456,14 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     Dc& dc = ws.dc;
     std::swap(dc.clip, ws.region);
     // The old clip is clear outside its bounds; clear what it covered.
-    ws.SetRegionBytes(dc.bounds, 0);
+    if (dc.maskLive) ws.SetRegionBytes(dc.bounds, 0);
     dc.bounds = ws.regionEmpty ? Rect{0, 0, 0, 0} : ws.regionBounds;
     dc.clipIsRect = ws.regionIsRect && !ws.regionEmpty;
+    dc.maskLive = ws.regionMaskLive;
+    ws.regionMaskLive = false;
     bool erase = ws.regionErase && !ws.regionEmpty;
-    if (erase) ws.FillWhite(dc.clip);
+    if (erase && dc.maskLive) ws.FillWhite(dc.clip);
+    else if (erase) ws.FillWhite(dc.bounds);
     ws.regionEmpty = true;
     ws.regionErase = false;
     dc.active = true;
@@ -448,6 +472,27 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     ws.LogEvent("Paint " + RectText(dc.bounds) + (erase ? " erase" : ""));
     out = PaintInfo{&dc, erase, dc.bounds};
     return &dc;
+}
+
+bool RectVisible(DcHandle hdc, const Rect& r) {
+    WindowSystem& ws = WindowSystem::Get();
+    if (hdc != &ws.dc || !ws.dc.active) return false;
+    const Rect& b = ws.dc.bounds;
+    return r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom;
+}
+
+bool FramePixels(DcHandle hdc, const Rect& a, uint32_t** topLeft, int32_t* stride) {
+    WindowSystem& ws = WindowSystem::Get();
+    if (hdc != &ws.dc || !ws.dc.active || !ws.dc.clipIsRect || !ws.window.exists) return false;
+    const Rect& b = ws.dc.bounds;
+    if (a.left >= a.right || a.top >= a.bottom || a.left < b.left || a.top < b.top ||
+        a.right > b.right || a.bottom > b.bottom || a.right > ws.window.clientW ||
+        a.bottom > ws.window.clientH) {
+        return false;
+    }
+    *topLeft = &ws.frame[static_cast<size_t>(a.top) * kFrameWidth + a.left];
+    *stride = kFrameWidth;
+    return true;
 }
 
 void EndPaint(WindowHandle h, const PaintInfo& info) {

@@ -45,6 +45,7 @@ struct Dc {
     std::vector<uint8_t> clip;  // one byte per framebuffer pixel: 1 inside the paint clip
     Rect bounds{0, 0, 0, 0};
     bool clipIsRect = false;  // the clip is exactly bounds
+    bool maskLive = false;    // clip holds the clip's bytes; else it is all zero
     GdiHandle font = nullptr;
     BkMode bkMode = BkMode::Opaque;
 };
@@ -87,6 +88,7 @@ public:
     void Show();
     void DestroyMainWindow();
     void FillWhite(const std::vector<uint8_t>& mask);
+    void FillWhite(const Rect& r);      // r cut to the framebuffer
     void Present();                     // the whole client
     void Present(const Rect& damaged);  // what one paint changed
     void QueueInput(Msg msg, int x, int y);
@@ -107,6 +109,9 @@ public:
     bool regionErase = false;
     Rect regionBounds{0, 0, 0, 0};
     bool regionIsRect = false;  // the region is exactly regionBounds
+    // region holds the region's bytes; else they are all zero and the region is
+    // regionBounds (the bytes are written only once it is no longer one rectangle)
+    bool regionMaskLive = false;
     Dc dc;
 
     std::vector<Timer> timers;

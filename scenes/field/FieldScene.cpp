@@ -26,6 +26,8 @@ FieldScene::FieldScene() = default;
 FieldScene::~FieldScene() = default;
 
 void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, CityList&) {
+    framePictures.clear();
+    panelShown = PanelContent{};
     for (const media_manifest::Picture& picture : media_manifest::kPictures) {
         if (picture.scenes & media_manifest::kField) images.Load(picture.name);
     }
@@ -47,6 +49,7 @@ void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, Cit
 }
 
 void FieldScene::Reset() {
+    panelShown = PanelContent{};
     hover = 0;
     phaseDone = 0;
     redrawMode = FieldRedrawMode::All;

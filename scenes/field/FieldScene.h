@@ -4,8 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "media/BackBufferImage.h"
+#include "media/FrameCanvas.h"
+#include "media/FramePicture.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
 #include "scenes/Scene.h"
@@ -89,6 +94,11 @@ public:
     static const char* FieldStateLabel(int32_t state);
     static const char* RankLabel(int32_t rank);
 
+    // The part of the map a paint copies.
+    struct MapPart {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
 private:
     // One character's turn of the tick: decision, action and arrival.
     void Decide(int32_t index, Character& c, CharacterList& characters, CountryList& countries,
@@ -113,7 +123,26 @@ private:
     // Painter parts.
     void PaintMap(plat::DcHandle hdc, CharacterList& characters);
     void PaintPanel(plat::DcHandle hdc, CityList& cities);
-    void PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters);
+    // Whether the sheet was drawn.
+    bool PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters);
+    // The map, units and effects from the pictures in the frame's format; false
+    // (nothing drawn) where one of them has no such copy.
+    bool PaintMapInFrameFormat(plat::DcHandle hdc, CharacterList& characters,
+                               const Bitmap* background, const MapPart& part);
+    // The picture converted to the frame's format on first use; null if it does not convert.
+    const FramePicture* FrameFormOf(const Bitmap* picture);
+
+    // What the side panel shows; a tick repaints the panel only when it changed
+    // since the panel was last painted whole, or the unit sheet is on it.
+    struct PanelContent {
+        bool valid = false;
+        bool sheet = false;  // the unit sheet was drawn over it
+        int32_t frameLeft = 0, frameBottom = 0;
+        std::vector<int32_t> marks;  // each city's mark column and minimap position
+        bool operator==(const PanelContent&) const = default;
+    };
+    PanelContent PanelNow(CharacterList& characters, CityList& cities) const;
+    bool PanelUnchanged(CharacterList& characters, CityList& cities) const;
 
     // Scene-owned lists: constructed and destroyed with the scene, never filled.
     CharacterList sceneCharacters;
@@ -122,6 +151,9 @@ private:
     CityList sceneCities;
     ImageStore images;
     BackBufferImage backBuffer;
+    std::unordered_map<const Bitmap*, std::unique_ptr<FramePicture>> framePictures;
+    FrameCanvas viewCanvas;  // kept between paints for its storage
+    PanelContent panelShown;
     int32_t pointerX = 0;
     int32_t pointerQ = 0;
     int32_t clickX = 0;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "media/ColourKey.h"
+#include "media/FrameCanvas.h"
+#include "media/FramePicture.h"
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
 #include "platform/WindowLayout.h"
@@ -37,9 +39,7 @@ constexpr int kReach = 4;
 
 // The part of the map a paint copies: the view widened by the reach, kept inside
 // the map, with a width of whole 4-pixel groups so that its rows carry no padding.
-struct MapPart {
-    int x = 0, y = 0, w = 0, h = 0;
-};
+using MapPart = FieldScene::MapPart;
 
 MapPart PartUnderView(const Bitmap* map, int viewX, int viewY, int viewW, int viewH) {
     MapPart part;
@@ -62,8 +62,44 @@ MapPart PartUnderView(const Bitmap* map, int viewX, int viewY, int viewW, int vi
     return part;
 }
 
+// The two canvases drawn on the same way: the 24-bit one from the pictures as
+// loaded, the frame-format one from their converted copies.
+bool Cell(SpriteCanvas& c, const Bitmap* p, int x, int y, int col, int row, int cols, int rows,
+          bool mirrored) {
+    return mirrored ? c.DrawCellMirrored(p, x, y, col, row, cols, rows, kColourKey)
+                    : c.DrawCell(p, x, y, col, row, cols, rows, kColourKey);
+}
+bool Cell(FrameCanvas& c, const FramePicture* p, int x, int y, int col, int row, int cols, int rows,
+          bool mirrored) {
+    return c.DrawCell(*p, x, y, col, row, cols, rows, kColourKey, mirrored);
+}
+bool TintedCell(SpriteCanvas& c, const Bitmap* p, int x, int y, int col, int row, bool mirrored,
+                uint32_t tint) {
+    constexpr int cs = kSheetCols, rs = kSheetRows;
+    if (tint == kTintPurple)
+        return mirrored ? c.DrawCellRecoloredMirroredPurple(p, x, y, col, row, cs, rs, kColourKey,
+                                                            kTintMatch, tint)
+                        : c.DrawCellRecoloredPurple(p, x, y, col, row, cs, rs, kColourKey,
+                                                    kTintMatch, tint);
+    if (tint == kTintRed)
+        return mirrored ? c.DrawCellRecoloredMirroredRed(p, x, y, col, row, cs, rs, kColourKey,
+                                                         kTintMatch, tint)
+                        : c.DrawCellRecoloredRed(p, x, y, col, row, cs, rs, kColourKey, kTintMatch,
+                                                 tint);
+    return mirrored
+               ? c.DrawCellRecoloredMirroredBlue(p, x, y, col, row, cs, rs, kColourKey, kTintMatch,
+                                                 tint)
+               : c.DrawCellRecoloredBlue(p, x, y, col, row, cs, rs, kColourKey, kTintMatch, tint);
+}
+bool TintedCell(FrameCanvas& c, const FramePicture* p, int x, int y, int col, int row,
+                bool mirrored, uint32_t tint) {
+    return c.DrawCellRecolored(*p, x, y, col, row, kSheetCols, kSheetRows, kColourKey, kTintMatch,
+                               tint, mirrored);
+}
+
 // Draws one unit by its state, facing and tint; (ox, oy) is the canvas's map origin.
-void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u, int ox, int oy) {
+template <class Canvas, class Picture>
+void DrawUnit(Canvas& canvas, Picture sheet, const Character& u, int ox, int oy) {
     const int32_t state = static_cast<int32_t>(u.GetFieldState());
     const MapPoint pos = u.GetPosition();
     MapPoint facing;
@@ -86,69 +122,22 @@ void DrawUnit(SpriteCanvas& canvas, const Bitmap* sheet, const Character& u, int
     if (col < 0 || col >= kSheetCols) return;  // a frame outside the sheet shows nothing
     const int x = pos.x - ox, y = pos.y - oy;
     if (state == 3 && (u.IsBuffActive() || u.IsDebuffed())) {
-        if (u.IsBuffActive() && u.IsDebuffed()) {
-            if (mirrored)
-                canvas.DrawCellRecoloredMirroredPurple(sheet, x, y, col, row, kSheetCols,
-                                                       kSheetRows, kColourKey, kTintMatch,
-                                                       kTintPurple);
-            else
-                canvas.DrawCellRecoloredPurple(sheet, x, y, col, row, kSheetCols, kSheetRows,
-                                               kColourKey, kTintMatch, kTintPurple);
-        } else if (u.IsBuffActive()) {
-            if (mirrored)
-                canvas.DrawCellRecoloredMirroredRed(sheet, x, y, col, row, kSheetCols, kSheetRows,
-                                                    kColourKey, kTintMatch, kTintRed);
-            else
-                canvas.DrawCellRecoloredRed(sheet, x, y, col, row, kSheetCols, kSheetRows,
-                                            kColourKey, kTintMatch, kTintRed);
-        } else {
-            if (mirrored)
-                canvas.DrawCellRecoloredMirroredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows,
-                                                     kColourKey, kTintMatch, kTintBlue);
-            else
-                canvas.DrawCellRecoloredBlue(sheet, x, y, col, row, kSheetCols, kSheetRows,
-                                             kColourKey, kTintMatch, kTintBlue);
-        }
+        const uint32_t tint = u.IsBuffActive() && u.IsDebuffed() ? kTintPurple
+                              : u.IsBuffActive()                 ? kTintRed
+                                                                 : kTintBlue;
+        TintedCell(canvas, sheet, x, y, col, row, mirrored, tint);
         return;
     }
-    if (mirrored)
-        canvas.DrawCellMirrored(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
-    else canvas.DrawCell(sheet, x, y, col, row, kSheetCols, kSheetRows, kColourKey);
+    Cell(canvas, sheet, x, y, col, row, kSheetCols, kSheetRows, mirrored);
 }
 
-}  // namespace
-
-void FieldScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
-                         CharacterList& characters, CountryList&, CityList& cities) {
-    plat::SelectObject(hdc, font);
-    plat::SetBkMode(hdc, plat::BkMode::Transparent);
-    if (redrawMode == FieldRedrawMode::MapScrolled || redrawMode == FieldRedrawMode::All) {
-        PaintMap(hdc, characters);
-        PaintPanel(hdc, cities);
-        char text[1025];
-        plat::wsprintfA(text, "時間間隔  = %4d", phaseTickCount);
-        Text(hdc, 10, 10, text);
-    }
-    if (redrawMode == FieldRedrawMode::Panel || redrawMode == FieldRedrawMode::All) {
-        PaintUnitSheet(hdc, characters);
-    }
-    plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
-}
-
-void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
-    // Only the part of the map under the view (and what can reach into it) is
-    // copied; units and effects are drawn at their positions relative to it.
-    const Bitmap* background = images.Get("フィールドマップⅡ");
-    const MapPart part = PartUnderView(background, viewX, viewY, viewWidth, viewHeight);
-    SpriteCanvas map;
-    int ox = 0, oy = 0;  // the canvas's lower-left corner on the map
-    if (background != nullptr && background->Width() % 4 != 0) {
-        map.CopyFrom(background);  // rows with padding: the fade needs the whole picture
-    } else if (part.w > 0 && map.CopyPartFrom(background, part.x, part.y, part.w, part.h)) {
-        ox = part.x;
-        oy = part.y;
-    }
-
+// The units and the technique effects over the map part on the canvas, whose
+// lower-left corner is (ox, oy) on the map. pictureOf gives what the canvas draws
+// from for a loaded picture and the grid it is drawn with; false as soon as a
+// picture cannot be drawn on this canvas.
+template <class Canvas, class PictureOf>
+bool DrawUnitsAndEffects(Canvas& map, PictureOf pictureOf, ImageStore& images,
+                         CharacterList& characters, int ox, int oy) {
     characters.ComputeDrawOrder();
     const int32_t n = characters.GetCount();
     for (int32_t k = 0; k < n; ++k) {
@@ -158,10 +147,12 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
         if (state < 1 || state > 5) continue;
         const Bitmap* sheet = images.Get(u->GetSpriteName());
         if (sheet == nullptr) continue;
-        DrawUnit(map, sheet, *u, ox, oy);
+        const auto picture = pictureOf(sheet, kSheetCols, kSheetRows);
+        if (!picture) return false;
+        DrawUnit(map, picture, *u, ox, oy);
     }
 
-    const Bitmap* effects = images.Get(kEffects.name);
+    const Bitmap* effectSheet = images.Get(kEffects.name);
     for (int32_t k = 0; k < n; ++k) {
         Character* u = characters.FindByDrawOrder(k);
         if (u == nullptr) continue;
@@ -179,19 +170,113 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
         const int32_t row = technique->GetEffectRow();
         if (frame < 0 || frame >= kEffectCols || row < 0 || row >= kEffectRows) continue;
         const MapPoint at = enemy->GetPosition();
-        if (u->GetPosition().x >= u->GetFightTarget().x)
-            map.DrawCellMirrored(effects, at.x - ox, at.y - oy, frame, row, kEffectCols,
-                                 kEffectRows, kColourKey);
-        else
-            map.DrawCell(effects, at.x - ox, at.y - oy, frame, row, kEffectCols, kEffectRows,
-                         kColourKey);
+        if (effectSheet == nullptr) {  // the blit of a missing picture draws nothing
+            continue;
+        }
+        const auto effects = pictureOf(effectSheet, kEffectCols, kEffectRows);
+        if (!effects) return false;
+        Cell(map, effects, at.x - ox, at.y - oy, frame, row, kEffectCols, kEffectRows,
+             u->GetPosition().x >= u->GetFightTarget().x);
     }
+    return true;
+}
 
+}  // namespace
+
+void FieldScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle font,
+                         CharacterList& characters, CountryList&, CityList& cities) {
+    plat::SelectObject(hdc, font);
+    plat::SetBkMode(hdc, plat::BkMode::Transparent);
+    const bool panelInClip = plat::RectVisible(
+        hdc, plat::Rect{layout::kViewWidth, 0, layout::kClientWidth, layout::kViewHeight});
+    bool panelPainted = false;
+    if (redrawMode == FieldRedrawMode::MapScrolled || redrawMode == FieldRedrawMode::All) {
+        PaintMap(hdc, characters);
+        if (panelInClip) {
+            PaintPanel(hdc, cities);
+            panelShown = PanelNow(characters, cities);
+            panelShown.sheet = false;
+            panelPainted = true;
+        }
+        char text[1025];
+        plat::wsprintfA(text, "時間間隔  = %4d", phaseTickCount);
+        Text(hdc, 10, 10, text);
+    }
+    if (redrawMode == FieldRedrawMode::Panel || redrawMode == FieldRedrawMode::All) {
+        if (PaintUnitSheet(hdc, characters) && panelInClip) {
+            // Over a panel painted whole just now, or over whatever it showed before.
+            if (panelPainted) panelShown.sheet = true;
+            else panelShown.valid = false;
+        }
+    }
+    plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
+}
+
+void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
+    // Only the part of the map under the view (and what can reach into it) is
+    // copied; units and effects are drawn at their positions relative to it.
+    const Bitmap* background = images.Get("フィールドマップⅡ");
+    const MapPart part = PartUnderView(background, viewX, viewY, viewWidth, viewHeight);
+    if (PaintMapInFrameFormat(hdc, characters, background, part)) return;
+    SpriteCanvas map;
+    int ox = 0, oy = 0;  // the canvas's lower-left corner on the map
+    if (background != nullptr && background->Width() % 4 != 0) {
+        map.CopyFrom(background);  // rows with padding: the fade needs the whole picture
+    } else if (part.w > 0 && map.CopyPartFrom(background, part.x, part.y, part.w, part.h)) {
+        ox = part.x;
+        oy = part.y;
+    }
+    DrawUnitsAndEffects(
+        map, [](const Bitmap* b, int, int) { return b; }, images, characters, ox, oy);
     if (endFadeCount > 0 && map.Header() != nullptr) {
         BackBufferImage::AdjustBrightness(map.Header(), map.Pixels(), -20 * endFadeCount);
     }
     BackBufferImage::Draw(hdc, viewX - ox, viewY - oy, viewWidth, viewHeight, 0, 0, 640, 480,
                           map.Header(), map.Pixels());
+}
+
+bool FieldScene::PaintMapInFrameFormat(plat::DcHandle hdc, CharacterList& characters,
+                                       const Bitmap* background, const MapPart& part) {
+    const FramePicture* map = FrameFormOf(background);
+    if (map == nullptr || part.w <= 0) return false;
+    auto pictureOf = [this](const Bitmap* b, int cols, int rows) -> const FramePicture* {
+        const FramePicture* p = FrameFormOf(b);
+        return p != nullptr && p->CellsExact(cols, rows) ? p : nullptr;
+    };
+    // Cells of whole pixels write nothing across the view's edge, so where the view
+    // lies inside the map and the paint covers it, they are drawn in the window's frame.
+    uint32_t* frame = nullptr;
+    int32_t stride = 0;
+    const bool viewInside = viewWidth == layout::kViewWidth && viewHeight == layout::kViewHeight &&
+                            viewX >= 0 && viewY >= 0 && viewX + viewWidth <= map->Width() &&
+                            viewY + viewHeight <= map->Height();
+    if (viewInside &&
+        plat::FramePixels(hdc, plat::Rect{0, 0, layout::kViewWidth, layout::kViewHeight}, &frame,
+                          &stride) &&
+        viewCanvas.CopyPartInto(frame, stride, *map, viewX, viewY, viewWidth, viewHeight)) {
+        if (!DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, viewX, viewY)) {
+            return false;  // the 24-bit path paints the whole view again
+        }
+        if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
+        return true;
+    }
+    if (!viewCanvas.CopyPartFrom(*map, part.x, part.y, part.w, part.h) ||
+        !DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, part.x, part.y)) {
+        return false;
+    }
+    if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
+    BackBufferImage::Draw(hdc, viewX - part.x, viewY - part.y, viewWidth, viewHeight, 0, 0, 640,
+                          480, viewCanvas.Header(), viewCanvas.Pixels());
+    return true;
+}
+
+const FramePicture* FieldScene::FrameFormOf(const Bitmap* picture) {
+    if (picture == nullptr) return nullptr;
+    auto it = framePictures.find(picture);
+    if (it == framePictures.end()) {
+        it = framePictures.emplace(picture, std::make_unique<FramePicture>(picture)).first;
+    }
+    return it->second->Ok() ? it->second.get() : nullptr;
 }
 
 void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
@@ -219,10 +304,39 @@ void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
                           panel.Pixels());
 }
 
-void FieldScene::PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters) {
-    if (!characters.IsAnyAtPoint(pointerX, pointerQ) || hover != 1) return;
+FieldScene::PanelContent FieldScene::PanelNow(CharacterList& characters, CityList& cities) const {
+    PanelContent now;
+    now.valid = true;
+    now.sheet = hover == 1 && characters.IsAnyAtPoint(pointerX, pointerQ) &&
+                characters.FindAtPoint(pointerX, pointerQ) != nullptr;
+    now.frameLeft = frameLeft;
+    now.frameBottom = frameBottom;
+    const int32_t count = cities.GetCount();
+    now.marks.reserve(static_cast<size_t>(count) * 3);
+    for (int32_t i = 0; i < count; ++i) {
+        const City* city = cities.At(i);
+        if (city == nullptr) {
+            now.marks.insert(now.marks.end(), {-2, 0, 0});
+            continue;
+        }
+        const int32_t owner = city->GetOwner();
+        int32_t col = -1;
+        if (owner >= 1 && owner <= 6) col = owner;
+        else if (owner == City::kNeutral) col = 0;
+        const MapPoint mini = city->GetMiniMapPosition();
+        now.marks.insert(now.marks.end(), {col, mini.x, mini.y});
+    }
+    return now;
+}
+
+bool FieldScene::PanelUnchanged(CharacterList& characters, CityList& cities) const {
+    return panelShown.valid && !panelShown.sheet && PanelNow(characters, cities) == panelShown;
+}
+
+bool FieldScene::PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters) {
+    if (!characters.IsAnyAtPoint(pointerX, pointerQ) || hover != 1) return false;
     const Character* u = characters.FindAtPoint(pointerX, pointerQ);
-    if (u == nullptr) return;
+    if (u == nullptr) return false;
     const StatBlock& s = u->stats;
     char t[1025];
     Text(hdc, 700, 315, FieldStateLabel(static_cast<int32_t>(u->GetFieldState())));
@@ -254,4 +368,5 @@ void FieldScene::PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters) {
     plat::wsprintfA(t, "%3d%% %3d%% %3d%% %3d%%", s.GetHitRate(), s.GetCriticalRate(),
                     s.GetEvasionRate(), s.GetGuardRate());
     Text(hdc, 645, 405, t);
+    return true;
 }

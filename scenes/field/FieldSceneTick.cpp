@@ -84,7 +84,10 @@ void FieldScene::Tick(plat::WindowHandle hwnd, uint32_t, CharacterList& characte
     Eliminate(characters, countries, cities);
 
     redrawMode = FieldRedrawMode::All;
-    Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
+    // The view changes every tick; the panel only with the cities, the frame or the sheet.
+    const bool panelUnchanged = hwnd != nullptr && PanelUnchanged(characters, cities);
+    Redraw(hwnd, 0, 0, panelUnchanged ? layout::kViewWidth : layout::kClientWidth,
+           layout::kViewHeight);
     if (phaseTickCount == kPhaseTicks) {
         phaseDone = 1;
         phaseTickCount = 0;
