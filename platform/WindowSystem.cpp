@@ -257,9 +257,11 @@ void ShowStartupMessage(const std::string& text) {
     WindowSystem& ws = WindowSystem::Get();
     std::fprintf(stderr, "%s\n", text.c_str());
     ws.LogEvent("StartupMessage " + text);
-    if (ws.backend == Backend::Sdl &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "zorvant2", text.c_str(), nullptr) != 0)
+    if (ws.backend != Backend::Sdl) return;
+    TerminationSignal::EndChildrenToo(true);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "zorvant2", text.c_str(), nullptr) != 0)
         std::fprintf(stderr, "(the message box could not be shown: %s)\n", SDL_GetError());
+    TerminationSignal::EndChildrenToo(false);
 }
 
 bool RegisterWindowClass(const char* className, WindowProc proc) {

@@ -114,9 +114,12 @@ std::string Contents(const char* path) {
 // was complete) and left-over temporaries are removed.
 TEST(StartupRecovery, InterruptedSavesAreFinishedOrUndone) {
     TempGameDir dir(false);
+    // Killed after the renames of k, b and c: only the t file is still to come.
     std::ofstream("DATAFILE/datafile2t.dat") << "old";
     std::ofstream("DATAFILE/datafile2t.dat.tmp") << "new";
-    std::ofstream("DATAFILE/datafile2.journal") << "zorvant slot journal 1\ndatafile2t.dat\nend\n";
+    std::ofstream("DATAFILE/datafile2.journal")
+        << "zorvant slot journal 1\ndatafile2k.dat\ndatafile2b.dat\ndatafile2c.dat\n"
+           "datafile2t.dat\nend\n";
     std::ofstream("DATAFILE/datafile3t.dat") << "kept";
     std::ofstream("DATAFILE/datafile3t.dat.tmp") << "half";
     std::ofstream("DATAFILE/datafile3.journal") << "zorvant slot journal 1\ndatafile3t.dat\n";
