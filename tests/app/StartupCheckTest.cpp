@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/StartupCheck.h"
+#include "media/MediaManifest.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "tests/support/AppHarness.h"
@@ -98,6 +99,39 @@ TEST(StartupCheck, LooksForTheFoldersBesideTheGame) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(Has(messages[0], "BITMAP/"));
         EXPECT_TRUE(Has(messages[0], "MUSIC/"));
+    }
+}
+
+// A BITMAP/ with none or few of the game's pictures gets the one start-up message
+// (the game does not start), not a box for every picture that is missing.
+TEST(StartupCheck, AFolderWithFewPicturesCountsAsMissing) {
+    plat::UseHeadlessBackend(plat::HeadlessConfig{});
+    TempGameDir dir(false);
+    std::filesystem::create_directory("BITMAP");
+    const std::filesystem::path media = std::filesystem::path(ZORVANT_GAME_DIR) / "BITMAP";
+    struct Case {
+        size_t copied;
+        const char* says;
+    };
+    const Case cases[] = {{0, "holds none of the game's pictures"},
+                          {3, "holds only 3 of the game's"}};
+    size_t copied = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copied);
+        for (; copied < c.copied; ++copied) {
+            const std::string name =
+                plat::Cp932ToUtf8(media_manifest::kPictures[copied].name) + ".dat";
+            std::filesystem::copy_file(media / name, std::filesystem::path("BITMAP") / name);
+        }
+        plat::headless::ClearLog();
+        const StartupCheck::Found f = StartupCheck::Look();
+        EXPECT_FALSE(f.pictures);
+        EXPECT_EQ(f.picturesHeld, static_cast<int>(c.copied));
+        EXPECT_FALSE(StartupCheck::Run());
+        const std::vector<std::string> messages = StartupMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(Has(messages[0], c.says)) << messages[0];
+        EXPECT_TRUE(Has(messages[0], "cannot start")) << messages[0];
     }
 }
 

@@ -153,6 +153,36 @@ TEST(AutosaveFailureLasting, NeverMoreThanOneBoxOpen) {
     EXPECT_EQ(hl::OpenBoxes(), 0);
 }
 
+// A failure that lasts over months is shown in one box, and every failed autosave
+// writes its line on stderr; once a save has gone through, a new failure is shown
+// again.
+TEST(AutosaveFailureLasting, OneBoxForTheSameFailureAndALineEachMonth) {
+    GameSession game(kSeed + 3);
+    std::vector<std::string> texts;
+    hl::SetBoxHandler([&](const hl::BoxInfo& box) {
+        texts.push_back(box.text);
+        return plat::kIdOk;
+    });
+    game.StartSpectatorGame();
+    ASSERT_TRUE(game.RunMonth());
+    BlockSlotFile(1, "c");
+    ::testing::internal::CaptureStderr();
+    for (int month = 0; month < 3; ++month) ASSERT_TRUE(game.RunMonth());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(texts.size(), 1u);
+    const std::string line = "save failed: " + SlotFile(1, "c") + ": Is a directory\n";
+    size_t lines = 0;
+    for (size_t at = 0; (at = err.find(line, at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 3u) << err;
+    UnblockSlotFile(1, "c");
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_EQ(texts.size(), 1u);
+    BlockSlotFile(1, "c");
+    ASSERT_TRUE(game.RunMonth());
+    EXPECT_EQ(texts.size(), 2u);
+    UnblockSlotFile(1, "c");
+}
+
 // The cause in words, from the errno of the failed call.
 TEST(AutosaveFailureText, SaysTheCause) {
     struct Cause {
@@ -162,7 +192,8 @@ TEST(AutosaveFailureText, SaysTheCause) {
     const Cause causes[] = {{ENOSPC, "ディスクがいっぱいです。"},
                             {EROFS, "フォルダが読み取り専用です。"},
                             {EACCES, "フォルダが読み取り専用です。"},
-                            {ENOENT, "フォルダがありません。"}};
+                            {ENOENT, "フォルダがありません。"},
+                            {ENOTDIR, "DATAFILE がフォルダではなくファイルです。"}};
     for (const Cause& c : causes) {
         const SaveFailure f{"DATAFILE/datafile1k.dat", c.error};
         EXPECT_EQ(f.Text(), kErrorBox + "\nDATAFILE/datafile1k.dat に保存できません。\n" + c.words);
