@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "media/ImageStore.h"
 #include "media/MusicPlayer.h"
@@ -110,6 +111,7 @@ private:
     TitleScene titleScene;
     FieldScene fieldScene;
     StrategyScene commandScene;
+    std::string autosaveFailureShown;  // the last failed autosave's box text (MonthEnd)
     EndingScene endingScene;
     CharacterList characters;
     StatTemplateList statTemplates;

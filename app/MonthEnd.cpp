@@ -34,9 +34,10 @@ int32_t RaiseToCap(int32_t value, int32_t step, int32_t cap) {
 }  // namespace
 
 MonthEnd::MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
-                   CountryList& countries, CityList& cities)
+                   CountryList& countries, CityList& cities, std::string* shownFailure)
     : commandScene(commandScene), fieldScene(fieldScene), characters(characters),
-      countries(countries), cities(cities) {}
+      countries(countries), cities(cities),
+      shownFailure(shownFailure != nullptr ? *shownFailure : ownShownFailure) {}
 
 void MonthEnd::Run(plat::WindowHandle hwnd) {
     StartNextCommandPhase(hwnd);
@@ -251,11 +252,21 @@ void MonthEnd::FreeCharactersAtPost() {
 
 void MonthEnd::Autosave() {
     // One box for a failing autosave at a time: a month that ends inside the box of an
-    // earlier failure adds none.
+    // earlier failure adds none. A marker that cannot be removed fails every save the
+    // same way until it is removed by hand: its box is shown once (until a save goes
+    // through), later months write their stderr line only.
     static bool boxOpen = false;
     SaveFailure failure;
-    if (commandScene.SaveSlotQuietly(characters, countries, cities, 1, failure) || boxOpen) return;
+    if (commandScene.SaveSlotQuietly(characters, countries, cities, 1, failure)) {
+        shownFailure.clear();
+        return;
+    }
+    failure.Log();
+    const std::string text = failure.Text();
+    const bool stuckMarker = failure.file.ends_with(".journal");
+    if (boxOpen || (stuckMarker && text == shownFailure)) return;
+    if (stuckMarker) shownFailure = text;
     boxOpen = true;
-    plat::MessageBoxA(nullptr, failure.Text().c_str(), "", plat::kMbOk);
+    plat::MessageBoxA(nullptr, text.c_str(), "", plat::kMbOk);
     boxOpen = false;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Platform.h"
 
@@ -20,8 +21,10 @@ class City;
 
 class MonthEnd {
 public:
+    // shownFailure keeps the text of the last stuck-marker failure shown in a box over
+    // the month ends of one run (null: this month end's own).
     MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
-             CountryList& countries, CityList& cities);
+             CountryList& countries, CityList& cities, std::string* shownFailure = nullptr);
 
     // Every step in order, from the next command phase to the autosave.
     void Run(plat::WindowHandle hwnd);
@@ -50,4 +53,6 @@ private:
     CharacterList& characters;
     CountryList& countries;
     CityList& cities;
+    std::string ownShownFailure;
+    std::string& shownFailure;
 };

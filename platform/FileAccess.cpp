@@ -1,8 +1,9 @@
 // Files named in CP932, opened through their UTF-8 names.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,30 @@ bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out) {
     out.clear();
     if (cp932Path == nullptr) return false;
     std::string path = Cp932ToUtf8(cp932Path);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
+    // The game's folders hold files anyone may have put there: no link is followed,
+    // and a FIFO or device does not block the open; only a regular file is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        close(fd);
         return false;
     }
     if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const bool complete = std::ferror(f) == 0;
-    std::fclose(f);
+    bool complete = true;
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            complete = false;
+            break;
+        }
+        out.insert(out.end(), buf, buf + n);
+    }
+    close(fd);
     if (!complete) out.clear();
     return complete;
 }

@@ -130,7 +130,9 @@ bool GameFontFound();
 void ShowStartupMessage(const std::string& utf8Text);
 
 // ---- files: FileAccess.cpp, the conversions Encoding.cpp ----
-bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);  // false if it does not open
+// A regular file, read whole; false for anything else: no file, a link (never followed),
+// a folder, a FIFO or device (opened without waiting), or a failed read.
+bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);
 // Names one version of a regular file (device, inode, size, change times); empty if none.
 std::string FileVersion(const char* cp932Path);
 std::string CurrentDirectory();

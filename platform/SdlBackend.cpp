@@ -1,12 +1,14 @@
 #include "platform/SdlBackend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/ModalBox.h"
@@ -25,6 +27,28 @@ void Place() {
     if (gWindow != nullptr && gX != kDefaultPos && gY != kDefaultPos)
         SDL_SetWindowPosition(gWindow, gX, gY);
 }
+// SDL_InitSubSystem(SDL_INIT_VIDEO) with what is written to stderr (fd 2) meanwhile
+// kept in held instead.
+bool InitVideoHoldingStderr(std::string& held) {
+    held.clear();
+    std::fflush(stderr);
+    std::FILE* file = std::tmpfile();
+    const int saved = file != nullptr ? dup(2) : -1;
+    if (saved >= 0) dup2(fileno(file), 2);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (saved >= 0) {
+        std::fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        std::rewind(file);
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) held.append(buf, n);
+    }
+    if (file != nullptr) std::fclose(file);
+    return ok;
+}
+
 std::vector<uint32_t> gCompose;
 SDL_Renderer* gRenderer = nullptr;  // only where the window has no software surface
 SDL_Texture* gTexture = nullptr;
@@ -163,8 +187,11 @@ bool SdlBackend::Init() {
     // A plain framebuffer: no OpenGL context, and no window recreated to get one.
     // The environment variable of the same name still overrides it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
+    // What the display libraries print while SDL tries them is held back, so that
+    // the game's own line comes first; it is dropped when there is simply no display.
+    std::string noise;
+    if (!InitVideoHoldingStderr(noise)) {
+        std::fprintf(stderr, "cannot open the display: %s\n%s", SDL_GetError(), noise.c_str());
         return false;
     }
     // SDL falls back to an invisible driver when there is no display; only take it on request.
@@ -176,9 +203,12 @@ bool SdlBackend::Init() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    std::fputs(noise.c_str(), stderr);
     gReady = true;
     return true;
 }
+
+bool SdlBackend::Ready() { return gReady; }
 
 bool SdlBackend::CreateWindow(const std::string& cp932Title, int x, int y, int w, int h) {
     if (!gReady || gWindow != nullptr) return false;

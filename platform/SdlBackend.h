@@ -14,6 +14,7 @@ namespace plat {
 class SdlBackend {
 public:
     static bool Init();
+    static bool Ready();  // Init has opened the display
     static bool CreateWindow(const std::string& cp932Title, int x, int y, int w, int h);  // hidden
     static void ShowWindow();
     static void EnsureVisible();  // for a box opened before the window is shown

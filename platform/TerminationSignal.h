@@ -10,6 +10,10 @@ public:
     static void Install();  // idempotent
     static bool Requested();
     static void Clear();
+    // While on, SIGTERM and SIGINT end the game's child processes with it (SDL shows
+    // its simple message box from a forked child, which would stay on screen); off
+    // puts back the handlers there were before. Called from the main thread.
+    static void EndChildrenToo(bool on);
     // The longest a wait for events may block, so that a request is seen soon.
     static constexpr int kPollMs = 100;
 };

@@ -81,7 +81,7 @@ TextRenderer::Face& TextRenderer::FaceFor(const std::string& cp932Face) {
             return f;
         }
     }
-    std::fprintf(stderr, "text: no Mincho font found; text is not drawn\n");
+    std::fprintf(stderr, "text: no Mincho font found; the game cannot start without one\n");
     return f;
 }
 

@@ -278,9 +278,12 @@ void ShowStartupMessage(const std::string& text) {
     WindowSystem& ws = WindowSystem::Get();
     std::fprintf(stderr, "%s\n", text.c_str());
     ws.LogEvent("StartupMessage " + text);
-    if (ws.backend == Backend::Sdl &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "zorvant2", text.c_str(), nullptr) != 0)
+    // Without a display there is no box to show; stderr has said it.
+    if (ws.backend != Backend::Sdl || !SdlBackend::Ready()) return;
+    TerminationSignal::EndChildrenToo(true);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "zorvant2", text.c_str(), nullptr) != 0)
         std::fprintf(stderr, "(the message box could not be shown: %s)\n", SDL_GetError());
+    TerminationSignal::EndChildrenToo(false);
 }
 
 bool RegisterWindowClass(const char* className, WindowProc proc) {

@@ -10,6 +10,8 @@ struct SaveFailure {
 
     // "エラー！！", then the file, then the cause (CP932).
     std::string Text() const;
+    // One stderr line: "save failed: <file>: <cause>".
+    void Log() const;
     // The cause alone: disk full, folder read-only, folder missing, ...
     static std::string CauseOf(int error);
 };

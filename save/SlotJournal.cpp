@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "save/SaveFile.h"
 
@@ -39,8 +43,8 @@ bool WriteMarker(const std::string& path, const std::vector<std::string>& names)
     std::string text = std::string(kHeader) + "\n";
     for (const std::string& n : names) text += n + "\n";
     text += std::string(kEnd) + "\n";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
+    int fd = -1;
+    if (!SaveFile::CreateFresh(path, fd)) return false;
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int saved = errno;
     ok = ::close(fd) == 0 && ok;
@@ -51,43 +55,47 @@ bool WriteMarker(const std::string& path, const std::vector<std::string>& names)
     return ok;
 }
 
-// The names of a complete marker; false if it is not complete.
-bool ReadMarker(const std::string& path, std::vector<std::string>& names) {
-    names.clear();
-    std::vector<uint8_t> bytes;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+// The marker's text, at most kMaxMarker bytes; false if it is no regular file.
+constexpr size_t kMaxMarker = 4096;
+bool ReadMarker(const std::string& path, std::string& text) {
+    text.clear();
+    const int fd = SaveFile::OpenRegular(path);
+    if (fd < 0) return false;
     char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() < 4096)
-        bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    std::vector<std::string> lines;
-    std::string line;
-    for (uint8_t b : bytes) {
-        if (b == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(b);
+    bool ok = true;
+    while (text.size() <= kMaxMarker) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
         }
+        text.append(buf, static_cast<size_t>(n));
     }
-    if (!line.empty() || lines.size() < 2 || lines.front() != kHeader || lines.back() != kEnd)
-        return false;
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::string& name = lines[i];
-        // Only plain slot file names.
-        if (name.rfind("datafile", 0) != 0 || name.find('/') != std::string::npos ||
-            name.size() < 13 || name.compare(name.size() - 4, 4, ".dat") != 0)
-            return false;
-        names.push_back(name);
-    }
-    return true;
+    ::close(fd);
+    return ok && text.size() <= kMaxMarker;
 }
 
-bool IsSlotTemporary(const std::string& file) {
-    return file.rfind("datafile", 0) == 0 && file.size() > 12 &&
-           file.compare(file.size() - 8, 8, ".dat.tmp") == 0;
+// What each stuck marker was last reported for; a marker is reported once while it
+// stays stuck.
+std::map<std::string, std::string>& Reported() {
+    static std::map<std::string, std::string> reported;
+    return reported;
+}
+
+void ReportStuck(const std::string& marker, const std::string& what, int error) {
+    const std::string line = marker + ": " + what + " (" + std::strerror(error) +
+                             "); the slot is not saved until it is removed by hand";
+    std::string& last = Reported()[marker];
+    if (last == line) return;
+    last = line;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -98,8 +106,10 @@ std::string SlotJournal::MarkerName(int slot) {
     return "datafile" + std::to_string(slot) + ".journal";
 }
 
-bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
+bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames,
+                         std::string* failedFile) {
     const std::string marker = SaveFile::PathOf(MarkerName(slot).c_str());
+    if (failedFile != nullptr) *failedFile = marker;
     auto discard = [&] {
         const int saved = errno;
         for (const std::string& n : fileNames) SaveFile::Discard(n.c_str());
@@ -116,6 +126,7 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
     for (size_t i = 0; i < fileNames.size(); ++i) {
         const std::string to = SaveFile::PathOf(fileNames[i].c_str());
         if (std::rename(SaveFile::TemporaryOf(fileNames[i].c_str()).c_str(), to.c_str()) != 0) {
+            if (failedFile != nullptr) *failedFile = to;
             // The marker stays complete: the recovery that runs before the next read
             // or save of a slot finishes what it can.
             if (i == 0) {
@@ -137,45 +148,81 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames) {
     return true;
 }
 
-void SlotJournal::Recover() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory("DATAFILE", ec)) return;
-    std::set<std::string> named;
-    std::vector<std::string> markers, temporaries;
-    for (fs::directory_iterator it("DATAFILE", ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
-        if (file.rfind("datafile", 0) == 0 && file.size() > 8 &&
-            file.compare(file.size() - 8, 8, ".journal") == 0)
-            markers.push_back(file);
-        else if (IsSlotTemporary(file)) temporaries.push_back(file);
+std::vector<std::string> SlotJournal::FilesOf(int slot) {
+    std::vector<std::string> names;
+    if (slot < 1 || slot > 4) return names;
+    for (const char kind : {'k', 'b', 'c', 't'})
+        names.push_back("datafile" + std::to_string(slot) + kind + ".dat");
+    return names;
+}
+
+bool SlotJournal::ParseMarker(int slot, const std::string& text, std::vector<std::string>& names) {
+    names.clear();
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    if (from != text.size() || lines.size() < 2 || lines.front() != kHeader || lines.back() != kEnd)
+        return false;
+    names.assign(lines.begin() + 1, lines.end() - 1);
+    // Exactly the slot's own four files, each once.
+    std::vector<std::string> sorted = names, own = FilesOf(slot);
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(own.begin(), own.end());
+    if (own.empty() || sorted != own) {
+        names.clear();
+        return false;
     }
+    return true;
+}
+
+void SlotJournal::Recover() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory("DATAFILE", ec)) return;
     bool changed = false;
-    for (const std::string& m : markers) {
-        const std::string path = SaveFile::PathOf(m.c_str());
-        std::vector<std::string> names;
-        if (ReadMarker(path, names)) {
-            bool whole = true;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const std::string marker = SaveFile::PathOf(MarkerName(slot).c_str());
+        bool stuck = false;
+        if (Exists(marker)) {
+            // Acted on only when it names this slot's four files and each temporary
+            // still there is a regular file; any other marker goes, nothing renamed.
+            std::string text;
+            std::vector<std::string> names;
+            bool valid = ReadMarker(marker, text) && ParseMarker(slot, text, names);
             for (const std::string& n : names) {
                 const std::string tmp = SaveFile::TemporaryOf(n.c_str());
-                if (fs::exists(tmp, ec) &&
-                    std::rename(tmp.c_str(), SaveFile::PathOf(n.c_str()).c_str()) != 0)
-                    whole = false;
-                changed = true;
+                if (Exists(tmp) && !SaveFile::IsRegular(tmp)) valid = false;
             }
-            // A marker whose renames did not all go through stays for the next try.
-            if (!whole) {
-                for (const std::string& n : names) named.insert(n + ".tmp");
-                continue;
+            if (valid) {
+                for (const std::string& n : names) {
+                    const std::string tmp = SaveFile::TemporaryOf(n.c_str());
+                    if (!Exists(tmp)) continue;  // renamed before the interruption
+                    changed = true;
+                    if (std::rename(tmp.c_str(), SaveFile::PathOf(n.c_str()).c_str()) != 0) {
+                        // Stays with its temporaries for the next try.
+                        ReportStuck(marker, "cannot finish the save of " + n, errno);
+                        stuck = true;
+                        break;
+                    }
+                }
+                if (!stuck) SaveFile::SyncFolder();
             }
-            SaveFile::SyncFolder();
+            if (!stuck) {
+                if (::unlink(marker.c_str()) == 0) changed = true;
+                else {
+                    ReportStuck(marker, "cannot be removed", errno);
+                    stuck = true;
+                    valid = false;  // its temporaries are no save in progress
+                }
+            }
+            if (stuck && valid) continue;
         }
-        ::unlink(path.c_str());
-        changed = true;
-    }
-    for (const std::string& t : temporaries) {
-        if (named.count(t)) continue;
-        if (::unlink(SaveFile::PathOf(t.c_str()).c_str()) == 0) changed = true;
+        if (!stuck) Reported().erase(marker);
+        // Only the slot's own temporaries are ever removed.
+        for (const std::string& n : FilesOf(slot)) {
+            const std::string tmp = SaveFile::TemporaryOf(n.c_str());
+            if (Exists(tmp) && ::unlink(tmp.c_str()) == 0) changed = true;
+        }
     }
     if (changed) SaveFile::SyncFolder();
 }

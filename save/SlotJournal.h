@@ -8,9 +8,13 @@
 // temporaries are renamed over the slot files one by one (folder synced), and the
 // marker is removed (folder synced).
 //
-// Recovery (run before any slot is read): a complete marker rolls its renames
-// forward; a marker that is not complete is removed with the slot's temporaries;
-// a temporary "datafile*.dat.tmp" that no complete marker names is removed.
+// Recovery (run before any slot is read) looks only at the markers
+// "datafile1.journal" to "datafile4.journal" and the temporaries of the sixteen slot
+// files. A complete marker that names exactly its own slot's four files, each
+// temporary of which is a regular file (or already renamed), rolls its renames
+// forward; any other marker is removed with nothing renamed; a slot temporary that
+// no such marker keeps is removed. Nothing else in DATAFILE is touched. A marker
+// that cannot be removed or rolled forward is reported on stderr once.
 #pragma once
 
 #include <functional>
@@ -31,11 +35,19 @@ public:
     static void SetStepHook(StepHook hook);
 
     // Commits the temporaries of the named files (all in DATAFILE) of slot 1-4.
-    // False (errno kept) when the marker cannot be written or a rename fails
-    // before any file was replaced; the temporaries are then removed.
-    static bool Commit(int slot, const std::vector<std::string>& fileNames);
+    // False (errno kept, and the path that failed in failedFile) when the marker
+    // cannot be written or a rename fails; before any file was replaced the
+    // temporaries are then removed.
+    static bool Commit(int slot, const std::vector<std::string>& fileNames,
+                       std::string* failedFile = nullptr);
     // Brings every slot in DATAFILE to a whole state; see above.
     static void Recover();
 
     static std::string MarkerName(int slot);
+    // The slot's four file names in the order of a commit (k, b, c, t); none for a
+    // bad slot.
+    static std::vector<std::string> FilesOf(int slot);
+    // The names of a complete marker text that names exactly the slot's four files;
+    // false (names empty) for any other text.
+    static bool ParseMarker(int slot, const std::string& text, std::vector<std::string>& names);
 };

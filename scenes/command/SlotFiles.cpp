@@ -99,9 +99,12 @@ bool SlotFiles::WriteSlot(int32_t slot, StateRecord& record, CharacterList& char
     // A commit that fails after its first rename keeps its marker and temporaries, so
     // that the recovery before the next read finishes it.
     errno = 0;
-    if (SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC], names.file[kT]}))
+    std::string failedPath;
+    if (SlotJournal::Commit(slot, {names.file[kK], names.file[kB], names.file[kC], names.file[kT]},
+                            &failedPath))
         return true;
     note(kT);
+    failure.file = failedPath;  // the marker or the file whose rename failed
     return false;
 }
 

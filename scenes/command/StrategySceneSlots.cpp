@@ -85,6 +85,7 @@ bool StrategyScene::SaveSlot(CharacterList& characters, CountryList& countries, 
     bool failed[4] = {false, false, false, false};
     SaveFailure failure;
     const bool ok = WriteSlot(characters, countries, cities, slot, failed, failure);
+    if (!ok && SlotFiles::IsSlot(slot)) failure.Log();
     SlotFiles::ShowErrors(failed);
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "scenes/title/TitleScene.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "media/ColourKey.h"
 #include "media/MediaManifest.h"
@@ -94,16 +95,13 @@ void TitleScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, i
 }
 
 bool TitleScene::ReadSlotTurnCount(const char* name) {
-    FILE* file = std::fopen(SaveFile::PathOf(name).c_str(), "rb");
-    if (file == nullptr) return false;
-    uint8_t bytes[4];
-    const bool ok = std::fseek(file, StateRecord::kTurnCount, SEEK_SET) == 0 &&
-                    std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    std::fclose(file);
-    if (!ok) return false;  // too short to hold a turn count: shown as unreadable
+    std::vector<uint8_t> bytes;
+    // Too short to hold a turn count, or no regular file: shown as unreadable.
+    if (!SaveFile::Read(name, bytes) || bytes.size() < StateRecord::kTurnCount + 4) return false;
+    const uint8_t* at = bytes.data() + StateRecord::kTurnCount;
     slotTurnCount = static_cast<int32_t>(
-        static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-        static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+        static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+        static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
     return true;
 }
 

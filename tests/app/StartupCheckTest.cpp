@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/StartupCheck.h"
+#include "media/MediaManifest.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "tests/support/AppHarness.h"
@@ -101,6 +102,39 @@ TEST(StartupCheck, LooksForTheFoldersBesideTheGame) {
     }
 }
 
+// A BITMAP/ with none or few of the game's pictures gets the one start-up message
+// (the game does not start), not a box for every picture that is missing.
+TEST(StartupCheck, AFolderWithFewPicturesCountsAsMissing) {
+    plat::UseHeadlessBackend(plat::HeadlessConfig{});
+    TempGameDir dir(false);
+    std::filesystem::create_directory("BITMAP");
+    const std::filesystem::path media = std::filesystem::path(ZORVANT_GAME_DIR) / "BITMAP";
+    struct Case {
+        size_t copied;
+        const char* says;
+    };
+    const Case cases[] = {{0, "holds none of the game's pictures"},
+                          {3, "holds only 3 of the game's"}};
+    size_t copied = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copied);
+        for (; copied < c.copied; ++copied) {
+            const std::string name =
+                plat::Cp932ToUtf8(media_manifest::kPictures[copied].name) + ".dat";
+            std::filesystem::copy_file(media / name, std::filesystem::path("BITMAP") / name);
+        }
+        plat::headless::ClearLog();
+        const StartupCheck::Found f = StartupCheck::Look();
+        EXPECT_FALSE(f.pictures);
+        EXPECT_EQ(f.picturesHeld, static_cast<int>(c.copied));
+        EXPECT_FALSE(StartupCheck::Run());
+        const std::vector<std::string> messages = StartupMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(Has(messages[0], c.says)) << messages[0];
+        EXPECT_TRUE(Has(messages[0], "cannot start")) << messages[0];
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -114,9 +148,12 @@ std::string Contents(const char* path) {
 // was complete) and left-over temporaries are removed.
 TEST(StartupRecovery, InterruptedSavesAreFinishedOrUndone) {
     TempGameDir dir(false);
+    // Killed after the renames of k, b and c: only the t file is still to come.
     std::ofstream("DATAFILE/datafile2t.dat") << "old";
     std::ofstream("DATAFILE/datafile2t.dat.tmp") << "new";
-    std::ofstream("DATAFILE/datafile2.journal") << "zorvant slot journal 1\ndatafile2t.dat\nend\n";
+    std::ofstream("DATAFILE/datafile2.journal")
+        << "zorvant slot journal 1\ndatafile2k.dat\ndatafile2b.dat\ndatafile2c.dat\n"
+           "datafile2t.dat\nend\n";
     std::ofstream("DATAFILE/datafile3t.dat") << "kept";
     std::ofstream("DATAFILE/datafile3t.dat.tmp") << "half";
     std::ofstream("DATAFILE/datafile3.journal") << "zorvant slot journal 1\ndatafile3t.dat\n";

@@ -153,6 +153,52 @@ TEST(AutosaveFailureLasting, NeverMoreThanOneBoxOpen) {
     EXPECT_EQ(hl::OpenBoxes(), 0);
 }
 
+// A failure that lasts over months writes its stderr line every month. A full disk
+// or a folder in the way is shown in a box every month, as any failed save is; a
+// marker that cannot be removed is shown once, and again only after a save went through.
+TEST(AutosaveFailureLasting, ABoxEachMonthButOnceForAStuckMarker) {
+    struct Lasting {
+        std::string blocked;  // a folder with something in it stands here
+        std::string failedFile;
+        size_t boxesOverThreeMonths;
+    };
+    const Lasting cases[] = {
+        {SlotFile(1, "c") + ".tmp", SlotFile(1, "c"), 3},
+        {"DATAFILE/datafile1.journal", "DATAFILE/datafile1.journal", 1},
+    };
+    for (const Lasting& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const auto block = [&] {
+            std::filesystem::create_directory(c.blocked);
+            std::ofstream(std::filesystem::path(c.blocked) / "keep") << "x";
+        };
+        GameSession game(kSeed + 3);
+        std::vector<std::string> texts;
+        hl::SetBoxHandler([&](const hl::BoxInfo& box) {
+            texts.push_back(box.text);
+            return plat::kIdOk;
+        });
+        game.StartSpectatorGame();
+        ASSERT_TRUE(game.RunMonth());
+        block();
+        ::testing::internal::CaptureStderr();
+        for (int month = 0; month < 3; ++month) ASSERT_TRUE(game.RunMonth());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(texts.size(), c.boxesOverThreeMonths);
+        const std::string line = "save failed: " + c.failedFile + ": Is a directory\n";
+        size_t lines = 0;
+        for (size_t at = 0; (at = err.find(line, at)) != std::string::npos; ++at) ++lines;
+        EXPECT_EQ(lines, 3u) << err;
+        std::filesystem::remove_all(c.blocked);
+        ASSERT_TRUE(game.RunMonth());
+        EXPECT_EQ(texts.size(), c.boxesOverThreeMonths);
+        block();
+        ASSERT_TRUE(game.RunMonth());
+        EXPECT_EQ(texts.size(), c.boxesOverThreeMonths + 1);
+        std::filesystem::remove_all(c.blocked);
+    }
+}
+
 // The cause in words, from the errno of the failed call.
 TEST(AutosaveFailureText, SaysTheCause) {
     struct Cause {
@@ -162,7 +208,8 @@ TEST(AutosaveFailureText, SaysTheCause) {
     const Cause causes[] = {{ENOSPC, "ディスクがいっぱいです。"},
                             {EROFS, "フォルダが読み取り専用です。"},
                             {EACCES, "フォルダが読み取り専用です。"},
-                            {ENOENT, "フォルダがありません。"}};
+                            {ENOENT, "フォルダがありません。"},
+                            {ENOTDIR, "DATAFILE がフォルダではなくファイルです。"}};
     for (const Cause& c : causes) {
         const SaveFailure f{"DATAFILE/datafile1k.dat", c.error};
         EXPECT_EQ(f.Text(), kErrorBox + "\nDATAFILE/datafile1k.dat に保存できません。\n" + c.words);

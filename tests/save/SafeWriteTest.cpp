@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 
 #include "SaveTestWorld.h"
@@ -99,6 +105,53 @@ TEST_F(SafeWrite, WriteOfRawBytesReplacesTheFile) {
     ASSERT_TRUE(SaveFile::Read("raw.dat", back));
     EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_FALSE(SaveFile::Read("absent.dat", back));
+}
+
+// Whatever stands at the temporary's place is removed, not written through: the
+// temporary is always a new regular file, and a link's target keeps its bytes.
+TEST_F(SafeWrite, TheTemporaryIsMadeAfreshWhateverStandsThere) {
+    const std::string tmp = Path('k') + ".tmp";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"an old temporary", [&] { std::ofstream(tmp) << "old"; }},
+        {"a link to a file outside", [&] { fs::create_symlink("../outside.txt", tmp); }},
+        {"a link to nothing", [&] { fs::create_symlink("../nowhere.txt", tmp); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(tmp.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream("outside.txt", std::ios::trunc) << "the player's";
+        c.plant();
+        alarm(30);  // a FIFO opened for writing would wait for a reader
+        ASSERT_TRUE(SaveFile::WriteTemporary(FileName(1, 'k').c_str(), {1, 2, 3}));
+        alarm(0);
+        EXPECT_EQ(fs::symlink_status(tmp).type(), fs::file_type::regular);
+        EXPECT_EQ(ReadFile(tmp), (std::vector<uint8_t>{1, 2, 3}));
+        std::ifstream outside("outside.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "the player's");
+        EXPECT_FALSE(fs::exists("nowhere.txt"));
+        fs::remove(tmp);
+    }
+}
+
+// Only a regular file is read; a link is not followed and a FIFO does not block.
+TEST_F(SafeWrite, OnlyRegularFilesAreRead) {
+    std::ofstream("outside.txt", std::ios::trunc) << "outside";
+    fs::create_symlink("../outside.txt", "DATAFILE/link.dat");
+    ASSERT_EQ(mkfifo("DATAFILE/fifo.dat", 0644), 0);
+    fs::create_directory("DATAFILE/folder.dat");
+    alarm(30);
+    std::vector<uint8_t> bytes;
+    for (const char* name : {"link.dat", "fifo.dat", "folder.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SaveFile::Read(name, bytes));
+        EXPECT_FALSE(SaveFile::Opens(name));
+    }
+    EXPECT_TRUE(SaveFile::Opens(FileName(1, 'k').c_str()));
+    alarm(0);
 }
 
 }  // namespace
