@@ -43,7 +43,11 @@ if command -v clang++ > /dev/null; then
       [ -x "$f" ] || continue
       corpus=$(mktemp -d)
       seeds=()
-      case "$f" in *fuzz_save_*) seeds=(tests/save/data/newworld/DATAFILE) ;; esac
+      case "$f" in
+        *fuzz_save_state) seeds=(tests/save/data/newworld/DATAFILE tests/fuzz/seeds/state) ;;
+        *fuzz_save_*) seeds=(tests/save/data/newworld/DATAFILE) ;;
+        *fuzz_music) seeds=(build/test/game/MUSIC) ;;
+      esac
       "$f" -seed=1 -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | tail -3
       rm -rf "$corpus"
     done

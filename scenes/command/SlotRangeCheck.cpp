@@ -80,7 +80,7 @@ const Field kStateFields[] = {
     Field{S::kChoiceArrows, 4, {0}, {0}, Rule::Arrows},
     Flag(S::kPlayerTurn), Flag(S::kStepFlag), Flag(S::kDiplomacyStep),
     R(S::kMonth, {1}, {12}),
-    R(S::kTurnCount, {1}, {kMax}),  // one more every month, saturating
+    R(S::kTurnCount, {1}, {kCounterMax}),  // one a month: centuries of play, room to go on
     Flag(S::kEndingPending),
     R(S::kSurvivorTurns, {0}, {kCounterMax}),
 };
