@@ -23,18 +23,23 @@ std::vector<uint8_t> NewWorldFile(const char* kind) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// The new world's files and their lists, read once.
 struct World {
     std::vector<uint8_t> k = NewWorldFile("k"), b = NewWorldFile("b"), c = NewWorldFile("c");
-};
-
-// The checks of a slot load on the four files: the table, then the digest.
-void CheckSlot(const StateRecord& t, const std::vector<uint8_t>& k, const std::vector<uint8_t>& b,
-               const std::vector<uint8_t>& c) {
     CountryList countries;
     CityList cities;
     CharacterList characters;
-    bool failed[4] = {false, !countries.LoadBytes(k), !cities.LoadBytes(b),
-                      !characters.LoadBytes(c)};
+    World() {
+        countries.LoadBytes(k);
+        cities.LoadBytes(b);
+        characters.LoadBytes(c);
+    }
+};
+
+// The checks of a slot load on the four files: the table, then the digest.
+void CheckSlot(const StateRecord& t, const CountryList& countries, const CityList& cities,
+               const CharacterList& characters, bool failed[4], const std::vector<uint8_t>& k,
+               const std::vector<uint8_t>& b, const std::vector<uint8_t>& c) {
     SlotRangeCheck::Check(t, countries, cities, characters, failed);
     if (!failed[0] && !failed[1] && !failed[2] && !failed[3]) {
         const uint64_t expected = SlotDigest::Get(t.Data());
@@ -55,11 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return r;
     }();
     SetSaveFuzzInput(data, size);
+    const World& w = world;
     StateRecord t;
-    if (t.ReadFile("fuzz.dat")) CheckSlot(t, world.k, world.b, world.c);
+    bool failed[4] = {false, false, false, false};
+    if (t.ReadFile("fuzz.dat"))
+        CheckSlot(t, w.countries, w.cities, w.characters, failed, w.k, w.b, w.c);
     const std::vector<uint8_t> bytes(data, data + size);
-    CheckSlot(plain, bytes, world.b, world.c);
-    CheckSlot(plain, world.k, bytes, world.c);
-    CheckSlot(plain, world.k, world.b, bytes);
+    CountryList countries;
+    bool kFailed[4] = {false, !countries.LoadBytes(bytes), false, false};
+    CheckSlot(plain, countries, w.cities, w.characters, kFailed, bytes, w.b, w.c);
+    CityList cities;
+    bool bFailed[4] = {false, false, !cities.LoadBytes(bytes), false};
+    CheckSlot(plain, w.countries, cities, w.characters, bFailed, w.k, bytes, w.c);
+    CharacterList characters;
+    bool cFailed[4] = {false, false, false, !characters.LoadBytes(bytes)};
+    CheckSlot(plain, w.countries, w.cities, characters, cFailed, w.k, w.b, bytes);
     return 0;
 }
