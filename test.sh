@@ -44,8 +44,10 @@ if command -v clang++ > /dev/null; then
       corpus=$(mktemp -d)
       seeds=()
       case "$f" in
+        *fuzz_save_state) seeds=(tests/save/data/newworld/DATAFILE tests/fuzz/seeds/state) ;;
         *fuzz_save_*) seeds=(tests/save/data/newworld/DATAFILE) ;;
         *fuzz_slot_journal) seeds=(tests/fuzz/journal_seeds) ;;
+        *fuzz_music) seeds=(build/test/game/MUSIC) ;;
       esac
       "$f" -seed=1 -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | tail -3
       rm -rf "$corpus"

@@ -27,7 +27,10 @@ bool SkillIndicesValid(const Character& ch) {
 
 bool CharacterList::Load(const char* fileName) {
     std::vector<uint8_t> bytes;
-    if (!SaveFile::Read(fileName, bytes)) return false;
+    return SaveFile::Read(fileName, bytes) && LoadBytes(bytes);
+}
+
+bool CharacterList::LoadBytes(const std::vector<uint8_t>& bytes) {
     ByteReader in(bytes.data(), bytes.size());
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
@@ -53,7 +56,12 @@ bool CharacterList::Load(const char* fileName) {
 }
 
 bool CharacterList::SaveTemporary(const char* fileName) {
-    std::vector<uint8_t> bytes(4);
+    std::vector<uint8_t> bytes;
+    return SaveBytes(bytes) && SaveFile::WriteTemporary(fileName, bytes);
+}
+
+bool CharacterList::SaveBytes(std::vector<uint8_t>& bytes) {
+    bytes.assign(4, 0);
     RecordBytes::PutInt32(bytes.data(), GetCount());
     for (Character& ch : characters) {
         const CharacterRecord& r = ch.GetRecord();
@@ -61,7 +69,7 @@ bool CharacterList::SaveTemporary(const char* fileName) {
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
         if (!ch.skills.Write(bytes)) return false;
     }
-    return SaveFile::WriteTemporary(fileName, bytes);
+    return true;
 }
 
 bool CharacterList::Save(const char* fileName) {

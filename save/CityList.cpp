@@ -10,7 +10,10 @@
 
 bool CityList::Load(const char* fileName) {
     std::vector<uint8_t> bytes;
-    if (!SaveFile::Read(fileName, bytes)) return false;
+    return SaveFile::Read(fileName, bytes) && LoadBytes(bytes);
+}
+
+bool CityList::LoadBytes(const std::vector<uint8_t>& bytes) {
     ByteReader in(bytes.data(), bytes.size());
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
@@ -29,14 +32,19 @@ bool CityList::Load(const char* fileName) {
 }
 
 bool CityList::SaveTemporary(const char* fileName) {
-    std::vector<uint8_t> bytes(4);
+    std::vector<uint8_t> bytes;
+    return SaveBytes(bytes) && SaveFile::WriteTemporary(fileName, bytes);
+}
+
+bool CityList::SaveBytes(std::vector<uint8_t>& bytes) {
+    bytes.assign(4, 0);
     RecordBytes::PutInt32(bytes.data(), GetCount());
     for (const City& c : cities) {
         const CityRecord& r = c.GetRecord();
         if (!NameTable::IsKnown(static_cast<uint32_t>(r.Int(CityRecord::kName)))) return false;
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
     }
-    return SaveFile::WriteTemporary(fileName, bytes);
+    return true;
 }
 
 bool CityList::Save(const char* fileName) {

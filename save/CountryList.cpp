@@ -30,7 +30,10 @@ bool TurnOrdersArePermutation(const CountryList& list) {
 
 bool CountryList::Load(const char* fileName) {
     std::vector<uint8_t> bytes;
-    if (!SaveFile::Read(fileName, bytes)) return false;
+    return SaveFile::Read(fileName, bytes) && LoadBytes(bytes);
+}
+
+bool CountryList::LoadBytes(const std::vector<uint8_t>& bytes) {
     ByteReader in(bytes.data(), bytes.size());
     int32_t count = 0;
     if (!in.ReadInt32(count) || count < 0) return false;
@@ -50,7 +53,12 @@ bool CountryList::Load(const char* fileName) {
 }
 
 bool CountryList::SaveTemporary(const char* fileName) {
-    std::vector<uint8_t> bytes(4);
+    std::vector<uint8_t> bytes;
+    return SaveBytes(bytes) && SaveFile::WriteTemporary(fileName, bytes);
+}
+
+bool CountryList::SaveBytes(std::vector<uint8_t>& bytes) {
+    bytes.assign(4, 0);
     RecordBytes::PutInt32(bytes.data(), GetCount());
     for (const Country& c : countries) {
         const CountryRecord& r = c.GetRecord();
@@ -58,7 +66,7 @@ bool CountryList::SaveTemporary(const char* fileName) {
             return false;
         bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
     }
-    return SaveFile::WriteTemporary(fileName, bytes);
+    return true;
 }
 
 bool CountryList::Save(const char* fileName) {

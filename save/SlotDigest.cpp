@@ -1,7 +1,5 @@
 #include "save/SlotDigest.h"
 
-#include "save/SaveFile.h"
-
 namespace {
 
 constexpr uint64_t kBasis = 0xcbf29ce484222325ull, kPrime = 0x100000001b3ull;
@@ -24,13 +22,6 @@ uint64_t SlotDigest::Of(const std::vector<uint8_t>& k, const std::vector<uint8_t
                         const std::vector<uint8_t>& c) {
     const uint64_t h = MixFile(MixFile(MixFile(kBasis, k), b), c);
     return h == 0 ? 1 : h;
-}
-
-bool SlotDigest::OfFiles(const char* k, const char* b, const char* c, uint64_t& out) {
-    std::vector<uint8_t> kb, bb, cb;
-    if (!SaveFile::Read(k, kb) || !SaveFile::Read(b, bb) || !SaveFile::Read(c, cb)) return false;
-    out = Of(kb, bb, cb);
-    return true;
 }
 
 uint64_t SlotDigest::Get(const uint8_t* t) {

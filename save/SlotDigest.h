@@ -16,8 +16,6 @@ public:
 
     static uint64_t Of(const std::vector<uint8_t>& k, const std::vector<uint8_t>& b,
                        const std::vector<uint8_t>& c);
-    // The digest of the three named files in DATAFILE; false if one does not read.
-    static bool OfFiles(const char* k, const char* b, const char* c, uint64_t& out);
     static uint64_t Get(const uint8_t* tRecord);
     static void Put(uint8_t* tRecord, uint64_t digest);
 };

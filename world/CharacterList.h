@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "world/Character.h"
 
@@ -77,6 +78,10 @@ public:
     bool Save(const char* fileName);
     // Writes "DATAFILE/<fileName>.tmp" completely; SaveFile::Replace or Discard finishes it.
     bool SaveTemporary(const char* fileName);
+    // The c file's bytes: LoadBytes as Load from bytes already read; SaveBytes the bytes
+    // SaveTemporary writes (false where Save would fail).
+    bool LoadBytes(const std::vector<uint8_t>& bytes);
+    bool SaveBytes(std::vector<uint8_t>& bytes);
     // True if every character serves a country of the list or none (country 11).
     bool HasOnlyCountriesOf(const CountryList& countries) const;
 

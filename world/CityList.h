@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "world/City.h"
 
@@ -47,6 +48,10 @@ public:
     bool Load(const char* fileName);
     bool Save(const char* fileName);
     bool SaveTemporary(const char* fileName);
+    // The b file's bytes: LoadBytes as Load from bytes already read; SaveBytes the bytes
+    // SaveTemporary writes (false where Save would fail).
+    bool LoadBytes(const std::vector<uint8_t>& bytes);
+    bool SaveBytes(std::vector<uint8_t>& bytes);
 
 private:
     template <typename Test>

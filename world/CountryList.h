@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <vector>
 
 #include "world/Country.h"
 
@@ -37,6 +38,10 @@ public:
     bool Load(const char* fileName);
     bool Save(const char* fileName);
     bool SaveTemporary(const char* fileName);
+    // The k file's bytes: LoadBytes as Load from bytes already read; SaveBytes the bytes
+    // SaveTemporary writes (false where Save would fail).
+    bool LoadBytes(const std::vector<uint8_t>& bytes);
+    bool SaveBytes(std::vector<uint8_t>& bytes);
 
 private:
     std::list<Country> countries;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "save/SaveFile.h"
@@ -53,7 +54,7 @@ bool SlotFiles::IsSlotComplete(int32_t slot) {
     return true;
 }
 
-bool SlotFiles::WriteSlot(int32_t slot, StateRecord& record, CharacterList& characters,
+bool SlotFiles::WriteSlot(int32_t slot, const StateRecord& record, CharacterList& characters,
                           CountryList& countries, CityList& cities, bool failed[4],
                           SaveFailure& failure) {
     SlotNames names;
@@ -72,25 +73,23 @@ bool SlotFiles::WriteSlot(int32_t slot, StateRecord& record, CharacterList& char
     };
 
     // Every file to its temporary first; nothing is shown until the file work is done.
-    // The t file comes last, with the digest of the other three.
+    // The t file comes last, with the digest of the bytes the other three wrote; the
+    // digest goes into this write's copy of the record only.
+    std::vector<uint8_t> k, b, c;
     for (int32_t i = 0; i < countries.GetCount(); ++i) countries.At(i)->CommitRecord();
     errno = 0;
-    if (!countries.SaveTemporary(names.file[kK].c_str())) note(kK);
+    if (!countries.SaveBytes(k) || !SaveFile::WriteTemporary(names.file[kK].c_str(), k)) note(kK);
     for (int32_t i = 0; i < cities.GetCount(); ++i) cities.At(i)->CommitRecord();
     errno = 0;
-    if (!cities.SaveTemporary(names.file[kB].c_str())) note(kB);
+    if (!cities.SaveBytes(b) || !SaveFile::WriteTemporary(names.file[kB].c_str(), b)) note(kB);
     for (int32_t i = 0; i < characters.GetCount(); ++i) characters.At(i)->CommitRecord();
     errno = 0;
-    if (!characters.SaveTemporary(names.file[kC].c_str())) note(kC);
-    uint64_t digest = 0;
-    if (!failed[kK] && !failed[kB] && !failed[kC]) {
-        const std::string k = names.file[kK] + ".tmp", b = names.file[kB] + ".tmp",
-                          c = names.file[kC] + ".tmp";
-        SlotDigest::OfFiles(k.c_str(), b.c_str(), c.c_str(), digest);
-    }
-    SlotDigest::Put(record.Data(), digest);
+    if (!characters.SaveBytes(c) || !SaveFile::WriteTemporary(names.file[kC].c_str(), c)) note(kC);
+    StateRecord written = record;
+    SlotDigest::Put(written.Data(),
+                    failed[kK] || failed[kB] || failed[kC] ? 0 : SlotDigest::Of(k, b, c));
     errno = 0;
-    if (!record.WriteTemporary(names.file[kT].c_str())) note(kT);
+    if (!written.WriteTemporary(names.file[kT].c_str())) note(kT);
 
     if (failed[kT] || failed[kK] || failed[kB] || failed[kC]) {
         for (const std::string& name : names.file) SaveFile::Discard(name.c_str());
@@ -112,19 +111,17 @@ bool SlotFiles::ReadSlot(int32_t slot, StateRecord& record, CountryList& countri
                          CityList& cities, CharacterList& characters, bool failed[4]) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
+    // Each file is read once: the lists, the table and the digest see the same bytes.
+    std::vector<uint8_t> k, b, c;
     failed[kT] = !record.ReadFile(names.file[kT].c_str());
-    failed[kK] = !countries.Load(names.file[kK].c_str());
-    failed[kB] = !cities.Load(names.file[kB].c_str());
-    failed[kC] = !characters.Load(names.file[kC].c_str());
+    failed[kK] = !SaveFile::Read(names.file[kK].c_str(), k) || !countries.LoadBytes(k);
+    failed[kB] = !SaveFile::Read(names.file[kB].c_str(), b) || !cities.LoadBytes(b);
+    failed[kC] = !SaveFile::Read(names.file[kC].c_str(), c) || !characters.LoadBytes(c);
     SlotRangeCheck::Check(record, countries, cities, characters, failed);
     if (!failed[kT] && !failed[kK] && !failed[kB] && !failed[kC]) {
         // A slot whose t file carries a digest must hold the k, b and c files it was saved with.
         const uint64_t expected = SlotDigest::Get(record.Data());
-        uint64_t actual = 0;
-        if (expected != 0 && (!SlotDigest::OfFiles(names.file[kK].c_str(), names.file[kB].c_str(),
-                                                   names.file[kC].c_str(), actual) ||
-                              actual != expected))
-            failed[kT] = true;
+        if (expected != 0 && SlotDigest::Of(k, b, c) != expected) failed[kT] = true;
     }
     return !failed[kT] && !failed[kK] && !failed[kB] && !failed[kC];
 }

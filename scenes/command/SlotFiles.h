@@ -19,18 +19,18 @@ public:
     static bool IsSlotComplete(int32_t slot);
     static bool IsSlot(int32_t slot) { return slot >= 1 && slot <= 4; }
 
-    // Saves every file to a temporary, the t file last with the digest of the other
-    // three put into record, and commits the four through the slot journal only
-    // when all were written; otherwise the slot stays as it was. Marks each failed
-    // file and notes the first failure's file and cause; shows nothing. False on
-    // any failure or bad slot.
-    static bool WriteSlot(int32_t slot, StateRecord& record, CharacterList& characters,
+    // Saves every file to a temporary, the t file last: the record with the digest of
+    // the bytes the other three wrote (record itself is left as it is). Commits the four
+    // through the slot journal only when all were written; otherwise the slot stays as
+    // it was. Marks each failed file and notes the first failure's file and cause;
+    // shows nothing. False on any failure or bad slot.
+    static bool WriteSlot(int32_t slot, const StateRecord& record, CharacterList& characters,
                           CountryList& countries, CityList& cities, bool failed[4],
                           SaveFailure& failure);
-    // Reads the slot's four files into the given lists and checks their ranges and
-    // the digest; marks the file each failure belongs to. True when all four read
-    // and check. The caller runs the recovery first (SlotJournal::Recover): before
-    // a load, and when a slot list opens.
+    // Reads the slot's four files into the given lists, each file once, and checks their
+    // ranges and the digest of the bytes read; marks the file each failure belongs to. True when
+    // all four read and check. The caller runs the recovery first (SlotJournal::Recover): before a
+    // load, and when a slot list opens.
     static bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries,
                          CityList& cities, CharacterList& characters, bool failed[4]);
     // One "エラー！！" box per failed file.

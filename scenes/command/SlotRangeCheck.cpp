@@ -25,8 +25,10 @@ constexpr int64_t kMapLo = -100, kMapHi = 1920;
 constexpr int64_t kMiniXLo = 4, kMiniXHi = 4 + 192, kMiniYLo = 284, kMiniYHi = 284 + 192;
 // Counters the game adds to without saturating stay far below the int32 limits.
 constexpr int64_t kCounterMax = 1000000000;
-// Room for every month of a very long game, and for the count to go on.
-constexpr int64_t kTurnCountMax = 1000000;
+// SP: a technique is drawn while sp >= its cost, a buff and a debuff cast in the same
+// decision are paid at once, and the strike pays the technique after them; the dearest
+// of each in the skill table cost 8, 8 and 5.
+constexpr int64_t kSpMin = -(8 + 8 + 5);
 
 // A bound: base plus one of the slot's counts.
 enum class Count { None, Countries, Cities, Characters };
@@ -78,7 +80,7 @@ const Field kStateFields[] = {
     Field{S::kChoiceArrows, 4, {0}, {0}, Rule::Arrows},
     Flag(S::kPlayerTurn), Flag(S::kStepFlag), Flag(S::kDiplomacyStep),
     R(S::kMonth, {1}, {12}),
-    R(S::kTurnCount, {1}, {kTurnCountMax}),
+    R(S::kTurnCount, {1}, {kCounterMax}),  // one a month: centuries of play, room to go on
     Flag(S::kEndingPending),
     R(S::kSurvivorTurns, {0}, {kCounterMax}),
 };
@@ -89,7 +91,7 @@ using K = CountryRecord;
 // clang-format off
 const Field kCountryFields[] = {
     R(K::kNumber, {0}, {6}),
-    R(K::kFunds, {-kCounterMax}, {kMax}),  // pay may take funds below 0
+    R(K::kFunds, {kMin}, {kMax}),  // a computer's pay may take funds below 0 month after month
     R(K::kMaxPersonnel, {0}, {kCounterMax}),
     R(K::kPersonnel, {0}, {0, Count::Characters}),
     Any(K::kReservedValue),
@@ -114,10 +116,14 @@ const Field kStatFields[] = {
     R(12, {1}, {kMax}),          // maxHp
     R(16, {0}, {kMax}),          // hp
     R(20, {0}, {kMax}),          // maxSp
-    R(24, {0}, {kMax}),          // sp
+    R(24, {kSpMin}, {kMax}),     // sp
+    // attack, defence, dexterity, evasion: the lowest a character starts with (12, 5, 6,
+    // 6) less the strongest debuff a character can cast (6, 3, 3, 6); levels only add.
     R(28, {0}, {kMax}), R(32, {0}, {kMax}), R(36, {0}, {kMax}), R(40, {0}, {kMax}),
     R(44, {1}, {kMax}),          // moveStep
-    R(48, {0}, {kMax}),          // attackSpeed
+    // attackSpeed: 10 at the lowest start less a debuff (4); a level-up's cap of 50 under a
+    // buff (6) leaves 44 when the buff ends.
+    R(48, {0}, {kMax}),
     R(56, {0}, {kMax}), R(60, {0}, {kMax}), R(64, {0}, {kMax}),
     R(76, {0}, {kMax}), R(80, {0}, {kMax}),  // attack and hit counts
     R(84, {0}, {100}),                        // rates: written as 0, recomputed

@@ -130,4 +130,63 @@ private:
     AppHarness harness;
 };
 
+// The test's own generator, so that the game's draws stay the game's.
+class Stream {
+public:
+    explicit Stream(uint32_t seed) : s(seed | 1) {}
+    uint32_t Next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return s;
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
+
+private:
+    uint32_t s;
+};
+
+// The four files of a slot, as bytes.
+using Files = std::vector<std::string>;  // t, k, b, c
+
+inline void WriteSlot(int slot, const Files& files) {
+    for (int i = 0; i < 4; ++i)
+        std::ofstream(SlotFile(slot, kSlotKinds[i]), std::ios::binary)
+            << files[static_cast<size_t>(i)];
+}
+
+inline Files ReadSlot(int slot) {
+    Files out;
+    for (const char* kind : kSlotKinds) out.push_back(ReadBytes(SlotFile(slot, kind)));
+    return out;
+}
+
+// A fresh game loaded from a slot through the title. False if the title refused it.
+inline bool LoadFromTitle(GameSession& game, int slot = 2) {
+    game.Click(kTitleLoad);
+    game.Click(kSlotRow[slot - 1]);
+    return game.App().GetMode() == GameMode::Command;
+}
+
+// Plays on, ending the player's turns as they come, until the month has closed.
+// True once the turn count moved on, or the game has gone on to its ending.
+inline bool PlayMonth(GameSession& game, bool& ended) {
+    StrategyScene& command = game.Command();
+    const int32_t turns = command.GetTurnCount();
+    for (int n = 0; n < 6000; ++n) {
+        if (command.GetTurnCount() != turns) return command.GetTurnCount() == turns + 1;
+        const int mode = game.App().GetMode();
+        if (mode == GameMode::Ending || mode == GameMode::Title) {
+            ended = true;
+            return true;
+        }
+        if (mode == GameMode::Command && !hl::TimerPeriod(plat::kGameTimerId)) {
+            if (command.GetMenuState() != MenuState::Main) game.RightClick(kNowhere);
+            else if (command.IsPlayerTurn()) game.Click(MenuRow(5));
+        }
+        if (!game.Tick()) hl::Advance(100);
+    }
+    return false;
+}
+
 }  // namespace game_test

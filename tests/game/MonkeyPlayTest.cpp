@@ -17,22 +17,6 @@ namespace {
 constexpr int kMonths = kSanitizedBuild ? 2 : 8;
 constexpr int kStepLimit = 60000;
 
-// The test's own generator, so that the game's draws stay the game's.
-class Stream {
-public:
-    explicit Stream(uint32_t seed) : s(seed | 1) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-
-private:
-    uint32_t s;
-};
-
 // Points worth clicking on the command and title screens.
 std::vector<Point> HotSpots() {
     std::vector<Point> spots;

@@ -31,8 +31,6 @@ constexpr int kMonthsPlayed = 3;
 // The sanitizer build samples every third field of the k, b and c files.
 constexpr int kFieldStride = kSanitizedBuild ? 3 : 1;
 
-using Files = std::vector<std::string>;  // t, k, b, c
-
 void PutInt(std::string& s, size_t at, int32_t v) {
     for (int i = 0; i < 4; ++i)
         s[at + static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
@@ -41,18 +39,6 @@ int32_t GetInt(const std::string& s, size_t at) {
     int32_t v = 0;
     std::memcpy(&v, s.data() + at, 4);
     return v;
-}
-
-void WriteSlot(int slot, const Files& files) {
-    for (int i = 0; i < 4; ++i)
-        std::ofstream(SlotFile(slot, kSlotKinds[i]), std::ios::binary)
-            << files[static_cast<size_t>(i)];
-}
-
-Files ReadSlot(int slot) {
-    Files out;
-    for (const char* kind : kSlotKinds) out.push_back(ReadBytes(SlotFile(slot, kind)));
-    return out;
 }
 
 // Slot 1 after two months of a watched game.
@@ -156,34 +142,6 @@ std::string Fingerprint(GameApp& app) {
     f[0] = WithoutDigest(f[0]);
     std::fill(f[0].begin(), f[0].begin() + 24, '\0');
     return f[0] + '|' + f[1] + '|' + f[2] + '|' + f[3];
-}
-
-// A fresh game loaded from slot 2 through the title. False if the title refused it.
-bool LoadFromTitle(GameSession& game) {
-    game.Click(kTitleLoad);
-    game.Click(kSlotRow[1]);
-    return game.App().GetMode() == GameMode::Command;
-}
-
-// Plays on, ending the player's turns as they come, until the month has closed.
-// True once the turn count moved on, or the game has gone on to its ending.
-bool PlayMonth(GameSession& game, bool& ended) {
-    StrategyScene& command = game.Command();
-    const int32_t turns = command.GetTurnCount();
-    for (int n = 0; n < 6000; ++n) {
-        if (command.GetTurnCount() != turns) return command.GetTurnCount() == turns + 1;
-        const int mode = game.App().GetMode();
-        if (mode == GameMode::Ending || mode == GameMode::Title) {
-            ended = true;
-            return true;
-        }
-        if (mode == GameMode::Command && !hl::TimerPeriod(plat::kGameTimerId)) {
-            if (command.GetMenuState() != MenuState::Main) game.RightClick(kNowhere);
-            else if (command.IsPlayerTurn()) game.Click(MenuRow(5));
-        }
-        if (!game.Tick()) hl::Advance(100);
-    }
-    return false;
 }
 
 class SlotMutation : public ::testing::TestWithParam<int> {};

@@ -115,6 +115,36 @@ TEST_F(Slots, StateFileLayout) {
     EXPECT_FALSE(SlotFiles::IsSlotComplete(3));
 }
 
+// Each save's digest is its own: nothing of an earlier save's is left for a later
+// slot or state file to write.
+TEST_F(Slots, ReservedBytesAfterASaveHoldOnlyThatSavesDigest) {
+    ASSERT_TRUE(Save(2));
+    w.countries.At(0)->SetFunds(1234);  // slot 3 holds other lists
+    ASSERT_TRUE(Save(3));
+    scene->CommitRecord();
+    ASSERT_TRUE(scene->SaveStateFile("datafile4t.dat"));
+    for (int slot : {2, 3}) {
+        SCOPED_TRACE(slot);
+        const auto files = ReadSlot(slot);
+        const std::vector<uint8_t>& t = files[0];
+        ASSERT_EQ(t.size(), 212u);
+        EXPECT_EQ(SlotDigest::Get(t.data()), SlotDigest::Of(files[1], files[2], files[3]));
+        for (size_t i = 95; i < 196; ++i) {
+            if (i < SlotDigest::kOffset || i >= SlotDigest::kOffset + SlotDigest::kSize) {
+                EXPECT_EQ(t[i], 0) << i;
+            }
+        }
+    }
+    const std::vector<uint8_t> state = ReadData("datafile4t.dat");
+    ASSERT_EQ(state.size(), 212u);
+    for (size_t i = 95; i < 196; ++i) EXPECT_EQ(state[i], 0) << i;
+    EXPECT_TRUE(Load(3));
+    EXPECT_EQ(w.countries.At(0)->GetFunds(), 1234);
+    EXPECT_TRUE(Load(2));
+    EXPECT_EQ(w.countries.At(0)->GetFunds(), 5000);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
 TEST_F(Slots, EveryStateFieldAtItsOffset) {
     struct Field {
         size_t offset;

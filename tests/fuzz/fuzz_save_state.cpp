@@ -1,0 +1,79 @@
+// Feeds arbitrary bytes to the t file reader as the content of a saved state file and
+// checks what it accepted against the range table, with the new world's k, b and c
+// files beside it, as a slot load does; the same bytes are then tried as the k, b and
+// c file beside the other two.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "save/SlotDigest.h"
+#include "scenes/command/SlotRangeCheck.h"
+#include "scenes/command/StateRecord.h"
+#include "tests/fuzz/SaveFuzzInput.h"
+
+namespace {
+
+std::vector<uint8_t> NewWorldFile(const char* kind) {
+    const std::string path = std::string(ZORVANT_SOURCE_DIR) +
+                             "/tests/save/data/newworld/DATAFILE/datafile1" + kind + ".dat";
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The new world's files and their lists, read once.
+struct World {
+    std::vector<uint8_t> k = NewWorldFile("k"), b = NewWorldFile("b"), c = NewWorldFile("c");
+    CountryList countries;
+    CityList cities;
+    CharacterList characters;
+    World() {
+        countries.LoadBytes(k);
+        cities.LoadBytes(b);
+        characters.LoadBytes(c);
+    }
+};
+
+// The checks of a slot load on the four files: the table, then the digest.
+void CheckSlot(const StateRecord& t, const CountryList& countries, const CityList& cities,
+               const CharacterList& characters, bool failed[4], const std::vector<uint8_t>& k,
+               const std::vector<uint8_t>& b, const std::vector<uint8_t>& c) {
+    SlotRangeCheck::Check(t, countries, cities, characters, failed);
+    if (!failed[0] && !failed[1] && !failed[2] && !failed[3]) {
+        const uint64_t expected = SlotDigest::Get(t.Data());
+        if (expected != 0 && SlotDigest::Of(k, b, c) != expected) failed[0] = true;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const World world;
+    static const StateRecord plain = [] {
+        StateRecord r;
+        r.SetInt(StateRecord::kMonth, 1);
+        r.SetInt(StateRecord::kTurnCount, 1);
+        r.SetInt(StateRecord::kActingCountryId, 1);
+        r.SetInt(StateRecord::kOwnCityArrows, 6);
+        return r;
+    }();
+    SetSaveFuzzInput(data, size);
+    const World& w = world;
+    StateRecord t;
+    bool failed[4] = {false, false, false, false};
+    if (t.ReadFile("fuzz.dat"))
+        CheckSlot(t, w.countries, w.cities, w.characters, failed, w.k, w.b, w.c);
+    const std::vector<uint8_t> bytes(data, data + size);
+    CountryList countries;
+    bool kFailed[4] = {false, !countries.LoadBytes(bytes), false, false};
+    CheckSlot(plain, countries, w.cities, w.characters, kFailed, bytes, w.b, w.c);
+    CityList cities;
+    bool bFailed[4] = {false, false, !cities.LoadBytes(bytes), false};
+    CheckSlot(plain, w.countries, cities, w.characters, bFailed, w.k, bytes, w.c);
+    CharacterList characters;
+    bool cFailed[4] = {false, false, false, !characters.LoadBytes(bytes)};
+    CheckSlot(plain, w.countries, w.cities, characters, cFailed, w.k, w.b, bytes);
+    return 0;
+}
