@@ -11,10 +11,10 @@
 #include "platform/WindowLayout.h"
 #include "scenes/command/CommandListPainter.h"
 #include "scenes/command/StrategyScene.h"
+#include "scenes/panel/SidePanelPainter.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
-#include "world/Saturating.h"
 #include "world/Skill.h"
 
 namespace {
@@ -22,8 +22,9 @@ namespace {
 using media_manifest::Sheet;
 using media_manifest::SheetOf;
 
-// The owner marks on the mini-map: one cell per owner.
-constexpr Sheet kOwnerMarks = SheetOf("情報国色");
+constexpr Sheet kScreenFrame = SheetOf("思考フェーズ外枠");
+constexpr Sheet kPanelBoard = SheetOf("情報思考板");
+constexpr Sheet kPhaseBoard = SheetOf("思考フェーズ板");
 
 struct HelpLines {
     int32_t state, hover;  // the menu, and the screen its hovered row opens
@@ -97,7 +98,7 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 
     // Declared first, released last: the panel canvas goes first.
     SpriteCanvas mainCanvas;
-    mainCanvas.CopyFrom(scene.images.Get("思考フェーズ外枠"));
+    mainCanvas.CopyFrom(scene.images.Get(kScreenFrame.name));
     PaintBoards(mainCanvas);
     PaintScreenPictures(mainCanvas, characters, countries, cities);
     scene.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
@@ -105,16 +106,17 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
                           mainCanvas.Pixels());
 
     SpriteCanvas panel;
-    panel.CopyFrom(scene.images.Get("情報メイン外枠"));
-    panel.DrawCell(scene.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
+    SidePanelPainter side(panel, scene.images);
+    side.DrawFrame();
+    side.DrawMiniMap();
     PaintOwnerMarks(panel, countries, cities);
-    panel.DrawCell(scene.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(scene.images.Get(kPanelBoard.name), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowState::SheetRow(scene.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
     if (ownRow >= 0)
         panel.DrawCell(scene.images.Get(ownPager.name), 0, 48, 0, ownRow, ownPager.cols,
                        ownPager.rows, kColourKey);
-    panel.DrawCell(scene.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(scene.images.Get(kPhaseBoard.name), 0, 0, 0, 0, 1, 1, kColourKey);
     scene.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
                           0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
                           panel.Pixels());
@@ -285,23 +287,7 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
 
 void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
                                            CityList& cities) {
-    const Bitmap* marks = scene.images.Get("情報国色");
-    const Bitmap* halo = scene.images.Get("情報国色透過");
-    auto mark = [&](const City& city, int32_t cell) {
-        const auto [mx, my] = city.GetMiniMapPosition();
-        panel.DrawCell(marks, mx, my, cell, 0, kOwnerMarks.cols, kOwnerMarks.rows, kColourKey);
-    };
-    auto ownerMark = [&](const City& city) {
-        const int32_t owner = city.GetOwner();
-        if (owner == City::kNeutral) mark(city, 0);
-        else if (owner >= 1 && owner <= 6) mark(city, owner);
-    };
-    auto glow = [&](const City& city) {
-        const auto [mx, my] = city.GetMiniMapPosition();
-        panel.BlendCell(halo, SaturatingAdd(mx, -7), SaturatingAdd(my, -7), 0, 0, 1, 1, 20,
-                        kColourKey);
-    };
-
+    SidePanelPainter side(panel, scene.images);
     Country* acting = countries.FindById(scene.actingCountryId);
     if (acting && acting->GetController() == 0) {
         Country* player = countries.FindByController(0);
@@ -311,22 +297,22 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
         if (move) {
             if (scene.choiceIndex < 0 || !player || !shown) return;
             const bool transfer = scene.menuState == MenuState::Transfer;
-            mark(*shown, 4);
-            if (transfer) glow(*shown);
+            side.Mark(*shown, 4);
+            if (transfer) side.Glow(*shown);
             const auto [sx, sy] = shown->GetMapPosition();
             if (City* target = cities.NthNear(sx, sy, player->GetId(), transfer, scene.choiceIndex,
                                               StrategyScene::kNeighbourRange))
-                mark(*target, 3);
+                side.Mark(*target, 3);
             return;
         }
-        for (int32_t i = 0; i < cities.GetCount(); ++i) ownerMark(*cities.At(i));
-        if (player && shown) glow(*shown);
+        side.MarkOwners(cities);
+        if (player && shown) side.Glow(*shown);
         return;
     }
     for (int32_t i = 0; i < cities.GetCount(); ++i) {
         const City& city = *cities.At(i);
-        ownerMark(city);
-        if (city.GetOwner() == scene.actingCountryId) glow(city);
+        side.MarkOwner(city);
+        if (city.GetOwner() == scene.actingCountryId) side.Glow(city);
     }
 }
 

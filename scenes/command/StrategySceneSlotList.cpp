@@ -32,9 +32,9 @@ void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
 }
 
 void StrategyScene::PaintSettingsMarks(SpriteCanvas& canvas) const {
-    const Bitmap* sheet = images.Get("思考チェック板");
+    constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
+    const Bitmap* sheet = images.Get(marks.name);
     auto radio = [&](int x, int y, bool on) {
-        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
         canvas.DrawCell(sheet, x, y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
     };
     radio(170, 412, speed == 1);

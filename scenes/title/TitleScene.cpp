@@ -11,7 +11,9 @@
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
 #include "scenes/command/SlotFiles.h"
+#include "scenes/panel/SidePanelPainter.h"
 #include "world/City.h"
+#include "world/Country.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ constexpr const char* kSlotLabels[] = {"ファイル１：", "ファイル２：
                                        "ファイル４："};
 constexpr int32_t kSlotLabelY[] = {40, 135, 230, 325};
 constexpr char kAutosaveNote[] = "※　ファイル１はオートセーブ用です";
+
+using media_manifest::SheetOf;
+constexpr media_manifest::Sheet kOpening = SheetOf("オープニングⅡ");
+constexpr media_manifest::Sheet kTitleFrame = SheetOf("タイトル外枠");
+constexpr media_manifest::Sheet kKingMenu = SheetOf("タイトル人物メニュー");
+constexpr media_manifest::Sheet kLoadMenu = SheetOf("タイトル読込メニュー");
 
 // Half-open hit rectangle in window pixels.
 struct HitRect {
@@ -96,14 +104,15 @@ void TitleScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right, i
 bool TitleScene::ReadSlotTurnCount(const char* name) {
     FILE* file = std::fopen(SaveFile::PathOf(name).c_str(), "rb");
     if (file == nullptr) return false;
-    uint8_t bytes[4];
-    const bool ok = std::fseek(file, StateRecord::kTurnCount, SEEK_SET) == 0 &&
-                    std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    // Only the turn count's bytes are read; the record decodes them.
+    StateRecord record;
+    constexpr size_t kCountSize = 4;
+    const bool ok =
+        std::fseek(file, StateRecord::kTurnCount, SEEK_SET) == 0 &&
+        std::fread(record.Data() + StateRecord::kTurnCount, 1, kCountSize, file) == kCountSize;
     std::fclose(file);
     if (!ok) return false;  // too short to hold a turn count: shown as unreadable
-    slotTurnCount = static_cast<int32_t>(
-        static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-        static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    slotTurnCount = record.GetTurnCount();
     return true;
 }
 
@@ -215,14 +224,14 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     switch (state) {
     case TitleState::Menu: {
         constexpr media_manifest::Sheet buttons = media_manifest::SheetOf("オープニングアイコン");
-        mainView.CopyFrom(images.Get("オープニングⅡ"));
+        mainView.CopyFrom(images.Get(kOpening.name));
         mainView.DrawCell(images.Get(buttons.name), 262, 0, 0, 2 - hoverButton, buttons.cols,
                           buttons.rows, kColourKey);
         break;
     }
     case TitleState::CountryChoice: {
-        mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
+        mainView.CopyFrom(images.Get(kTitleFrame.name));
+        mainView.DrawCell(images.Get(kKingMenu.name), 140, 100, 0, 0, 1, 1, kColourKey);
         const int32_t row = ArrowState::SheetRow(arrows);
         constexpr media_manifest::Sheet pager = media_manifest::SheetOf("決定アイコン２");
         mainView.DrawCell(images.Get(pager.name), 368, 100, 0, row, pager.cols, pager.rows,
@@ -234,8 +243,8 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         break;
     }
     case TitleState::SlotList:
-        mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル読込メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
+        mainView.CopyFrom(images.Get(kTitleFrame.name));
+        mainView.DrawCell(images.Get(kLoadMenu.name), 140, 100, 0, 0, 1, 1, kColourKey);
         break;
     default: break;
     }
@@ -243,29 +252,20 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
                           layout::kViewWidth, layout::kViewHeight, mainView.Header(),
                           mainView.Pixels());
 
+    SidePanelPainter side(panel, images);
     if (state == TitleState::Menu || state == TitleState::CountryChoice ||
         state == TitleState::SlotList) {
-        panel.CopyFrom(images.Get("情報メイン外枠"));
+        side.DrawFrame();
     }
     if (state == TitleState::CountryChoice) {
-        panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
+        side.DrawMiniMap();
         const Country* shown = countries.At(shownIndex);
-        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("情報国色");
         for (int i = 0; i < cities.GetCount(); ++i) {
             const City* city = cities.At(i);
-            const MapPoint mini = city->GetMiniMapPosition();
+            side.MarkOwner(*city);
             const int32_t owner = city->GetOwner();
-            if (owner == City::kNeutral) {
-                panel.DrawCell(images.Get(marks.name), mini.x, mini.y, 0, 0, marks.cols, marks.rows,
-                               kColourKey);
-            } else if (owner >= 1 && owner <= 6) {
-                panel.DrawCell(images.Get(marks.name), mini.x, mini.y, owner, 0, marks.cols,
-                               marks.rows, kColourKey);
-                if (shown != nullptr && owner == shown->GetId()) {
-                    panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1, 1,
-                                    20, kColourKey);
-                }
-            }
+            if (shown != nullptr && Country::IsId(owner) && owner == shown->GetId())
+                side.Glow(*city);
         }
     }
     BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
