@@ -133,8 +133,9 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 }
 
 void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
-    auto whole = [&](const char* name, int x, int y) {
-        canvas.DrawCell(scene.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
+    // A whole picture, boards of several rows too.
+    auto whole = [&](const Sheet& picture, int x, int y) {
+        canvas.DrawCell(scene.images.Get(picture.name), x, y, 0, 0, 1, 1, kColourKey);
     };
     // Menu row k of a board, drawn alone where it stands on the whole board: k * 36
     // pixels below the top of the view (sheet rows count from the bottom).
@@ -148,8 +149,8 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
                             kColourKey);
     };
     // A list or sheet screen and its pager.
-    auto screen = [&](const char* name, const Sheet& pagerSheet, int r) {
-        whole(name, 140, 100);
+    auto screen = [&](const Sheet& frame, const Sheet& pagerSheet, int r) {
+        whole(frame, 140, 100);
         pager(pagerSheet, 440, 100, r);
     };
     constexpr Sheet policyBoard = SheetOf("思考政策メニュー板");
@@ -161,67 +162,67 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     const int32_t s = scene.menuState;
     if (StrategyScene::IsPolicyList(s)) {
         if (s <= MenuState::ExtensionList) lit(policyBoard, s - MenuState::TerritoryExpansionList);
-        whole("思考政策メニュー", 140, 100);
+        whole(SheetOf("思考政策メニュー"), 140, 100);
         pager(SheetOf("選択上下アイコン"), 568, 100, ListArrowState::SheetRow(scene.listArrows));
         return;
     }
     switch (s) {
-    case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
-    case MenuState::Policy: whole(policyBoard.name, 0, 228); break;
-    case MenuState::Personnel: whole(personnelBoard.name, 0, 228); break;
-    case MenuState::Info: whole(infoBoard.name, 0, 372); break;
-    case MenuState::System: whole(systemBoard.name, 0, 372); break;
+    case MenuState::Main: whole(SheetOf("思考メインメニュー板"), 0, 264); break;
+    case MenuState::Policy: whole(policyBoard, 0, 228); break;
+    case MenuState::Personnel: whole(personnelBoard, 0, 228); break;
+    case MenuState::Info: whole(infoBoard, 0, 372); break;
+    case MenuState::System: whole(systemBoard, 0, 372); break;
     case MenuState::Hire:
         lit(personnelBoard, 0);
-        screen("思考人物メニュー", SheetOf("選択雇用アイコン"),
+        screen(SheetOf("思考人物メニュー"), SheetOf("選択雇用アイコン"),
                ArrowState::SheetRow(scene.choiceArrows));
         break;
     case MenuState::Dismiss:
         lit(personnelBoard, 1);
-        screen("思考人物メニュー", SheetOf("選択解雇アイコン"),
+        screen(SheetOf("思考人物メニュー"), SheetOf("選択解雇アイコン"),
                ArrowState::SheetRow(scene.choiceArrows));
         break;
     case MenuState::Train:
         lit(personnelBoard, 2);
-        screen("思考人物メニュー", SheetOf("選択訓練アイコン"),
+        screen(SheetOf("思考人物メニュー"), SheetOf("選択訓練アイコン"),
                ArrowState::SheetRow(scene.choiceArrows));
         break;
     case MenuState::Transfer:
     case MenuState::Sortie:
         lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
         if (scene.stepFlag == 0) {
-            whole("決定アイコン", 508, 100);
+            whole(SheetOf("決定アイコン"), 508, 100);
         } else if (scene.stepFlag == 1) {
-            screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+            screen(SheetOf("思考出撃異動退却メニュー"), SheetOf("選択上下決定アイコン"),
                    ListArrowState::SheetRow(scene.listArrows));
         }
         break;
     case MenuState::Retreat:
         lit(personnelBoard, 6);
-        screen("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+        screen(SheetOf("思考出撃異動退却メニュー"), SheetOf("選択上下決定アイコン"),
                ListArrowState::SheetRow(scene.listArrows));
         break;
     case MenuState::CharacterInfo:
         lit(infoBoard, 0);
-        screen("思考人物メニュー", SheetOf("選択非表示アイコン"),
+        screen(SheetOf("思考人物メニュー"), SheetOf("選択非表示アイコン"),
                ArrowState::SheetRow(scene.infoArrows));
         break;
     case MenuState::CountryInfo:
         lit(infoBoard, 1);
-        screen("思考国メニュー", SheetOf("選択非表示アイコン"),
+        screen(SheetOf("思考国メニュー"), SheetOf("選択非表示アイコン"),
                ArrowState::SheetRow(scene.infoArrows));
         break;
     case MenuState::LoadList:
         lit(systemBoard, 0);
-        whole("思考読込メニュー", 140, 100);
+        whole(SheetOf("思考読込メニュー"), 140, 100);
         break;
     case MenuState::SaveList:
         lit(systemBoard, 1);
-        whole("思考保存メニュー", 140, 100);
+        whole(SheetOf("思考保存メニュー"), 140, 100);
         break;
     case MenuState::Settings: lit(systemBoard, 2); break;
     // The diplomacy and appointment screens, which no menu row opens.
-    case MenuState::Diplomacy: whole(diplomacyBoard.name, 0, 228); break;
+    case MenuState::Diplomacy: whole(diplomacyBoard, 0, 228); break;
     case MenuState::AllianceRequestList:
     case MenuState::ReinforcementRequestList:
     case MenuState::BreakAdviceList:
@@ -230,12 +231,12 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::DiplomacyRow3:
     case MenuState::DiplomacyRow4:
     case MenuState::DiplomacyRow5:
-    case MenuState::DiplomacyRow6: whole("決定アイコン", 508, 100); break;
-    case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
+    case MenuState::DiplomacyRow6: whole(SheetOf("決定アイコン"), 508, 100); break;
+    case MenuState::Appoint: whole(appointBoard, 0, 408); break;
     case MenuState::AppointGovernor:
     case MenuState::AppointAdviser:
         lit(appointBoard, s - MenuState::AppointGovernor);
-        whole("決定アイコン", 508, 100);
+        whole(SheetOf("決定アイコン"), 508, 100);
         break;
     default: break;
     }
