@@ -39,9 +39,12 @@ if command -v clang++ > /dev/null; then
     || { cat build/fuzz.configure.log; exit 1; }
   if cmake --build build/fuzz --target help | grep -q 'fuzz_all'; then
     cmake --build build/fuzz -j "$jobs" --target fuzz_all
+    # Every fuzzer at once, each for 30 seconds on a fresh corpus and its seeds; a hung
+    # one is stopped after 120. Any failure fails the script once all have ended.
+    names=(); logs=(); pids=()
     for f in build/fuzz/tests/fuzz/fuzz_*; do
-      [ -x "$f" ] || continue
-      corpus=$(mktemp -d)
+      [ -f "$f" ] && [ -x "$f" ] || continue
+      log=build/fuzz/$(basename "$f").log
       seeds=()
       case "$f" in
         *fuzz_save_state) seeds=(tests/save/data/newworld/DATAFILE tests/fuzz/seeds/state) ;;
@@ -49,9 +52,25 @@ if command -v clang++ > /dev/null; then
         *fuzz_slot_journal) seeds=(tests/fuzz/journal_seeds) ;;
         *fuzz_music) seeds=(build/test/game/MUSIC) ;;
       esac
-      "$f" -seed=1 -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" 2>&1 | tail -3
-      rm -rf "$corpus"
+      (
+        corpus=$(mktemp -d)
+        rc=0
+        timeout -k 10 120 "$f" -seed=1 -max_total_time=30 -rss_limit_mb=2048 "$corpus" "${seeds[@]}" \
+          > "$log" 2>&1 || rc=$?
+        rm -rf "$corpus"
+        exit "$rc"
+      ) &
+      names+=("$f"); logs+=("$log"); pids+=($!)
     done
+    failed=0
+    for i in "${!pids[@]}"; do
+      if wait "${pids[$i]}"; then
+        echo "-- ${names[$i]}"; tail -3 "${logs[$i]}"
+      else
+        echo "-- ${names[$i]} failed:"; tail -40 "${logs[$i]}"; failed=1
+      fi
+    done
+    [ "$failed" -eq 0 ] || { echo "a fuzzer failed"; exit 1; }
   fi
 fi
 echo "All test suites passed."

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LittleEndian.h"
+
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
@@ -13,12 +15,9 @@ constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kHeadersEnd = kFileHeaderSize + kInfoHeaderSize;  // 54, also the palette
 constexpr int64_t kMaxSide = 32768;
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-int32_t S32(const uint8_t* p) { return static_cast<int32_t>(U32(p)); }
+using LittleEndian::GetInt32;
+using LittleEndian::GetUint16;
+using LittleEndian::GetUint32;
 
 }  // namespace
 
@@ -54,21 +53,21 @@ int64_t Bitmap::RowBytes(int64_t width, int64_t bitsPerPixel) {
 
 Bitmap::DecodeResult Bitmap::Decode(const uint8_t* data, size_t size) {
     if (data == nullptr || size < kHeadersEnd) return DecodeResult::NotSupported;
-    const int32_t fileBits = U16(data + 28);
-    if (U16(data) != 0x4D42 || (fileBits != 24 && fileBits != 8)) {
+    const int32_t fileBits = GetUint16(data + 28);
+    if (GetUint16(data) != 0x4D42 || (fileBits != 24 && fileBits != 8)) {
         return DecodeResult::NotSupported;
     }
-    const uint32_t infoSize = U32(data + 14);
+    const uint32_t infoSize = GetUint32(data + 14);
     if (infoSize < kInfoHeaderSize || (fileBits == 8 && infoSize != kInfoHeaderSize)) {
         return DecodeResult::NotSupported;
     }
-    if (U32(data + 30) != 0) return DecodeResult::NotSupported;  // compressed
-    const int64_t fileWidth = S32(data + 18);
-    const int64_t fileHeight = S32(data + 22);
+    if (GetUint32(data + 30) != 0) return DecodeResult::NotSupported;  // compressed
+    const int64_t fileWidth = GetInt32(data + 18);
+    const int64_t fileHeight = GetInt32(data + 22);
     if (fileWidth <= 0 || fileHeight <= 0 || fileWidth > kMaxSide || fileHeight > kMaxSide) {
         return DecodeResult::NotSupported;
     }
-    const uint64_t offBits = U32(data + 10);
+    const uint64_t offBits = GetUint32(data + 10);
     const int64_t srcRow = RowBytes(fileWidth, fileBits);
     if (offBits + static_cast<uint64_t>(srcRow) * static_cast<uint64_t>(fileHeight) > size) {
         return DecodeResult::NotSupported;

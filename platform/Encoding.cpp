@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/LittleEndian.h"
 #include "platform/Platform.h"
 
 namespace plat {
@@ -62,7 +63,7 @@ public:
         size_t dstLeft = sizeof buf;
         size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         if (r == static_cast<size_t>(-1) || srcLeft != 0 || sizeof buf - dstLeft != 4) return 0;
-        return buf[0] | (buf[1] << 8) | (buf[2] << 16) | (static_cast<uint32_t>(buf[3]) << 24);
+        return LittleEndian::GetUint32(buf);
     }
 
 private:

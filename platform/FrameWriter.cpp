@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/BmpHeader.h"
+
 namespace plat {
 
 namespace {
@@ -29,10 +31,6 @@ void Put32Be(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(static_cast<uint8_t>(x >> 16));
     v.push_back(static_cast<uint8_t>(x >> 8));
     v.push_back(static_cast<uint8_t>(x));
-}
-
-void Put32Le(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 
 void Put16Le(std::vector<uint8_t>& v, uint16_t x) {
@@ -104,23 +102,9 @@ bool FrameWriter::WritePng(const std::string& path, const uint32_t* pixels, int 
 bool FrameWriter::WriteBmp(const std::string& path, const uint32_t* pixels, int stride, int w,
                            int h) {
     if (w <= 0 || h <= 0) return false;
-    uint32_t rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
-    uint32_t imageBytes = rowBytes * static_cast<uint32_t>(h);
-    std::vector<uint8_t> out{'B', 'M'};
-    Put32Le(out, 54 + imageBytes);
-    Put32Le(out, 0);
-    Put32Le(out, 54);
-    Put32Le(out, 40);
-    Put32Le(out, static_cast<uint32_t>(w));
-    Put32Le(out, static_cast<uint32_t>(h));
-    Put16Le(out, 1);
-    Put16Le(out, 24);
-    Put32Le(out, 0);
-    Put32Le(out, imageBytes);
-    Put32Le(out, 2835);
-    Put32Le(out, 2835);
-    Put32Le(out, 0);
-    Put32Le(out, 0);
+    const uint32_t rowBytes = BmpHeader::RowBytes(w);
+    const auto header = BmpHeader::For(w, h);
+    std::vector<uint8_t> out(header.begin(), header.end());
     for (int y = h - 1; y >= 0; --y) {
         size_t start = out.size();
         for (int x = 0; x < w; ++x) {

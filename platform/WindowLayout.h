@@ -9,7 +9,9 @@ namespace layout {
 constexpr int32_t kViewWidth = 640, kViewHeight = 480;      // the main view
 constexpr int32_t kPanelWidth = 200;                        // the side panel, as high as the view
 constexpr int32_t kClientWidth = kViewWidth + kPanelWidth;  // the view with its panel
-constexpr int32_t kBorderWidth = 6, kBorderHeight = 28;     // outer size minus client size
+// The mini-map's lower-left corner on the panel, y counted up from the bottom row.
+constexpr int32_t kMiniMapLeft = 4, kMiniMapBottom = 284;
+constexpr int32_t kBorderWidth = 6, kBorderHeight = 28;  // outer size minus client size
 constexpr int32_t kWindowLeft = 150, kWindowTop = 150;
 // Outer sizes: the view alone, the view with its panel, and the ending (4 pixels taller).
 constexpr int32_t kNarrowWindowWidth = kViewWidth + kBorderWidth;

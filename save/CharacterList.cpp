@@ -1,11 +1,10 @@
 // The c file: a 32-bit count, then per character its 684-byte record and its skill block.
 #include "world/CharacterList.h"
 
-#include <cstring>
 #include <vector>
 
 #include "save/ByteReader.h"
-#include "save/SaveFile.h"
+#include "save/RecordFile.h"
 #include "world/CountryList.h"
 
 namespace {
@@ -25,23 +24,13 @@ bool SkillIndicesValid(const Character& ch) {
 
 }  // namespace
 
-bool CharacterList::Load(const char* fileName) {
-    std::vector<uint8_t> bytes;
-    return SaveFile::Read(fileName, bytes) && LoadBytes(bytes);
-}
+bool CharacterList::Load(const char* fileName) { return RecordFile::Load(fileName, *this); }
 
 bool CharacterList::LoadBytes(const std::vector<uint8_t>& bytes) {
-    ByteReader in(bytes.data(), bytes.size());
-    int32_t count = 0;
-    if (!in.ReadInt32(count) || count < 0) return false;
-    // Every character takes its record and a skill count at least.
-    if (static_cast<size_t>(count) > in.Remaining() / (CharacterRecord::kSize + 4)) return false;
     CharacterList read;
-    for (int32_t i = 0; i < count; ++i) {
-        const uint8_t* p = in.Take(CharacterRecord::kSize);
-        if (!p) return false;
+    auto readCharacter = [&](ByteReader& in) {
         CharacterRecord record;
-        std::memcpy(record.bytes.data(), p, CharacterRecord::kSize);
+        if (!RecordFile::Take(in, record)) return false;
         if (!record.NamesKnown()) return false;
         if (record.Int(CharacterRecord::kStats + 44) < 1) return false;  // moveStep
         read.AddFromRecord(record);
@@ -49,34 +38,29 @@ bool CharacterList::LoadBytes(const std::vector<uint8_t>& bytes) {
         if (!ch.skills.Read(in)) return false;
         if (!SkillIndicesValid(ch)) return false;
         ch.stats.RecomputeCombatPower();
-    }
-    if (!in.AtEnd()) return false;
+        return true;
+    };
+    // Every character takes its record and a skill count at least.
+    if (!RecordFile::LoadBytes(bytes, CharacterRecord::kSize + 4, readCharacter)) return false;
     Swap(read);
     return true;
 }
 
 bool CharacterList::SaveTemporary(const char* fileName) {
-    std::vector<uint8_t> bytes;
-    return SaveBytes(bytes) && SaveFile::WriteTemporary(fileName, bytes);
+    return RecordFile::SaveTemporary(fileName, *this);
 }
 
 bool CharacterList::SaveBytes(std::vector<uint8_t>& bytes) {
-    bytes.assign(4, 0);
-    RecordBytes::PutInt32(bytes.data(), GetCount());
-    for (Character& ch : characters) {
+    return RecordFile::SaveBytes(bytes, characters, [](Character& ch, std::vector<uint8_t>& out) {
         const CharacterRecord& r = ch.GetRecord();
         if (!r.NamesKnown()) return false;
-        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-        if (!ch.skills.Write(bytes)) return false;
-    }
-    return true;
+        out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+        return ch.skills.Write(out);
+    });
 }
 
 bool CharacterList::Save(const char* fileName) {
-    if (!SaveTemporary(fileName)) return false;
-    if (SaveFile::Replace(fileName)) return true;
-    SaveFile::Discard(fileName);
-    return false;
+    return RecordFile::Commit(fileName, SaveTemporary(fileName));
 }
 
 bool CharacterList::HasOnlyCountriesOf(const CountryList& countries) const {

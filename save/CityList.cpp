@@ -1,55 +1,43 @@
 // The b file: a 32-bit count, then one 76-byte record per city.
 #include "world/CityList.h"
 
-#include <cstring>
 #include <vector>
 
 #include "save/ByteReader.h"
-#include "save/SaveFile.h"
+#include "save/RecordFile.h"
 #include "world/NameTable.h"
 
-bool CityList::Load(const char* fileName) {
-    std::vector<uint8_t> bytes;
-    return SaveFile::Read(fileName, bytes) && LoadBytes(bytes);
-}
+bool CityList::Load(const char* fileName) { return RecordFile::Load(fileName, *this); }
 
 bool CityList::LoadBytes(const std::vector<uint8_t>& bytes) {
-    ByteReader in(bytes.data(), bytes.size());
-    int32_t count = 0;
-    if (!in.ReadInt32(count) || count < 0) return false;
-    if (in.Remaining() != static_cast<size_t>(count) * CityRecord::kSize) return false;
     CityList read;
-    for (int32_t i = 0; i < count; ++i) {
+    auto readCity = [&](ByteReader& in) {
         CityRecord record;
-        std::memcpy(record.bytes.data(), in.Take(CityRecord::kSize), CityRecord::kSize);
+        if (!RecordFile::Take(in, record)) return false;
         if (!NameTable::IsKnown(static_cast<uint32_t>(record.Int(CityRecord::kName)))) return false;
         int32_t sentiment = record.Int(CityRecord::kSentiment);
         if (sentiment < 1 || sentiment > 100) return false;
         read.AddFromRecord(record);
-    }
+        return true;
+    };
+    if (!RecordFile::LoadBytes(bytes, CityRecord::kSize, readCity)) return false;
     Swap(read);
     return true;
 }
 
 bool CityList::SaveTemporary(const char* fileName) {
-    std::vector<uint8_t> bytes;
-    return SaveBytes(bytes) && SaveFile::WriteTemporary(fileName, bytes);
+    return RecordFile::SaveTemporary(fileName, *this);
 }
 
 bool CityList::SaveBytes(std::vector<uint8_t>& bytes) {
-    bytes.assign(4, 0);
-    RecordBytes::PutInt32(bytes.data(), GetCount());
-    for (const City& c : cities) {
+    return RecordFile::SaveBytes(bytes, cities, [](const City& c, std::vector<uint8_t>& out) {
         const CityRecord& r = c.GetRecord();
         if (!NameTable::IsKnown(static_cast<uint32_t>(r.Int(CityRecord::kName)))) return false;
-        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-    }
-    return true;
+        out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+        return true;
+    });
 }
 
 bool CityList::Save(const char* fileName) {
-    if (!SaveTemporary(fileName)) return false;
-    if (SaveFile::Replace(fileName)) return true;
-    SaveFile::Discard(fileName);
-    return false;
+    return RecordFile::Commit(fileName, SaveTemporary(fileName));
 }

@@ -1,11 +1,10 @@
 // The k file: a 32-bit count, then one 240-byte record per country.
 #include "world/CountryList.h"
 
-#include <cstring>
 #include <vector>
 
 #include "save/ByteReader.h"
-#include "save/SaveFile.h"
+#include "save/RecordFile.h"
 #include "world/NameTable.h"
 
 namespace {
@@ -28,50 +27,39 @@ bool TurnOrdersArePermutation(const CountryList& list) {
 
 }  // namespace
 
-bool CountryList::Load(const char* fileName) {
-    std::vector<uint8_t> bytes;
-    return SaveFile::Read(fileName, bytes) && LoadBytes(bytes);
-}
+bool CountryList::Load(const char* fileName) { return RecordFile::Load(fileName, *this); }
 
 bool CountryList::LoadBytes(const std::vector<uint8_t>& bytes) {
-    ByteReader in(bytes.data(), bytes.size());
-    int32_t count = 0;
-    if (!in.ReadInt32(count) || count < 0) return false;
-    if (in.Remaining() != static_cast<size_t>(count) * CountryRecord::kSize) return false;
     CountryList read;
-    for (int32_t i = 0; i < count; ++i) {
+    auto readCountry = [&](ByteReader& in) {
         CountryRecord record;
-        std::memcpy(record.bytes.data(), in.Take(CountryRecord::kSize), CountryRecord::kSize);
+        if (!RecordFile::Take(in, record)) return false;
         if (!NameKnownAt(record, CountryRecord::kName) ||
             !NameKnownAt(record, CountryRecord::kSoldierStats))
             return false;
         read.AddFromRecord(record);
-    }
+        return true;
+    };
+    if (!RecordFile::LoadBytes(bytes, CountryRecord::kSize, readCountry)) return false;
     if (!TurnOrdersArePermutation(read)) return false;
     Swap(read);
     return true;
 }
 
 bool CountryList::SaveTemporary(const char* fileName) {
-    std::vector<uint8_t> bytes;
-    return SaveBytes(bytes) && SaveFile::WriteTemporary(fileName, bytes);
+    return RecordFile::SaveTemporary(fileName, *this);
 }
 
 bool CountryList::SaveBytes(std::vector<uint8_t>& bytes) {
-    bytes.assign(4, 0);
-    RecordBytes::PutInt32(bytes.data(), GetCount());
-    for (const Country& c : countries) {
+    return RecordFile::SaveBytes(bytes, countries, [](const Country& c, std::vector<uint8_t>& out) {
         const CountryRecord& r = c.GetRecord();
         if (!NameKnownAt(r, CountryRecord::kName) || !NameKnownAt(r, CountryRecord::kSoldierStats))
             return false;
-        bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-    }
-    return true;
+        out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+        return true;
+    });
 }
 
 bool CountryList::Save(const char* fileName) {
-    if (!SaveTemporary(fileName)) return false;
-    if (SaveFile::Replace(fileName)) return true;
-    SaveFile::Discard(fileName);
-    return false;
+    return RecordFile::Commit(fileName, SaveTemporary(fileName));
 }

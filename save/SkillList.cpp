@@ -1,9 +1,8 @@
 // The skill block of a c file: a 32-bit count, then one 64-byte record per skill.
 #include "world/SkillList.h"
 
-#include <cstring>
-
 #include "save/ByteReader.h"
+#include "save/RecordFile.h"
 #include "world/NameTable.h"
 
 bool SkillList::Read(ByteReader& in) {
@@ -13,7 +12,7 @@ bool SkillList::Read(ByteReader& in) {
     SkillList read;
     for (int32_t j = 0; j < count; ++j) {
         SkillRecord record;
-        std::memcpy(record.bytes.data(), in.Take(SkillRecord::kSize), SkillRecord::kSize);
+        if (!RecordFile::Take(in, record)) return false;
         if (!NameTable::IsKnown(static_cast<uint32_t>(record.Int(SkillRecord::kName))))
             return false;
         read.AddFromRecord(record);

@@ -71,20 +71,20 @@ void Country::CommitRecord() {
 }
 
 uint8_t Country::GetRelation(int32_t k) const {
-    return (k >= 0 && k <= 6) ? relations[static_cast<size_t>(k)] : 0;
+    return (k >= 0 && k <= kMaxId) ? relations[static_cast<size_t>(k)] : 0;
 }
 
 void Country::SetAllied(int32_t k) {
-    if (k >= 1 && k <= 6) relations[static_cast<size_t>(k)] = 1;
+    if (IsId(k)) relations[static_cast<size_t>(k)] = 1;
 }
 
 void Country::ClearAllied(int32_t k) {
-    if (k >= 1 && k <= 6) relations[static_cast<size_t>(k)] = 0;
+    if (IsId(k)) relations[static_cast<size_t>(k)] = 0;
 }
 
 int Country::CountRelations(int32_t v) const {
     int count = 0;
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = kMinId; k <= kMaxId; ++k) {
         if (relations[static_cast<size_t>(k)] == v) ++count;
     }
     return v == 1 ? count : count - 1;

@@ -14,6 +14,9 @@ public:
     static constexpr int32_t kPlayer = 0;
     static constexpr int32_t kComputer = 1;
     static constexpr int32_t kNotDrawn = 100;  // turn order during the shuffle
+    // Country ids run from kMinId to kMaxId; a table indexed by id has kMaxId + 1 rows.
+    static constexpr int32_t kMinId = 1, kMaxId = 6;
+    static constexpr bool IsId(int32_t k) { return k >= kMinId && k <= kMaxId; }
 
     Country(const char* name, int32_t number, int32_t funds, int32_t maxPersonnel,
             int32_t personnel, int32_t reservedValue, int32_t cityCount, int32_t agriculture,
@@ -69,12 +72,12 @@ public:
     void AddIndustry(int64_t delta) { industry = SaturatingAdd(industry, delta); }
     void AddTurnTaken() { turnsTaken = SaturatingAdd(turnsTaken, 1); }
 
-    // Flag of country id k (0..6); 0 for any other k.
+    // Flag of country id k (0..kMaxId); 0 for any other k.
     uint8_t GetRelation(int32_t k) const;
     void SetAllied(int32_t k);
     void ClearAllied(int32_t k);
     void ClearRelations() { relations.fill(0); }
-    // Flags among ids 1..6 equal to v; for v other than 1, less the country's own.
+    // Flags among the ids equal to v; for v other than 1, less the country's own.
     int CountRelations(int32_t v) const;
 
 private:
@@ -91,7 +94,7 @@ private:
     int32_t commerce = 0;
     int32_t industry = 0;
     int32_t extensionPoints = 0;
-    std::array<uint8_t, 7> relations{};
+    std::array<uint8_t, kMaxId + 1> relations{};
     [[maybe_unused]] std::array<uint8_t, 256> reservedA{};  // nothing reads them
     [[maybe_unused]] std::array<uint8_t, 256> reservedB{};
     StatBlock soldierStats;

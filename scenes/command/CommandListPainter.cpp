@@ -16,6 +16,7 @@ namespace {
 const char* const kHeaderWithOrder = "NAME       HP   SP  AT  DT  HI  DO   ACTION";
 const char* const kHeaderRetreat = "NAME       HP   SP  AT  DT  HI  DO";
 const char* const kHeaderCities = "CITYNAME      AGR    COM    IND    POP    NUM";
+constexpr media_manifest::Sheet kCheckMarks = media_manifest::SheetOf("思考チェック板");
 
 // Order labels of the policy lists; null for none.
 const char* LabelA(int32_t code) {
@@ -53,9 +54,8 @@ const char* LabelBOf(const Character& c, CityList& cities, const char*& format) 
 
 // Cell of the check-mark sheet at window row i: the mark holds the row's check box.
 void Mark(SpriteCanvas& canvas, const Bitmap* sheet, int32_t i, int32_t cell) {
-    constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
     const command_layout::PicturePos at = command_layout::PictureAt(command_layout::CheckBox(i));
-    canvas.DrawCell(sheet, at.x, at.y, cell, 0, marks.cols, marks.rows, kColourKey);
+    canvas.DrawCell(sheet, at.x, at.y, cell, 0, kCheckMarks.cols, kCheckMarks.rows, kColourKey);
 }
 // The text line of window row i.
 int32_t TextY(int32_t i) { return command_layout::kListTextTop + command_layout::kListRowStep * i; }
@@ -78,7 +78,7 @@ void CommandListPainter::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& c
     int32_t p = 0;
     MapPoint at{};
     if (!screen.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
     const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
@@ -115,7 +115,7 @@ void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList
     Country* player = countries.FindByController(0);
     City* shown = screen.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
-    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
     const bool transfer = screen.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
     const int32_t m =
@@ -164,7 +164,7 @@ void CommandListPainter::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& ch
     int32_t p = 0;
     MapPoint at{};
     if (!screen.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
     const int32_t own = screen.menuState == MenuState::Transfer ? 15 : 16;
     const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
@@ -210,7 +210,7 @@ void CommandListPainter::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& 
     int32_t p = 0;
     MapPoint at{};
     if (!screen.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
     const auto [sx, sy] = at;
     const int32_t n =
         CommandScreen::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
@@ -246,7 +246,7 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
                                            CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
-    const Bitmap* sheet = view.images.Get("思考チェック板");
+    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
     const int32_t s = screen.menuState;
     if (s >= MenuState::AllianceRequestList && s <= MenuState::DiplomacyRow6) {
         if (screen.diplomacyStep == 0) {

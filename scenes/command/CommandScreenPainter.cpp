@@ -12,10 +12,10 @@
 #include "scenes/command/CommandLayout.h"
 #include "scenes/command/CommandListPainter.h"
 #include "scenes/command/StrategyScene.h"
+#include "scenes/panel/SidePanelPainter.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
-#include "world/Saturating.h"
 #include "world/Skill.h"
 
 namespace {
@@ -25,8 +25,9 @@ using command_layout::PicturePos;
 using media_manifest::Sheet;
 using media_manifest::SheetOf;
 
-// The owner marks on the mini-map: one cell per owner.
-constexpr Sheet kOwnerMarks = SheetOf("情報国色");
+constexpr Sheet kScreenFrame = SheetOf("思考フェーズ外枠");
+constexpr Sheet kPanelBoard = SheetOf("情報思考板");
+constexpr Sheet kPhaseBoard = SheetOf("思考フェーズ板");
 
 struct HelpLines {
     int32_t state, hover;  // the menu, and the screen its hovered row opens
@@ -100,7 +101,7 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 
     // Declared first, released last: the panel canvas goes first.
     SpriteCanvas mainCanvas;
-    mainCanvas.CopyFrom(view.images.Get("思考フェーズ外枠"));
+    mainCanvas.CopyFrom(view.images.Get(kScreenFrame.name));
     PaintBoards(mainCanvas);
     PaintScreenPictures(mainCanvas, characters, countries, cities);
     view.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
@@ -108,10 +109,11 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
                          mainCanvas.Pixels());
 
     SpriteCanvas panel;
-    panel.CopyFrom(view.images.Get("情報メイン外枠"));
-    panel.DrawCell(view.images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
+    SidePanelPainter side(panel, view.images);
+    side.DrawFrame();
+    side.DrawMiniMap();
     PaintOwnerMarks(panel, countries, cities);
-    panel.DrawCell(view.images.Get("情報思考板"), 0, 84, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(view.images.Get(kPanelBoard.name), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowState::SheetRow(screen.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
     // The pager stands on the panel canvas, kViewWidth right of the view's.
@@ -119,7 +121,7 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     if (ownRow >= 0)
         panel.DrawCell(view.images.Get(ownPager.name), ownAt.x - layout::kViewWidth, ownAt.y, 0,
                        ownRow, ownPager.cols, ownPager.rows, kColourKey);
-    panel.DrawCell(view.images.Get("思考フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(view.images.Get(kPhaseBoard.name), 0, 0, 0, 0, 1, 1, kColourKey);
     view.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth, 0,
                          layout::kPanelWidth, layout::kViewHeight, panel.Header(), panel.Pixels());
 
@@ -134,10 +136,11 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 }
 
 void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
-    auto whole = [&](const char* name, int x, int y) {
-        canvas.DrawCell(view.images.Get(name), x, y, 0, 0, 1, 1, kColourKey);
+    // A whole picture, boards of several rows too.
+    auto whole = [&](const Sheet& picture, int x, int y) {
+        canvas.DrawCell(view.images.Get(picture.name), x, y, 0, 0, 1, 1, kColourKey);
     };
-    auto wholeAt = [&](const char* name, PicturePos at) { whole(name, at.x, at.y); };
+    auto wholeAt = [&](const Sheet& picture, PicturePos at) { whole(picture, at.x, at.y); };
     // Menu row k of a board, drawn alone where it stands on the whole board
     // (sheet rows count from the bottom).
     auto lit = [&](const Sheet& board, int k) {
@@ -152,8 +155,8 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     };
     // A list or sheet screen and its pager (the check lists' arrows stand where
     // the pager's do).
-    auto framed = [&](const char* name, const Sheet& pagerSheet, int r) {
-        wholeAt(name, command_layout::kScreenFrame);
+    auto framed = [&](const Sheet& frame, const Sheet& pagerSheet, int r) {
+        wholeAt(frame, command_layout::kScreenFrame);
         pager(pagerSheet, PictureAt(command_layout::kPagerPrevious), r);
     };
     constexpr Sheet policyBoard = SheetOf("思考政策メニュー板");
@@ -165,68 +168,68 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     const int32_t s = screen.menuState;
     if (StrategyScene::IsPolicyList(s)) {
         if (s <= MenuState::ExtensionList) lit(policyBoard, s - MenuState::TerritoryExpansionList);
-        wholeAt("思考政策メニュー", command_layout::kScreenFrame);
+        wholeAt(SheetOf("思考政策メニュー"), command_layout::kScreenFrame);
         pager(SheetOf("選択上下アイコン"), PictureAt(command_layout::kPolicyListPrevious),
               ListArrowState::SheetRow(screen.listArrows));
         return;
     }
     switch (s) {
-    case MenuState::Main: whole("思考メインメニュー板", 0, 264); break;
-    case MenuState::Policy: whole(policyBoard.name, 0, 228); break;
-    case MenuState::Personnel: whole(personnelBoard.name, 0, 228); break;
-    case MenuState::Info: whole(infoBoard.name, 0, 372); break;
-    case MenuState::System: whole(systemBoard.name, 0, 372); break;
+    case MenuState::Main: whole(SheetOf("思考メインメニュー板"), 0, 264); break;
+    case MenuState::Policy: whole(policyBoard, 0, 228); break;
+    case MenuState::Personnel: whole(personnelBoard, 0, 228); break;
+    case MenuState::Info: whole(infoBoard, 0, 372); break;
+    case MenuState::System: whole(systemBoard, 0, 372); break;
     case MenuState::Hire:
         lit(personnelBoard, 0);
-        framed("思考人物メニュー", SheetOf("選択雇用アイコン"),
+        framed(SheetOf("思考人物メニュー"), SheetOf("選択雇用アイコン"),
                ArrowState::SheetRow(screen.choiceArrows));
         break;
     case MenuState::Dismiss:
         lit(personnelBoard, 1);
-        framed("思考人物メニュー", SheetOf("選択解雇アイコン"),
+        framed(SheetOf("思考人物メニュー"), SheetOf("選択解雇アイコン"),
                ArrowState::SheetRow(screen.choiceArrows));
         break;
     case MenuState::Train:
         lit(personnelBoard, 2);
-        framed("思考人物メニュー", SheetOf("選択訓練アイコン"),
+        framed(SheetOf("思考人物メニュー"), SheetOf("選択訓練アイコン"),
                ArrowState::SheetRow(screen.choiceArrows));
         break;
     case MenuState::Transfer:
     case MenuState::Sortie:
         lit(personnelBoard, s == MenuState::Transfer ? 4 : 5);
         if (screen.stepFlag == 0) {
-            wholeAt("決定アイコン", command_layout::kDecideIcon);
+            wholeAt(SheetOf("決定アイコン"), command_layout::kDecideIcon);
         } else if (screen.stepFlag == 1) {
-            framed("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+            framed(SheetOf("思考出撃異動退却メニュー"), SheetOf("選択上下決定アイコン"),
                    ListArrowState::SheetRow(screen.listArrows));
         }
         break;
     case MenuState::Retreat:
         lit(personnelBoard, 6);
-        framed("思考出撃異動退却メニュー", SheetOf("選択上下決定アイコン"),
+        framed(SheetOf("思考出撃異動退却メニュー"), SheetOf("選択上下決定アイコン"),
                ListArrowState::SheetRow(screen.listArrows));
         break;
     case MenuState::CharacterInfo:
         lit(infoBoard, 0);
-        framed("思考人物メニュー", SheetOf("選択非表示アイコン"),
+        framed(SheetOf("思考人物メニュー"), SheetOf("選択非表示アイコン"),
                ArrowState::SheetRow(screen.infoArrows));
         break;
     case MenuState::CountryInfo:
         lit(infoBoard, 1);
-        framed("思考国メニュー", SheetOf("選択非表示アイコン"),
+        framed(SheetOf("思考国メニュー"), SheetOf("選択非表示アイコン"),
                ArrowState::SheetRow(screen.infoArrows));
         break;
     case MenuState::LoadList:
         lit(systemBoard, 0);
-        wholeAt("思考読込メニュー", command_layout::kScreenFrame);
+        wholeAt(SheetOf("思考読込メニュー"), command_layout::kScreenFrame);
         break;
     case MenuState::SaveList:
         lit(systemBoard, 1);
-        wholeAt("思考保存メニュー", command_layout::kScreenFrame);
+        wholeAt(SheetOf("思考保存メニュー"), command_layout::kScreenFrame);
         break;
     case MenuState::Settings: lit(systemBoard, 2); break;
     // The diplomacy and appointment screens, which no menu row opens.
-    case MenuState::Diplomacy: whole(diplomacyBoard.name, 0, 228); break;
+    case MenuState::Diplomacy: whole(diplomacyBoard, 0, 228); break;
     case MenuState::AllianceRequestList:
     case MenuState::ReinforcementRequestList:
     case MenuState::BreakAdviceList:
@@ -235,12 +238,14 @@ void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     case MenuState::DiplomacyRow3:
     case MenuState::DiplomacyRow4:
     case MenuState::DiplomacyRow5:
-    case MenuState::DiplomacyRow6: wholeAt("決定アイコン", command_layout::kDecideIcon); break;
-    case MenuState::Appoint: whole(appointBoard.name, 0, 408); break;
+    case MenuState::DiplomacyRow6:
+        wholeAt(SheetOf("決定アイコン"), command_layout::kDecideIcon);
+        break;
+    case MenuState::Appoint: whole(appointBoard, 0, 408); break;
     case MenuState::AppointGovernor:
     case MenuState::AppointAdviser:
         lit(appointBoard, s - MenuState::AppointGovernor);
-        wholeAt("決定アイコン", command_layout::kDecideIcon);
+        wholeAt(SheetOf("決定アイコン"), command_layout::kDecideIcon);
         break;
     default: break;
     }
@@ -293,23 +298,7 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
 
 void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
                                            CityList& cities) {
-    const Bitmap* marks = view.images.Get("情報国色");
-    const Bitmap* halo = view.images.Get("情報国色透過");
-    auto mark = [&](const City& city, int32_t cell) {
-        const auto [mx, my] = city.GetMiniMapPosition();
-        panel.DrawCell(marks, mx, my, cell, 0, kOwnerMarks.cols, kOwnerMarks.rows, kColourKey);
-    };
-    auto ownerMark = [&](const City& city) {
-        const int32_t owner = city.GetOwner();
-        if (owner == City::kNeutral) mark(city, 0);
-        else if (owner >= 1 && owner <= 6) mark(city, owner);
-    };
-    auto glow = [&](const City& city) {
-        const auto [mx, my] = city.GetMiniMapPosition();
-        panel.BlendCell(halo, SaturatingAdd(mx, -7), SaturatingAdd(my, -7), 0, 0, 1, 1, 20,
-                        kColourKey);
-    };
-
+    SidePanelPainter side(panel, view.images);
     Country* acting = countries.FindById(view.actingCountryId);
     if (acting && acting->GetController() == 0) {
         Country* player = countries.FindByController(0);
@@ -319,22 +308,22 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
         if (move) {
             if (screen.choiceIndex < 0 || !player || !shown) return;
             const bool transfer = screen.menuState == MenuState::Transfer;
-            mark(*shown, 4);
-            if (transfer) glow(*shown);
+            side.Mark(*shown, 4);
+            if (transfer) side.Glow(*shown);
             const auto [sx, sy] = shown->GetMapPosition();
             if (City* target = cities.NthNear(sx, sy, player->GetId(), transfer, screen.choiceIndex,
                                               StrategyScene::kNeighbourRange))
-                mark(*target, 3);
+                side.Mark(*target, 3);
             return;
         }
-        for (int32_t i = 0; i < cities.GetCount(); ++i) ownerMark(*cities.At(i));
-        if (player && shown) glow(*shown);
+        side.MarkOwners(cities);
+        if (player && shown) side.Glow(*shown);
         return;
     }
     for (int32_t i = 0; i < cities.GetCount(); ++i) {
         const City& city = *cities.At(i);
-        ownerMark(city);
-        if (city.GetOwner() == view.actingCountryId) glow(city);
+        side.MarkOwner(city);
+        if (city.GetOwner() == view.actingCountryId) side.Glow(city);
     }
 }
 
@@ -531,11 +520,11 @@ void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& 
 }
 
 void CommandScreenPainter::PaintSettingsMarks(SpriteCanvas& canvas) const {
-    const Bitmap* sheet = view.images.Get("思考チェック板");
+    constexpr Sheet marks = SheetOf("思考チェック板");
+    const Bitmap* sheet = view.images.Get(marks.name);
     // Each mark holds its radio button.
     auto radio = [&](const command_layout::HitRect& button, bool on) {
-        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("思考チェック板");
-        const command_layout::PicturePos at = command_layout::PictureAt(button);
+        const PicturePos at = PictureAt(button);
         canvas.DrawCell(sheet, at.x, at.y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
     };
     radio(command_layout::kSlowSpeed, view.speed == 1);

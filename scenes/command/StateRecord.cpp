@@ -3,20 +3,16 @@
 #include <vector>
 
 #include "save/SaveFile.h"
+#include "world/RecordBytes.h"
 
 int32_t StateRecord::GetInt(size_t offset) const {
     if (offset + 4 > kSize) return 0;
-    uint32_t v = static_cast<uint32_t>(bytes[offset]) |
-                 static_cast<uint32_t>(bytes[offset + 1]) << 8 |
-                 static_cast<uint32_t>(bytes[offset + 2]) << 16 |
-                 static_cast<uint32_t>(bytes[offset + 3]) << 24;
-    return static_cast<int32_t>(v);
+    return RecordBytes::GetInt32(bytes.data() + offset);
 }
 
 void StateRecord::SetInt(size_t offset, int32_t value) {
     if (offset + 4 > kSize) return;
-    uint32_t v = static_cast<uint32_t>(value);
-    for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+    RecordBytes::PutInt32(bytes.data() + offset, value);
 }
 
 uint8_t StateRecord::GetByte(size_t offset) const { return offset < kSize ? bytes[offset] : 0; }

@@ -111,21 +111,21 @@ void StrategyScene::Redraw(plat::WindowHandle hwnd, int left, int top, int right
 }
 
 uint8_t StrategyScene::IsAlliancePending(int32_t r, int32_t c) const {
-    if (r < 0 || r > 6 || c < 0 || c > 6) return 0;
+    if (r < 0 || r > Country::kMaxId || c < 0 || c > Country::kMaxId) return 0;
     return pendingAlliance[r][c];
 }
 
 void StrategyScene::ClearAlliancePending(int32_t r, int32_t c) {
-    if (r >= 0 && r <= 6 && c >= 0 && c <= 6) pendingAlliance[r][c] = 0;
+    if (r >= 0 && r <= Country::kMaxId && c >= 0 && c <= Country::kMaxId) pendingAlliance[r][c] = 0;
 }
 
 uint8_t StrategyScene::IsBreakPending(int32_t r, int32_t c) const {
-    if (r < 0 || r > 6 || c < 0 || c > 6) return 0;
+    if (r < 0 || r > Country::kMaxId || c < 0 || c > Country::kMaxId) return 0;
     return pendingBreak[r][c];
 }
 
 void StrategyScene::ClearBreakPending(int32_t r, int32_t c) {
-    if (r >= 0 && r <= 6 && c >= 0 && c <= 6) pendingBreak[r][c] = 0;
+    if (r >= 0 && r <= Country::kMaxId && c >= 0 && c <= Country::kMaxId) pendingBreak[r][c] = 0;
 }
 
 // ---- turn rotation ----

@@ -19,6 +19,7 @@
 #include "world/Character.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
+#include "world/Country.h"
 #include "world/CountryList.h"
 #include "world/StatTemplateList.h"
 
@@ -268,8 +269,8 @@ private:
     int32_t spareState = 0;
     int32_t actingCountryId = 0;
     uint8_t playerTurn = 0;
-    uint8_t pendingAlliance[7][7] = {};
-    uint8_t pendingBreak[7][7] = {};
+    uint8_t pendingAlliance[Country::kMaxId + 1][Country::kMaxId + 1] = {};
+    uint8_t pendingBreak[Country::kMaxId + 1][Country::kMaxId + 1] = {};
     int32_t speed = 0;
     int32_t musicOff = 0;
     int32_t month = 0;

@@ -1,6 +1,7 @@
 #include "scenes/ending/EndingScene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "media/ColourKey.h"
 #include "media/MediaManifest.h"
@@ -15,6 +16,18 @@ namespace {
 constexpr media_manifest::Sheet kSprite11 = media_manifest::SheetOf("エンディング１１");
 constexpr media_manifest::Sheet kSprite31 = media_manifest::SheetOf("エンディング３１");
 constexpr media_manifest::Sheet kSprite53 = media_manifest::SheetOf("エンディング５３");
+// The backgrounds of the states First to Last, and the still pictures on them.
+constexpr media_manifest::Sheet kBackgrounds[] = {
+    media_manifest::SheetOf("エンディング１０"), media_manifest::SheetOf("エンディング２０"),
+    media_manifest::SheetOf("エンディング３０"), media_manifest::SheetOf("エンディング４０"),
+    media_manifest::SheetOf("エンディング５０"), media_manifest::SheetOf("エンディング６０"),
+    media_manifest::SheetOf("エンディング７０"), media_manifest::SheetOf("エンディング８０")};
+static_assert(std::size(kBackgrounds) == EndingState::Last - EndingState::First + 1);
+constexpr media_manifest::Sheet kStill51 = media_manifest::SheetOf("エンディング５１");
+constexpr media_manifest::Sheet kStill52 = media_manifest::SheetOf("エンディング５２");
+constexpr media_manifest::Sheet kStill71 = media_manifest::SheetOf("エンディング７１");
+constexpr media_manifest::Sheet kStill72 = media_manifest::SheetOf("エンディング７２");
+constexpr media_manifest::Sheet kStill73 = media_manifest::SheetOf("エンディング７３");
 
 constexpr int32_t kFrames[EndingScene::kFrameCount] = {
     0, 0, 0, 0, 0, 0, 0, 0, 1, 1,  //
@@ -69,27 +82,23 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
         // A column sheet of n cells: cell k from the top is row n - 1 - k.
         auto topCell = [](int32_t v, int32_t n) { return v >= 0 && v < n ? n - 1 - v : n - 1; };
         int32_t offset = 0;
+        canvas.CopyFrom(images.Get(kBackgrounds[sEnding - EndingState::First].name));
         switch (sEnding) {
         case 1:
-            canvas.CopyFrom(images.Get("エンディング１０"));
             canvas.DrawCell(images.Get(kSprite11.name), 262, 216, 0,
                             topCell(FrameAt(numA), kSprite11.rows), kSprite11.cols, kSprite11.rows,
                             kColourKey);
             offset = -30 * fadeCounter;
             break;
-        case 2: canvas.CopyFrom(images.Get("エンディング２０")); break;
         case 3:
-            canvas.CopyFrom(images.Get("エンディング３０"));
             canvas.DrawCell(images.Get(kSprite31.name), 268, 196, 0,
                             topCell(FrameAt(42 + numA), kSprite31.rows), kSprite31.cols,
                             kSprite31.rows, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
-        case 4: canvas.CopyFrom(images.Get("エンディング４０")); break;
         case 5: {
-            canvas.CopyFrom(images.Get("エンディング５０"));
-            canvas.DrawCell(images.Get("エンディング５１"), 214, 40, 0, 0, 1, 1, kColourKey);
-            canvas.DrawCell(images.Get("エンディング５２"), 446, 260, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get(kStill51.name), 214, 40, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get(kStill52.name), 446, 260, 0, 0, 1, 1, kColourKey);
             const Bitmap* sheet = images.Get(kSprite53.name);
             const int32_t v = FrameAt(78 + numA);
             const int32_t cols = kSprite53.cols, rows = kSprite53.rows;
@@ -102,15 +111,12 @@ void EndingScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandl
             offset = -30 * fadeCounter - 30;
             break;
         }
-        case 6: canvas.CopyFrom(images.Get("エンディング６０")); break;
         case 7:
-            canvas.CopyFrom(images.Get("エンディング７０"));
-            canvas.DrawCell(images.Get("エンディング７１"), 272, 120, 0, 0, 1, 1, kColourKey);
-            canvas.DrawCell(images.Get("エンディング７２"), 446, 280, 0, 0, 1, 1, kColourKey);
-            canvas.DrawCell(images.Get("エンディング７３"), 114, 260, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get(kStill71.name), 272, 120, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get(kStill72.name), 446, 280, 0, 0, 1, 1, kColourKey);
+            canvas.DrawCell(images.Get(kStill73.name), 114, 260, 0, 0, 1, 1, kColourKey);
             offset = -30 * fadeCounter - 30;
             break;
-        case 8: canvas.CopyFrom(images.Get("エンディング８０")); break;
         default: break;
         }
         if (sEnding % 2 == 1 && canvas.Header() != nullptr) {

@@ -37,8 +37,6 @@ void FieldScene::Init(plat::WindowHandle hwnd, CharacterList&, CountryList&, Cit
     frameBottom = 284;
     viewX = 0;
     viewY = 0;
-    viewWidth = 640;
-    viewHeight = 480;
     endFadeCount = 0;
     phaseDone = 0;
     phaseTickCount = 0;
@@ -103,8 +101,6 @@ void FieldScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
             frameTop = frameBottom + kMapFrame.height;
             viewX = ClampTo((frameLeft - 4) * 10, 0, 1279);
             viewY = ClampTo((frameBottom - 284) * 10, 0, 1439);
-            viewWidth = 640;
-            viewHeight = 480;
             redrawMode = FieldRedrawMode::MapScrolled;
             Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }

@@ -13,6 +13,7 @@
 #include "media/FramePicture.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
+#include "platform/WindowLayout.h"
 #include "scenes/Scene.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
@@ -165,8 +166,8 @@ private:
     int32_t frameRight = 0;
     int32_t frameBottom = 0;
     int32_t viewX = 0;
-    int32_t viewHeight = 0;
-    int32_t viewWidth = 0;
+    static constexpr int32_t viewHeight = layout::kViewHeight;  // the view over the map
+    static constexpr int32_t viewWidth = layout::kViewWidth;
     int32_t viewY = 0;
     uint8_t hover = 0;
     int32_t phaseTickCount = 0;

@@ -11,8 +11,8 @@
 #include "media/SpriteCanvas.h"
 #include "platform/WindowLayout.h"
 #include "scenes/field/FieldScene.h"
+#include "scenes/panel/SidePanelPainter.h"
 #include "world/Character.h"
-#include "world/City.h"
 
 namespace {
 
@@ -25,6 +25,9 @@ constexpr const media_manifest::Picture& kSheet = *media_manifest::Find("民間�
 constexpr const media_manifest::Picture& kEffects = *media_manifest::Find("エフェクトA");
 constexpr int kSheetCols = kSheet.cols, kSheetRows = kSheet.rows;
 constexpr int kEffectCols = kEffects.cols, kEffectRows = kEffects.rows;
+constexpr media_manifest::Sheet kMap = media_manifest::SheetOf("フィールドマップⅡ");
+constexpr media_manifest::Sheet kMapFrame = media_manifest::SheetOf("情報マップ枠");
+constexpr media_manifest::Sheet kPhaseBoard = media_manifest::SheetOf("行動フェーズ板");
 
 void Text(plat::DcHandle hdc, int x, int y, const char* text) {
     plat::TextOutA(hdc, x, y, text, static_cast<int32_t>(std::strlen(text)));
@@ -215,7 +218,7 @@ void FieldScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
 void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
     // Only the part of the map under the view (and what can reach into it) is
     // copied; units and effects are drawn at their positions relative to it.
-    const Bitmap* background = images.Get("フィールドマップⅡ");
+    const Bitmap* background = images.Get(kMap.name);
     const MapPart part = PartUnderView(background, viewX, viewY, viewWidth, viewHeight);
     if (PaintMapInFrameFormat(hdc, characters, background, part)) return;
     SpriteCanvas map;
@@ -281,24 +284,12 @@ const FramePicture* FieldScene::FrameFormOf(const Bitmap* picture) {
 
 void FieldScene::PaintPanel(plat::DcHandle hdc, CityList& cities) {
     SpriteCanvas panel;
-    panel.CopyFrom(images.Get("情報メイン外枠"));
-    panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
-    constexpr media_manifest::Sheet marks = media_manifest::SheetOf("情報国色");
-    const Bitmap* colours = images.Get(marks.name);
-    const int32_t count = cities.GetCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const City* city = cities.At(i);
-        if (city == nullptr) continue;
-        const int32_t owner = city->GetOwner();
-        int col = -1;
-        if (owner >= 1 && owner <= 6) col = owner;
-        else if (owner == City::kNeutral) col = 0;
-        if (col < 0) continue;
-        const MapPoint mini = city->GetMiniMapPosition();
-        panel.DrawCell(colours, mini.x, mini.y, col, 0, marks.cols, marks.rows, kColourKey);
-    }
-    panel.DrawCell(images.Get("情報マップ枠"), frameLeft, frameBottom, 0, 0, 1, 1, kColourKey);
-    panel.DrawCell(images.Get("行動フェーズ板"), 0, 0, 0, 0, 1, 1, kColourKey);
+    SidePanelPainter side(panel, images);
+    side.DrawFrame();
+    side.DrawMiniMap();
+    side.MarkOwners(cities);
+    panel.DrawCell(images.Get(kMapFrame.name), frameLeft, frameBottom, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(images.Get(kPhaseBoard.name), 0, 0, 0, 0, 1, 1, kColourKey);
     BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
                           0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
                           panel.Pixels());

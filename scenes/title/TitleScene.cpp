@@ -1,6 +1,7 @@
 #include "scenes/title/TitleScene.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "media/ColourKey.h"
@@ -12,7 +13,9 @@
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
 #include "scenes/command/SlotFiles.h"
+#include "scenes/panel/SidePanelPainter.h"
 #include "world/City.h"
+#include "world/Country.h"
 
 namespace {
 
@@ -20,6 +23,12 @@ constexpr const char* kSlotLabels[] = {"ファイル１：", "ファイル２：
                                        "ファイル４："};
 constexpr int32_t kSlotLabelY[] = {40, 135, 230, 325};
 constexpr char kAutosaveNote[] = "※　ファイル１はオートセーブ用です";
+
+using media_manifest::SheetOf;
+constexpr media_manifest::Sheet kOpening = SheetOf("オープニングⅡ");
+constexpr media_manifest::Sheet kTitleFrame = SheetOf("タイトル外枠");
+constexpr media_manifest::Sheet kKingMenu = SheetOf("タイトル人物メニュー");
+constexpr media_manifest::Sheet kLoadMenu = SheetOf("タイトル読込メニュー");
 
 // Half-open hit rectangle in window pixels.
 struct HitRect {
@@ -98,10 +107,10 @@ bool TitleScene::ReadSlotTurnCount(const char* name) {
     std::vector<uint8_t> bytes;
     // Too short to hold a turn count, or no regular file: shown as unreadable.
     if (!SaveFile::Read(name, bytes) || bytes.size() < StateRecord::kTurnCount + 4) return false;
-    const uint8_t* at = bytes.data() + StateRecord::kTurnCount;
-    slotTurnCount = static_cast<int32_t>(
-        static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-        static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+    // The record decodes the turn count's bytes.
+    StateRecord record;
+    std::memcpy(record.Data() + StateRecord::kTurnCount, bytes.data() + StateRecord::kTurnCount, 4);
+    slotTurnCount = record.GetTurnCount();
     return true;
 }
 
@@ -212,14 +221,14 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     switch (state) {
     case TitleState::Menu: {
         constexpr media_manifest::Sheet buttons = media_manifest::SheetOf("オープニングアイコン");
-        mainView.CopyFrom(images.Get("オープニングⅡ"));
+        mainView.CopyFrom(images.Get(kOpening.name));
         mainView.DrawCell(images.Get(buttons.name), 262, 0, 0, 2 - hoverButton, buttons.cols,
                           buttons.rows, kColourKey);
         break;
     }
     case TitleState::CountryChoice: {
-        mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル人物メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
+        mainView.CopyFrom(images.Get(kTitleFrame.name));
+        mainView.DrawCell(images.Get(kKingMenu.name), 140, 100, 0, 0, 1, 1, kColourKey);
         const int32_t row = ArrowState::SheetRow(arrows);
         constexpr media_manifest::Sheet pager = media_manifest::SheetOf("決定アイコン２");
         mainView.DrawCell(images.Get(pager.name), 368, 100, 0, row, pager.cols, pager.rows,
@@ -231,8 +240,8 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
         break;
     }
     case TitleState::SlotList:
-        mainView.CopyFrom(images.Get("タイトル外枠"));
-        mainView.DrawCell(images.Get("タイトル読込メニュー"), 140, 100, 0, 0, 1, 1, kColourKey);
+        mainView.CopyFrom(images.Get(kTitleFrame.name));
+        mainView.DrawCell(images.Get(kLoadMenu.name), 140, 100, 0, 0, 1, 1, kColourKey);
         break;
     default: break;
     }
@@ -240,29 +249,20 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
                           layout::kViewWidth, layout::kViewHeight, mainView.Header(),
                           mainView.Pixels());
 
+    SidePanelPainter side(panel, images);
     if (state == TitleState::Menu || state == TitleState::CountryChoice ||
         state == TitleState::SlotList) {
-        panel.CopyFrom(images.Get("情報メイン外枠"));
+        side.DrawFrame();
     }
     if (state == TitleState::CountryChoice) {
-        panel.DrawCell(images.Get("情報マップ"), 4, 284, 0, 0, 1, 1, kColourKey);
+        side.DrawMiniMap();
         const Country* shown = countries.At(shownIndex);
-        constexpr media_manifest::Sheet marks = media_manifest::SheetOf("情報国色");
         for (int i = 0; i < cities.GetCount(); ++i) {
             const City* city = cities.At(i);
-            const MapPoint mini = city->GetMiniMapPosition();
+            side.MarkOwner(*city);
             const int32_t owner = city->GetOwner();
-            if (owner == City::kNeutral) {
-                panel.DrawCell(images.Get(marks.name), mini.x, mini.y, 0, 0, marks.cols, marks.rows,
-                               kColourKey);
-            } else if (owner >= 1 && owner <= 6) {
-                panel.DrawCell(images.Get(marks.name), mini.x, mini.y, owner, 0, marks.cols,
-                               marks.rows, kColourKey);
-                if (shown != nullptr && owner == shown->GetId()) {
-                    panel.BlendCell(images.Get("情報国色透過"), mini.x - 7, mini.y - 7, 0, 0, 1, 1,
-                                    20, kColourKey);
-                }
-            }
+            if (shown != nullptr && Country::IsId(owner) && owner == shown->GetId())
+                side.Glow(*city);
         }
     }
     BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,

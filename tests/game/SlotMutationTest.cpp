@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "save/SaveFailure.h"
 #include "save/SlotDigest.h"
 #include "tests/game/GameSession.h"
+#include "tests/support/FileBytes.h"
 
 namespace game_test {
 namespace {
@@ -31,15 +31,8 @@ constexpr int kMonthsPlayed = 3;
 // The sanitizer build samples every third field of the k, b and c files.
 constexpr int kFieldStride = kSanitizedBuild ? 3 : 1;
 
-void PutInt(std::string& s, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        s[at + static_cast<size_t>(i)] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
-}
-int32_t GetInt(const std::string& s, size_t at) {
-    int32_t v = 0;
-    std::memcpy(&v, s.data() + at, 4);
-    return v;
-}
+using filebytes::GetInt;
+using filebytes::PutInt;
 
 // Slot 1 after two months of a watched game.
 const Files& RealSlot() {

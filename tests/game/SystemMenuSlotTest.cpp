@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/game/GameSession.h"
+#include "tests/support/FileBytes.h"
 
 namespace game_test {
 namespace {
@@ -26,15 +26,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void PutInt(std::string& bytes, size_t offset, int32_t value) {
-    std::memcpy(&bytes[offset], &value, 4);
-}
-
-int32_t GetInt(const std::string& bytes, size_t offset) {
-    int32_t value = 0;
-    std::memcpy(&value, &bytes[offset], 4);
-    return value;
-}
+using filebytes::GetInt;
+using filebytes::PutInt;
 
 void CopySlot(int from, int to) {
     for (const char* kind : kSlotKinds) {

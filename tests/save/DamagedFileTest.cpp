@@ -8,6 +8,7 @@
 
 #include "SaveTestWorld.h"
 #include "save/SaveFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempGameDir.h"
 #include "world/RecordBytes.h"
 
@@ -23,7 +24,7 @@ struct Damage {
     std::function<void(Bytes&)> apply;
 };
 
-void PutInt(Bytes& b, size_t offset, int32_t v) { RecordBytes::PutInt32(b.data() + offset, v); }
+using filebytes::PutInt;
 
 // Offset of character i's record in a c file, and of its skill count.
 size_t CharacterAt(const Bytes& c, int i) {

@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "tests/scenes/command/UiHarness.h"
-#include "tests/support/GoldenFrame.h"
+#include "tests/support/GoldenCheck.h"
 #include "world/Character.h"
 
 using namespace ui;
@@ -49,10 +49,9 @@ bool PicturesPresent(Harness& h) {
 #define REQUIRE_PICTURES(h) \
     if (!PicturesPresent(h)) GTEST_SKIP() << "the pictures are not in BITMAP/"
 
-void ExpectGolden(Harness& h, const std::string& name) {
+void ExpectRepainted(Harness& h, const std::string& name) {
     h.Repaint();
-    std::string message;
-    EXPECT_TRUE(golden::MatchesGolden("scenes/command", name, message)) << message;
+    golden::ExpectGolden("scenes/command", name);
 }
 
 // A scene worth looking at: retainers with orders, a riot, a second city.
@@ -70,7 +69,7 @@ TEST(UiGolden, MainMenuOfThePlayersTurn) {
     REQUIRE_PICTURES(h);
     Furnish(h);
     h.PlayerTurn();
-    ExpectGolden(h, "main_menu");
+    ExpectRepainted(h, "main_menu");
 }
 
 TEST(UiGolden, PolicyList) {
@@ -81,7 +80,7 @@ TEST(UiGolden, PolicyList) {
     h.ClickRow(0);
     h.ClickRow(1);
     h.Click(kBoxX, BoxY(3));
-    ExpectGolden(h, "policy_list");
+    ExpectRepainted(h, "policy_list");
 }
 
 TEST(UiGolden, HireSheet) {
@@ -92,7 +91,7 @@ TEST(UiGolden, HireSheet) {
     h.ClickRow(1);
     h.ClickRow(0);
     h.Click(kPagerNextX, kButtonY);
-    ExpectGolden(h, "hire_sheet");
+    ExpectRepainted(h, "hire_sheet");
 }
 
 TEST(UiGolden, TransferDestinationList) {
@@ -104,7 +103,7 @@ TEST(UiGolden, TransferDestinationList) {
     h.ClickRow(1);
     h.ClickRow(4);
     h.Click(kBoxX, BoxY(0));
-    ExpectGolden(h, "transfer_destinations");
+    ExpectRepainted(h, "transfer_destinations");
 }
 
 TEST(UiGolden, CharacterInformationWithTheCityUnderThePointer) {
@@ -116,7 +115,7 @@ TEST(UiGolden, CharacterInformationWithTheCityUnderThePointer) {
     h.ClickRow(0);
     h.Click(kPagerNextX, kButtonY);
     h.Move(640 + 18 + 2, 480 - 419 - 2);  // ラムール's dot
-    ExpectGolden(h, "character_info");
+    ExpectRepainted(h, "character_info");
 }
 
 TEST(UiGolden, CountrySheet) {
@@ -126,7 +125,7 @@ TEST(UiGolden, CountrySheet) {
     h.PlayerTurn();
     h.ClickRow(2);
     h.ClickRow(1);
-    ExpectGolden(h, "country_sheet");
+    ExpectRepainted(h, "country_sheet");
 }
 
 TEST(UiGolden, LoadListWithAGoodAnEmptyAndADamagedSlot) {
@@ -141,7 +140,7 @@ TEST(UiGolden, LoadListWithAGoodAnEmptyAndADamagedSlot) {
     h.Click(576, 362);  // slot 4
     std::filesystem::resize_file("DATAFILE/datafile4c.dat", 100);
     h.ClickRow(0);
-    ExpectGolden(h, "load_list");
+    ExpectRepainted(h, "load_list");
 }
 
 TEST(UiGolden, SettingsScreen) {
@@ -150,7 +149,7 @@ TEST(UiGolden, SettingsScreen) {
     h.PlayerTurn();
     h.Scene().SetSpeed(2);
     h.Scene().SetMenuState(MenuState::Settings);
-    ExpectGolden(h, "settings");
+    ExpectRepainted(h, "settings");
 }
 
 // ---- frame comparisons ----

@@ -5,16 +5,14 @@
 #include "save/SlotDigest.h"
 #include "scenes/command/SlotFiles.h"
 #include "tests/scenes/command/CommandTestWorld.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempGameDir.h"
 
 using namespace cmdtest;
 
 namespace {
 
-void PutInt(std::vector<uint8_t>& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
+using filebytes::PutInt;
 
 struct Slots : ::testing::Test {
     void SetUp() override {

@@ -9,7 +9,7 @@
 #include "platform/GameTimer.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
-#include "tests/support/GoldenFrame.h"
+#include "tests/support/GoldenCheck.h"
 #include "tests/support/PictureCheck.h"
 #include "tests/support/TempGameDir.h"
 
@@ -109,13 +109,12 @@ TEST_F(EndingTest, OnlyAClickAfterTheLastPictureReturnsToTheTitle) {
 }
 
 TEST_F(EndingTest, GoldenFirstAndFifthPictures) {
-    std::string message;
     Ticks(1);
-    EXPECT_TRUE(golden::MatchesGolden("scenes/ending", "picture1_first_tick", message)) << message;
+    golden::ExpectGolden("scenes/ending", "picture1_first_tick");
     Ticks(140 + 21 - 1);  // picture 5 at numA 21: the middle cell mirrored
     ASSERT_EQ(Ending().GetState(), 5);
     ASSERT_EQ(Ending().GetNumA(), 21);
-    EXPECT_TRUE(golden::MatchesGolden("scenes/ending", "picture5_mirrored", message)) << message;
+    golden::ExpectGolden("scenes/ending", "picture5_mirrored");
 }
 
 namespace pc = picture_check;

@@ -14,7 +14,7 @@
 #include "media/SpriteCanvas.h"
 #include "platform/Headless.h"
 #include "platform/MousePosition.h"
-#include "tests/support/GoldenFrame.h"
+#include "tests/support/GoldenCheck.h"
 
 namespace {
 // The grids of the unit sheets and the effect sheet.
@@ -53,11 +53,6 @@ protected:
         w.scene.Redraw(window->Handle(), 0, 0, 840, 480);
     }
 
-    void ExpectGolden(const std::string& name) {
-        std::string message;
-        EXPECT_TRUE(golden::MatchesGolden("scenes/field", name, message)) << message;
-    }
-
     World w;
     std::unique_ptr<FieldWindow> window;
 };
@@ -69,7 +64,7 @@ TEST_F(FieldGoldenTest, UnitsWalking) {
         c->SetAnimFrame(i % 3);
     }
     Paint();
-    ExpectGolden("units_walking");
+    golden::ExpectGolden("scenes/field", "units_walking");
 }
 
 TEST_F(FieldGoldenTest, FightingWithTints) {
@@ -87,7 +82,7 @@ TEST_F(FieldGoldenTest, FightingWithTints) {
     purple->SetBuffActive();
     purple->SetDebuffed();
     Paint();
-    ExpectGolden("fighting_tints");
+    golden::ExpectGolden("scenes/field", "fighting_tints");
 }
 
 TEST_F(FieldGoldenTest, TechniqueEffect) {
@@ -103,14 +98,14 @@ TEST_F(FieldGoldenTest, TechniqueEffect) {
     a->SetTechniqueIndex(0);
     a->SetEffectFrame(2);
     Paint();
-    ExpectGolden("technique_effect");
+    golden::ExpectGolden("scenes/field", "technique_effect");
 }
 
 TEST_F(FieldGoldenTest, FadedMap) {
     w.AddWalker(300, 200, 1, {600, 400});
     w.scene.SetEndFadeCount(8);
     Paint();
-    ExpectGolden("faded_map");
+    golden::ExpectGolden("scenes/field", "faded_map");
 }
 
 TEST_F(FieldGoldenTest, UnitSheet) {
@@ -125,7 +120,7 @@ TEST_F(FieldGoldenTest, UnitSheet) {
     w.scene.OnMouseMove(window->Handle(), at, w.characters, w.countries, w.cities);
     ASSERT_EQ(w.scene.IsHover(), 1);
     Paint();
-    ExpectGolden("unit_sheet");
+    golden::ExpectGolden("scenes/field", "unit_sheet");
 }
 
 TEST_F(FieldGoldenTest, PoolThinkingAndDefeatedCharactersAreNotDrawn) {

@@ -9,7 +9,7 @@
 #include "app/GameApp.h"
 #include "platform/Headless.h"
 #include "tests/support/AppHarness.h"
-#include "tests/support/GoldenFrame.h"
+#include "tests/support/GoldenCheck.h"
 #include "tests/support/PictureCheck.h"
 #include "tests/support/TempGameDir.h"
 #include "world/City.h"
@@ -195,22 +195,17 @@ TEST_F(TitleTest, SlotTurnCountNeedsAWholeField) {
     EXPECT_FALSE(Title().ReadSlotTurnCount("missing.dat"));
 }
 
-void ExpectGolden(const std::string& name) {
-    std::string message;
-    EXPECT_TRUE(golden::MatchesGolden("scenes/title", name, message)) << message;
-}
-
 TEST_F(TitleTest, GoldenMenuWithTheLoadButtonLit) {
     hl::MouseMove(300, 460);
     hl::RunUntilIdle();
-    ExpectGolden("menu_load_lit");
+    golden::ExpectGolden("scenes/title", "menu_load_lit");
 }
 
 TEST_F(TitleTest, GoldenCountryChoiceOfTheThirdCountry) {
     Click(kNewGame);
     Click(kNext);
     Click(kNext);
-    ExpectGolden("country_choice_3");
+    golden::ExpectGolden("scenes/title", "country_choice_3");
 }
 
 TEST_F(TitleTest, GoldenSlotListWithAGoodAnEmptyAndADamagedSlot) {
@@ -219,7 +214,7 @@ TEST_F(TitleTest, GoldenSlotListWithAGoodAnEmptyAndADamagedSlot) {
     std::ofstream("DATAFILE/datafile3c.dat", std::ios::binary | std::ios::trunc) << "x";
     Click(kLoad);
     ASSERT_EQ(Title().GetState(), TitleState::SlotList);
-    ExpectGolden("slot_list");
+    golden::ExpectGolden("scenes/title", "slot_list");
 }
 
 namespace pc = picture_check;
@@ -475,7 +470,7 @@ TEST_F(TitleTest, GoldenSlotSummariesOfPlayerAndSpectatorGames) {
 
     Click(kLoad);
     ASSERT_EQ(Title().GetState(), TitleState::SlotList);
-    ExpectGolden("slot_summaries");
+    golden::ExpectGolden("scenes/title", "slot_summaries");
 
     // The short state file looks exactly like no slot at all.
     const std::vector<uint32_t> withShortFile = golden::ClientPixels();
