@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/CitySites.h"
+#include "world/CitySites.h"
 #include "world/City.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/CitySites.h"
+#include "world/CitySites.h"
 #include "tools/Rng.h"
 #include "tools/ValueNoise.h"
 

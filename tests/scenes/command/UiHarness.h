@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CitySites.h"
+#include "world/CitySites.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/command/StrategyScene.h"
