@@ -13,6 +13,7 @@
 #include <map>
 
 #include "save/SaveFile.h"
+#include "save/SlotFiles.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames,
 
 std::vector<std::string> SlotJournal::FilesOf(int slot) {
     std::vector<std::string> names;
-    if (slot < 1 || slot > 4) return names;
+    if (!SlotFiles::IsSlot(slot)) return names;
     for (const char kind : {'k', 'b', 'c', 't'})
         names.push_back("datafile" + std::to_string(slot) + kind + ".dat");
     return names;
@@ -180,7 +181,7 @@ void SlotJournal::Recover() {
     std::error_code ec;
     if (!std::filesystem::is_directory("DATAFILE", ec)) return;
     bool changed = false;
-    for (int slot = 1; slot <= 4; ++slot) {
+    for (int slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
         const std::string marker = SaveFile::PathOf(MarkerName(slot).c_str());
         bool stuck = false;
         if (Exists(marker)) {

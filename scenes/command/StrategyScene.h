@@ -12,10 +12,11 @@
 #include "media/MusicTrack.h"
 #include "media/PagerArrows.h"
 #include "platform/Platform.h"
+#include "save/MenuState.h"
+#include "save/StateRecord.h"
 #include "scenes/Scene.h"
 #include "scenes/command/CommandLayout.h"
 #include "scenes/command/CommandScreen.h"
-#include "scenes/command/StateRecord.h"
 #include "world/Character.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
@@ -26,20 +27,6 @@
 class Country;
 struct SaveFailure;
 class City;
-
-// Menu states of the command scene. DiplomacyRow3 to DiplomacyRow6 are the
-// screens of the diplomacy menu's rows 3 to 6, which have no click handler.
-namespace MenuState {
-constexpr int32_t Main = 0, Policy = 1, Diplomacy = 2, Personnel = 3, Info = 4, System = 6,
-                  PhaseDone = 7, TerritoryExpansionList = 8, AgricultureList = 9, CommerceList = 10,
-                  IndustryList = 11, PatrolList = 12, ExtensionList = 13, ResearchList = 14,
-                  ProductionList = 15, AllianceRequestList = 17, ReinforcementRequestList = 18,
-                  BreakAdviceList = 19, DiplomacyRow3 = 20, DiplomacyRow4 = 21, DiplomacyRow5 = 22,
-                  DiplomacyRow6 = 23, Hire = 24, Dismiss = 27, Train = 28, Transfer = 30,
-                  Sortie = 31, Retreat = 32, Appoint = 33, AppointGovernor = 34,
-                  AppointAdviser = 35, CharacterInfo = 36, CountryInfo = 37, LoadList = 40,
-                  SaveList = 41, Settings = 42;
-}  // namespace MenuState
 
 // The screen state is a base so that the handlers name its fields as they
 // are; the painters read it through a CommandView, the tests through GetScreen.

@@ -3,17 +3,17 @@
 #include "scenes/command/StrategyScene.h"
 
 #include "save/SlotJournal.h"
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
 
 namespace {
 
-// Slot row of slot 1 to 4 under the point, 0 for none.
+// The slot whose row is under the point, 0 for none.
 int32_t SlotAt(int32_t x, int32_t y) {
-    for (int32_t i = 0; i < 4; ++i) {
-        if (command_layout::kSlotRows[i].Contains(x, y)) return i + 1;
+    for (int32_t slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
+        if (command_layout::kSlotRows[slot - SlotFiles::kFirstSlot].Contains(x, y)) return slot;
     }
     return 0;
 }
@@ -78,14 +78,14 @@ void StrategyScene::CharacterInfoClick(int32_t x, int32_t y, CharacterList& char
 void StrategyScene::LoadListClick(int32_t x, int32_t y, CharacterList& characters,
                                   CountryList& countries, CityList& cities) {
     const int32_t slot = SlotAt(x, y);
-    if (slot == 0 || !SlotFiles::IsSlotComplete(slot)) return;
+    if (!SlotFiles::IsSlotComplete(slot)) return;
     if (LoadSlot(characters, countries, cities, slot)) menuState = MenuState::System;
 }
 
 void StrategyScene::SaveListClick(int32_t x, int32_t y, CharacterList& characters,
                                   CountryList& countries, CityList& cities) {
     const int32_t slot = SlotAt(x, y);
-    if (slot == 0) return;
+    if (!SlotFiles::IsSlot(slot)) return;
     SaveSlot(characters, countries, cities, slot);
     menuState = MenuState::System;
 }

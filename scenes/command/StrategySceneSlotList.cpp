@@ -1,13 +1,14 @@
 // The load and save slot lists with each slot's summary.
 #include "scenes/command/StrategyScene.h"
 
+#include "save/SlotFiles.h"
 #include "world/Character.h"
 #include "world/Country.h"
 
 void StrategyScene::PaintSlotList(plat::DcHandle hdc) {
     static const char* const kLabels[4] = {"ファイル１：", "ファイル２：", "ファイル３：",
                                            "ファイル４："};
-    for (int32_t slot = 1; slot <= 4; ++slot) {
+    for (int32_t slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
         const int32_t b = 20 + 95 * (slot - 1);
         PutText(hdc, 150, b + 20, "%s", kLabels[slot - 1]);
         // A slot that does not read whole shows its label only.

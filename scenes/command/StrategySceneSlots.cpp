@@ -1,9 +1,20 @@
 // Save slots: the t file of the scene state, and a slot saved from or loaded into the game.
+#include "platform/Platform.h"
+#include "save/SlotFiles.h"
 #include "save/SlotJournal.h"
-#include "scenes/command/SlotFiles.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/Character.h"
 #include "world/Country.h"
+
+namespace {
+
+// One "エラー！！" box per failed file.
+void ShowSlotErrors(const bool failed[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (failed[i]) plat::MessageBoxA(nullptr, "エラー！！", "", plat::kMbOk);
+}
+
+}  // namespace
 
 void StrategyScene::CommitRecord() {
     StateRecord& r = stateRecord;
@@ -86,7 +97,7 @@ bool StrategyScene::SaveSlot(CharacterList& characters, CountryList& countries, 
     SaveFailure failure;
     const bool ok = WriteSlot(characters, countries, cities, slot, failed, failure);
     if (!ok && SlotFiles::IsSlot(slot)) failure.Log();
-    SlotFiles::ShowErrors(failed);
+    ShowSlotErrors(failed);
     return ok;
 }
 
@@ -106,22 +117,16 @@ bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries,
 bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, CityList& cities,
                              int32_t slot) {
     bool loaded = false;
-    if (slot >= 1 && slot <= 4) {
+    if (SlotFiles::IsSlot(slot)) {
         SlotJournal::Recover();
         StateRecord record;
-        CountryList newCountries;
-        CityList newCities;
-        CharacterList newCharacters;
         bool failed[4] = {false, false, false, false};
-        loaded = SlotFiles::ReadSlot(slot, record, newCountries, newCities, newCharacters, failed);
+        loaded = SlotFiles::ReadSlotInto(slot, record, countries, cities, characters, failed);
         if (!loaded) {
-            SlotFiles::ShowErrors(failed);
+            ShowSlotErrors(failed);
             return false;
         }
         ApplyStateRecord(record);
-        countries.Swap(newCountries);
-        cities.Swap(newCities);
-        characters.Swap(newCharacters);
     }
     for (int32_t i = 0; i < characters.GetCount(); ++i) {
         Character* c = characters.At(i);
@@ -136,13 +141,9 @@ bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, 
 
 bool StrategyScene::LoadPreviewSlot(int32_t slot) {
     StateRecord record;
-    CountryList newCountries;
-    CityList newCities;
-    CharacterList newCharacters;
     bool failed[4] = {false, false, false, false};
-    const bool ok =
-        SlotFiles::ReadSlot(slot, record, newCountries, newCities, newCharacters, failed);
-    if (!ok) {
+    if (!SlotFiles::ReadSlotInto(slot, record, previewCountries, previewCities, previewCharacters,
+                                 failed)) {
         previewRecord.Clear();
         previewCountries.Clear();
         previewCities.Clear();
@@ -150,8 +151,5 @@ bool StrategyScene::LoadPreviewSlot(int32_t slot) {
         return false;
     }
     previewRecord.CopyFieldsFrom(record);
-    previewCountries.Swap(newCountries);
-    previewCities.Swap(newCities);
-    previewCharacters.Swap(newCharacters);
     return true;
 }

@@ -12,7 +12,7 @@
 #include "platform/MousePosition.h"
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "scenes/panel/SidePanelPainter.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -144,7 +144,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     switch (state) {
     case TitleState::Menu:
         if (kLoadButton.Contains(x, y)) {
-            for (int32_t slot = 1; slot <= 4; ++slot) {
+            for (int32_t slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
                 if (SlotFiles::IsSlotComplete(slot)) {
                     state = TitleState::SlotList;
                     plat::MoveWindow(hwnd, layout::kWindowLeft, layout::kWindowTop,
@@ -183,7 +183,7 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
         }
         break;
     case TitleState::SlotList:
-        for (int32_t slot = 1; slot <= 4; ++slot) {
+        for (int32_t slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
             if (!kSlotRows[slot - 1].Contains(x, y)) continue;
             if (SlotFiles::IsSlotComplete(slot) && loadSlot && loadSlot(slot)) {
                 loaded = 1;
@@ -313,7 +313,7 @@ void TitleScene::PaintCountrySheet(plat::DcHandle hdc, CharacterList& characters
 void TitleScene::PaintSlotSummaries(plat::DcHandle hdc) {
     for (int i = 0; i < 4; ++i) Text(hdc, 150, kSlotLabelY[i], "%s", kSlotLabels[i]);
     Text(hdc, 150, 390, "%s", kAutosaveNote);
-    for (int32_t slot = 1; slot <= 4; ++slot) {
+    for (int32_t slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
         const int32_t b = 20 + 95 * (slot - 1);
         Text(hdc, 150, b + 20, "%s", kSlotLabels[slot - 1]);
         char name[64];

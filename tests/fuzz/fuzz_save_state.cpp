@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "save/SlotDigest.h"
-#include "scenes/command/SlotRangeCheck.h"
-#include "scenes/command/StateRecord.h"
+#include "save/SlotRangeCheck.h"
+#include "save/StateRecord.h"
 #include "tests/fuzz/SaveFuzzInput.h"
 
 namespace {

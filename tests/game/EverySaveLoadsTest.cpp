@@ -15,7 +15,7 @@
 #include <string>
 
 #include "save/SlotJournal.h"
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "tests/game/GameSession.h"
 #include "world/Character.h"
 #include "world/Country.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <memory>
 
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "tests/support/HeadlessWindow.h"
 
 namespace cmdtest {

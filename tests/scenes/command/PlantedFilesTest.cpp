@@ -20,7 +20,7 @@
 
 #include "save/SaveFile.h"
 #include "save/SlotJournal.h"
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "scenes/title/TitleScene.h"
 #include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"

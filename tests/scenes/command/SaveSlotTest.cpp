@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "save/SlotDigest.h"
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempGameDir.h"
@@ -404,16 +404,6 @@ TEST_F(Slots, PreviewNeedsTheWholeSlot) {
     EXPECT_FALSE(scene->LoadPreviewSlot(3));
     EXPECT_TRUE(scene->LoadPreviewStateFile("datafile2t.dat"));
     EXPECT_TRUE(TakeBoxes().empty());  // previews show no boxes
-}
-
-TEST(SlotNames, Files) {
-    char name[16];
-    ASSERT_TRUE(SlotFiles::SlotFileName(1, 't', name));
-    EXPECT_STREQ(name, "datafile1t.dat");
-    ASSERT_TRUE(SlotFiles::SlotFileName(4, 'c', name));
-    EXPECT_STREQ(name, "datafile4c.dat");
-    EXPECT_FALSE(SlotFiles::SlotFileName(5, 't', name));
-    EXPECT_FALSE(SlotFiles::SlotFileName(1, 'x', name));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "save/SlotDigest.h"
 #include "save/SlotJournal.h"
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 #include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/command/SlotRangeCheck.h"
+#include "save/SlotRangeCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "scenes/command/StrategyScene.h"
+#include "media/PagerArrows.h"
+#include "save/MenuState.h"
 #include "world/Character.h"
 #include "world/CharacterRecord.h"
 #include "world/City.h"
@@ -220,17 +221,6 @@ const Field kSkillFields[] = {
 // clang-format on
 
 // clang-format off
-constexpr int32_t kMenuStates[] = {
-    MenuState::Main, MenuState::Policy, MenuState::Diplomacy, MenuState::Personnel,
-    MenuState::Info, MenuState::System, MenuState::PhaseDone,
-    MenuState::TerritoryExpansionList, MenuState::AgricultureList, MenuState::CommerceList,
-    MenuState::IndustryList, MenuState::PatrolList, MenuState::ExtensionList,
-    MenuState::ResearchList, MenuState::ProductionList, MenuState::AllianceRequestList,
-    MenuState::ReinforcementRequestList, MenuState::BreakAdviceList, MenuState::Hire,
-    MenuState::Dismiss, MenuState::Train, MenuState::Transfer, MenuState::Sortie,
-    MenuState::Retreat, MenuState::Appoint, MenuState::AppointGovernor,
-    MenuState::AppointAdviser, MenuState::CharacterInfo, MenuState::CountryInfo,
-    MenuState::LoadList, MenuState::SaveList, MenuState::Settings};
 constexpr int32_t F(FieldState s) { return static_cast<int32_t>(s); }
 constexpr int32_t kFieldStates[] = {
     F(FieldState::Thinking), F(FieldState::Waiting),   F(FieldState::Moving),
@@ -293,7 +283,7 @@ bool InRange(const uint8_t* p, const Field (&table)[N], const Counts& n) {
             ok = v >= lo && v <= (hi < lo ? lo : hi);
             break;
         }
-        case Rule::MenuState: ok = OneOf(v, kMenuStates); break;
+        case Rule::MenuState: ok = OneOf(v, MenuState::kLoadable); break;
         case Rule::Arrows: ok = OneOf(v, kArrowStates); break;
         case Rule::FieldState: ok = OneOf(v, kFieldStates); break;
         case Rule::CountryIdOr:

@@ -5,7 +5,7 @@
 // on their own (turn orders, skill indices) is not checked again.
 #pragma once
 
-#include "scenes/command/StateRecord.h"
+#include "save/StateRecord.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"

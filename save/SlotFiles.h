@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "save/SaveFailure.h"
-#include "scenes/command/StateRecord.h"
+#include "save/StateRecord.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -17,7 +17,8 @@ public:
     static bool SlotFileName(int32_t slot, char kind, char* out);
     // All four files of the slot open for reading (nothing is read into the game).
     static bool IsSlotComplete(int32_t slot);
-    static bool IsSlot(int32_t slot) { return slot >= 1 && slot <= 4; }
+    static constexpr int32_t kFirstSlot = 1, kLastSlot = 4;
+    static constexpr bool IsSlot(int32_t slot) { return slot >= kFirstSlot && slot <= kLastSlot; }
 
     // Saves every file to a temporary, the t file last: the record with the digest of
     // the bytes the other three wrote (record itself is left as it is). Commits the four
@@ -33,6 +34,8 @@ public:
     // load, and when a slot list opens.
     static bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries,
                          CityList& cities, CharacterList& characters, bool failed[4]);
-    // One "エラー！！" box per failed file.
-    static void ShowErrors(const bool failed[4]);
+    // ReadSlot into fresh lists, swapped with the given ones only when the slot reads and
+    // checks whole; otherwise the given lists stay as they were.
+    static bool ReadSlotInto(int32_t slot, StateRecord& record, CountryList& countries,
+                             CityList& cities, CharacterList& characters, bool failed[4]);
 };

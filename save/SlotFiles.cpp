@@ -1,5 +1,5 @@
 // Save slots: the names and the four files of a slot.
-#include "scenes/command/SlotFiles.h"
+#include "save/SlotFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
 #include "save/SaveFile.h"
 #include "save/SlotDigest.h"
 #include "save/SlotJournal.h"
-#include "scenes/command/SlotRangeCheck.h"
+#include "save/SlotRangeCheck.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr char kKinds[4] = {'t', 'k', 'b', 'c'};
 enum FileIndex { kT = 0, kK = 1, kB = 2, kC = 3 };
-
-void ShowErrorBox() { plat::MessageBoxA(nullptr, "エラー！！", "", plat::kMbOk); }
 
 struct SlotNames {
     std::string file[4];
@@ -39,7 +36,7 @@ bool MakeSlotNames(int32_t slot, SlotNames& out) {
 }  // namespace
 
 bool SlotFiles::SlotFileName(int32_t slot, char kind, char* out) {
-    if (slot < 1 || slot > 4) return false;
+    if (!IsSlot(slot)) return false;
     if (kind != 't' && kind != 'k' && kind != 'b' && kind != 'c') return false;
     std::snprintf(out, 16, "datafile%d%c.dat", static_cast<int>(slot), kind);
     return true;
@@ -126,7 +123,14 @@ bool SlotFiles::ReadSlot(int32_t slot, StateRecord& record, CountryList& countri
     return !failed[kT] && !failed[kK] && !failed[kB] && !failed[kC];
 }
 
-void SlotFiles::ShowErrors(const bool failed[4]) {
-    for (int i = 0; i < 4; ++i)
-        if (failed[i]) ShowErrorBox();
+bool SlotFiles::ReadSlotInto(int32_t slot, StateRecord& record, CountryList& countries,
+                             CityList& cities, CharacterList& characters, bool failed[4]) {
+    CountryList newCountries;
+    CityList newCities;
+    CharacterList newCharacters;
+    if (!ReadSlot(slot, record, newCountries, newCities, newCharacters, failed)) return false;
+    countries.Swap(newCountries);
+    cities.Swap(newCities);
+    characters.Swap(newCharacters);
+    return true;
 }

@@ -1,4 +1,4 @@
-#include "scenes/command/StateRecord.h"
+#include "save/StateRecord.h"
 
 #include <vector>
 
