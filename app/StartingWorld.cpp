@@ -3,8 +3,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "world/CitySites.h"
 #include "world/City.h"
+#include "world/CitySites.h"
 
 namespace {
 

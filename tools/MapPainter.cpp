@@ -4,9 +4,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "world/CitySites.h"
 #include "tools/Rng.h"
 #include "tools/ValueNoise.h"
+#include "world/CitySites.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the load and save slot lists and the settings screen.
 #include "scenes/command/StrategyScene.h"
 
-#include "save/SlotJournal.h"
 #include "save/SlotFiles.h"
+#include "save/SlotJournal.h"
 #include "world/Character.h"
 #include "world/City.h"
 #include "world/Country.h"

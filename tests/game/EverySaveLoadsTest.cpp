@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "save/SlotJournal.h"
 #include "save/SlotFiles.h"
+#include "save/SlotJournal.h"
 #include "tests/game/GameSession.h"
 #include "world/Character.h"
 #include "world/Country.h"

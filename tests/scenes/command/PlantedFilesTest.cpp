@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "save/SaveFile.h"
-#include "save/SlotJournal.h"
 #include "save/SlotFiles.h"
+#include "save/SlotJournal.h"
 #include "scenes/title/TitleScene.h"
 #include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "save/SlotDigest.h"
-#include "save/SlotJournal.h"
 #include "save/SlotFiles.h"
+#include "save/SlotJournal.h"
 #include "tests/scenes/command/CommandTestWorld.h"
 #include "tests/support/TempGameDir.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "world/CitySites.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "scenes/command/StrategyScene.h"
@@ -19,6 +18,7 @@
 #include "world/CharacterList.h"
 #include "world/City.h"
 #include "world/CityList.h"
+#include "world/CitySites.h"
 #include "world/Country.h"
 #include "world/CountryList.h"
 
