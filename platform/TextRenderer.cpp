@@ -159,9 +159,10 @@ void TextRenderer::Draw(const PixelTarget& t, const FontSpec& font, int x, int y
                         int px = gx + c;
                         if (px < t.clip.left || px >= t.clip.right) continue;
                         if (!g.bits[static_cast<size_t>(r) * g.width + c]) continue;
-                        size_t at = static_cast<size_t>(py) * t.stride + px;
-                        if (t.mask != nullptr && !t.mask[at]) continue;
-                        t.pixels[at] = color;
+                        if (t.mask != nullptr &&
+                            !t.mask[static_cast<size_t>(py) * t.maskStride + px])
+                            continue;
+                        t.pixels[static_cast<ptrdiff_t>(py) * t.stride + px] = color;
                     }
                 }
             }

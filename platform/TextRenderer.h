@@ -15,12 +15,13 @@
 namespace plat {
 
 // Where text goes: a pixel buffer, a clip rectangle and an optional per-pixel mask
-// with the same stride (1 = may be written).
+// (1 = may be written) with its own stride.
 struct PixelTarget {
     uint32_t* pixels;
     int stride;
     Rect clip;
     const uint8_t* mask;
+    int maskStride;
 };
 
 struct FontSpec {
