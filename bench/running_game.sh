@@ -8,8 +8,9 @@
 #  - CPU of one core in the field phase, the command phase and the reference,
 #    peak resident memory and the most threads are printed,
 #  - the game's CPU over the whole watch beside the floor's over the same time, as a ratio.
-# Usage: DISPLAY=:N bench/running_game.sh [game folder] [months]
-# The screen must hold both windows side by side, e.g. Xvfb :N -screen 0 1920x1080x24.
+# Usage: [DISPLAY=:N] bench/running_game.sh [game folder] [months]
+# Without DISPLAY it starts its own Xvfb. A display given must hold both windows side
+# by side, e.g. Xvfb :N -screen 0 1920x1080x24.
 # The game folder defaults to build/release/game. The reference uses SDL's own
 # default present path unless REF_SOFTWARE=1. The game's own present path can be
 # switched with SDL_FRAMEBUFFER_ACCELERATION=1 (then set ALLOW_REPLACED=1: SDL
@@ -17,10 +18,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ./scripts_common.sh
-ZORVANT_PACKAGES="xdotool x11-utils imagemagick bc" zorvant_install_missing
+. bench/display.sh
 GAME_DIR=$(cd "${1:-build/release/game}" && pwd)
 MONTHS=${2:-12}
-: "${DISPLAY:?set DISPLAY to the X display to run on}"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
@@ -32,8 +32,10 @@ cleanup() {
   [ -n "$ref_pid" ] && kill "$ref_pid" 2>/dev/null || true
   [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
   rm -rf "$work"
+  bench_display_stop
 }
 trap cleanup EXIT
+bench_display xdotool imagemagick bc
 
 # ---- the reference: a window presented ten times a second, nothing else ----
 cat > "$work/reference.c" <<'EOF'

@@ -5,17 +5,20 @@
 # A preloaded shim notes the first window present whose pixels are not all white
 # (the game shows its white client before the title's first paint), writes the time
 # since exec and ends the process there.
-# Usage: DISPLAY=:N bench/startup_time.sh [game folder] [runs]
+# Usage: [DISPLAY=:N] bench/startup_time.sh [game folder] [runs]
+# Without DISPLAY it starts its own Xvfb.
 # The game folder defaults to build/release/game; runs to 10.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. ./scripts_common.sh
+. bench/display.sh
 GAME_DIR=$(cd "${1:-build/release/game}" && pwd)
 RUNS=${2:-10}
-: "${DISPLAY:?set DISPLAY to the X display to run on}"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; bench_display_stop' EXIT
+bench_display
 
 # ---- the shim: the first non-white present ----
 cat > "$work/first_frame.c" <<'C'

@@ -1,4 +1,4 @@
-// Drawing into the retained framebuffer during a paint: fonts, text and DIB copies,
+// Drawing into the window's frame during a paint: fonts, text and DIB copies,
 // all clipped to the paint clip and the client area.
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -157,16 +157,16 @@ bool TextOutA(DcHandle hdc, int x, int y, const char* text, int32_t byteCount) {
     const GdiObj* f = dc->font != nullptr ? dc->font : &gSystemFont;
     FontSpec spec{f->face, f->em, f->bold, f->italic};
     // A rectangular clip has no mask bytes: the clip rectangle says it all.
-    PixelTarget target{ws.frame.data(), kFrameWidth, ClipOf(*dc),
-                       dc->clipIsRect ? nullptr : dc->clip.data()};
+    PixelTarget target{ws.pixels, ws.pitch, ClipOf(*dc), dc->clipIsRect ? nullptr : dc->clip.data(),
+                       kFrameWidth};
     if (dc->bkMode == BkMode::Opaque) {
         int w = TextRenderer::Width(spec, text, byteCount);
         for (int py = std::max(y, target.clip.top); py < std::min(y + spec.em, target.clip.bottom);
              ++py) {
             for (int px = std::max(x, target.clip.left); px < std::min(x + w, target.clip.right);
                  ++px) {
-                size_t at = static_cast<size_t>(py) * kFrameWidth + px;
-                if (dc->clipIsRect || dc->clip[at]) ws.frame[at] = kWhite;
+                if (dc->clipIsRect || dc->clip[static_cast<size_t>(py) * kFrameWidth + px])
+                    ws.Row(py)[px] = kWhite;
             }
         }
     }
@@ -205,7 +205,7 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         if (fromBottom < 0 || fromBottom >= dibH) continue;
         int64_t memRow = topDown ? dibH - 1 - fromBottom : fromBottom;
         const uint8_t* row = src + memRow * stride;
-        uint32_t* out = &ws.frame[static_cast<size_t>(dy) * kFrameWidth];
+        uint32_t* out = ws.Row(dy);
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
         if (oneToOne && xrgb) {
             const auto* p = reinterpret_cast<const uint32_t*>(row) + xSrc - xDst;

@@ -68,7 +68,7 @@ void Frame(uint32_t* px, int stride, const Rect& clip, const Rect& r, uint32_t c
 }
 
 void Label(uint32_t* px, int stride, const Rect& clip, int x, int y, const std::string& s) {
-    PixelTarget t{px, stride, clip, nullptr};
+    PixelTarget t{px, stride, clip, nullptr, 0};
     TextRenderer::Get().Draw(t, BoxFont(), x, y, s.data(), static_cast<int>(s.size()), 0x000000);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Music.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -21,14 +22,28 @@
 
 #include "platform/Platform.h"
 
-// OpenMP's runtime (libgomp), which FluidSynth loads its soundfonts with. Declared
-// here rather than through <omp.h>: no code of ours is compiled as OpenMP.
-extern "C" {
-int omp_get_max_threads();
-void omp_set_num_threads(int);
+namespace plat::music {
+
+namespace {
+
+// FluidSynth loads a soundfont in an OpenMP parallel region, which would start a
+// pool of one thread per core that stays for the whole run. When FluidSynth brought
+// OpenMP's runtime into the process, the load runs on this thread alone; the
+// runtime is looked up, not linked, so nothing of ours depends on it.
+int LoadOnOneThread(fluid_synth_t* synth, const char* path) {
+    using GetThreads = int (*)();
+    using SetThreads = void (*)(int);
+    const auto get = reinterpret_cast<GetThreads>(dlsym(RTLD_DEFAULT, "omp_get_max_threads"));
+    const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (get == nullptr || set == nullptr) return fluid_synth_sfload(synth, path, 0);
+    const int threads = get();
+    set(1);
+    const int id = fluid_synth_sfload(synth, path, 0);
+    set(threads);
+    return id;
 }
 
-namespace plat::music {
+}  // namespace
 
 struct Loader {
     std::string dir;
@@ -136,12 +151,7 @@ void LoadSoundfont(State& s) {
         if (!fluid_is_soundfont(path)) continue;
         fluid_synth_t* holder = new_fluid_synth(settings);
         if (holder == nullptr) return;
-        // The loader's parallel region would start a pool of one thread per core that
-        // stays for the whole run; on this thread it runs with one.
-        const int threads = omp_get_max_threads();
-        omp_set_num_threads(1);
-        const int id = fluid_synth_sfload(holder, path, 0);
-        omp_set_num_threads(threads);
+        const int id = LoadOnOneThread(holder, path);
         if (id != FLUID_FAILED) {
             s.fontHolder = holder;
             s.sfont = fluid_synth_get_sfont_by_id(holder, id);

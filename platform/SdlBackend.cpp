@@ -53,6 +53,10 @@ std::vector<uint32_t> gCompose;
 SDL_Renderer* gRenderer = nullptr;  // only where the window has no software surface
 SDL_Texture* gTexture = nullptr;
 bool gWholeFrame = true;  // the next present sends the whole client
+// The window surface that the paints write into, while it has the frame's format and
+// the client's size and no box is open; else they write into the retained frame and
+// each present copies what changed.
+SDL_Surface* gDirect = nullptr;
 
 // The window's software surface, or a renderer where the display offers none.
 bool OpenPresenter() {
@@ -72,7 +76,48 @@ bool OpenPresenter() {
     return true;
 }
 
+// Copies h rows of w pixels between two XRGB buffers (pitches in bytes).
+void CopyRows(const void* from, int fromPitch, void* to, int toPitch, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(to) + static_cast<ptrdiff_t>(y) * toPitch,
+                    static_cast<const uint8_t*>(from) + static_cast<ptrdiff_t>(y) * fromPitch,
+                    static_cast<size_t>(w) * 4);
+    }
+}
+
+// The paints go back to the retained frame, which takes the surface's pixels. SDL keeps
+// a surface's memory until the next SDL_GetWindowSurface, so this is safe after a resize.
+void Detach() {
+    if (gDirect == nullptr) return;
+    WindowSystem& ws = WindowSystem::Get();
+    CopyRows(gDirect->pixels, gDirect->pitch, ws.frame.data(), kFrameWidth * 4, ws.pixelsW,
+             ws.pixelsH);
+    ws.UseFrame();
+    gDirect = nullptr;
+}
+
+// The paints go straight into the window surface, where it can take them.
+void Attach() {
+    WindowSystem& ws = WindowSystem::Get();
+    if (gDirect != nullptr || gRenderer != nullptr || !ws.boxes.empty()) return;
+    const int cw = ws.window.clientW, ch = ws.window.clientH;
+    SDL_Surface* surface = SDL_GetWindowSurface(gWindow);
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+        SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0 || surface->w != cw || surface->h != ch ||
+        cw <= 0 || ch <= 0) {
+        return;
+    }
+    CopyRows(ws.frame.data(), kFrameWidth * 4, surface->pixels, surface->pitch, cw, ch);
+    ws.pixels = static_cast<uint32_t*>(surface->pixels);
+    ws.pitch = surface->pitch / 4;
+    ws.pixelsW = cw;
+    ws.pixelsH = ch;
+    gDirect = surface;
+    gWholeFrame = true;
+}
+
 void ClosePresenter() {
+    Detach();
     if (gTexture != nullptr) SDL_DestroyTexture(gTexture);
     if (gRenderer != nullptr) SDL_DestroyRenderer(gRenderer);
     gTexture = nullptr;
@@ -83,6 +128,26 @@ void ClosePresenter() {
 void PresentPart(SDL_Rect r) {
     if (gWindow == nullptr) return;
     WindowSystem& ws = WindowSystem::Get();
+    if (ws.boxes.empty()) Attach();
+    else Detach();
+    if (gDirect != nullptr) {
+        if (gWholeFrame) r = SDL_Rect{0, 0, gDirect->w, gDirect->h};
+        r.w = std::min(r.x + r.w, gDirect->w) - r.x;
+        r.h = std::min(r.y + r.h, gDirect->h) - r.y;
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0) return;
+        if (SDL_UpdateWindowSurfaceRects(gWindow, &r, 1) == 0) {
+            gWholeFrame = false;
+            return;
+        }
+        // The surface was replaced behind our back: show the frame through a new one.
+        Detach();
+        Attach();
+        if (gDirect != nullptr && SDL_UpdateWindowSurface(gWindow) == 0) {
+            gWholeFrame = false;
+            return;
+        }
+        gWholeFrame = true;
+    }
     const int cw = std::min(ws.window.clientW, kFrameWidth);
     const int ch = std::min(ws.window.clientH, kFrameHeight);
     const uint32_t* src = ws.frame.data();
@@ -142,8 +207,11 @@ void Handle(const SDL_Event& e) {
             }
             SdlBackend::Present();
             break;
-        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Detach();  // SDL drops the surface: the next present makes a new one
+            SdlBackend::Present();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
             // The retained pixels come back without a paint message.
             SdlBackend::Present();
             break;
@@ -251,6 +319,7 @@ void SdlBackend::SetGeometry(int x, int y, int w, int h, bool sizeChanged) {
     gX = x;
     gY = y;
     if (sizeChanged) {
+        Detach();
         SDL_SetWindowSize(gWindow, std::max(w, 1), std::max(h, 1));
         gWholeFrame = true;
     }
@@ -273,6 +342,20 @@ void SdlBackend::PresentRect(const Rect& damaged) {
     PresentPart(SDL_Rect{damaged.left, damaged.top, damaged.right - damaged.left,
                          damaged.bottom - damaged.top});
 }
+
+bool SdlBackend::ShownPixels(std::vector<uint32_t>& out, int& w, int& h) {
+    SDL_Surface* surface = gWindow != nullptr && gRenderer == nullptr
+                               ? (gDirect != nullptr ? gDirect : SDL_GetWindowSurface(gWindow))
+                               : nullptr;
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+    w = surface->w;
+    h = surface->h;
+    out.resize(static_cast<size_t>(w) * h);
+    CopyRows(surface->pixels, surface->pitch, out.data(), w * 4, w, h);
+    return true;
+}
+
+bool SdlBackend::PaintsIntoSurface() { return gDirect != nullptr; }
 
 void SdlBackend::PollEvents() {
     if (!gReady) return;

@@ -18,17 +18,21 @@ constexpr char kFontFace[] =
     "\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d";  // the game's face, UTF-8
 constexpr char kFallbackFamily[] = "IPAMincho";
 constexpr char kFallbackFile[] = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
+// Where Debian puts the Mincho face: its own package, then the Mincho alternative.
+constexpr const char* kKnownFiles[] = {kFallbackFile,
+                                       "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf"};
 
-// The file of the best Japanese match for the family, or "" if it covers no kana.
-std::string Match(const char* family) {
+// The file of the best Japanese match for the family in the configuration (null: the
+// system's), or "" if it covers no kana.
+std::string Match(FcConfig* config, const char* family) {
     std::string file;
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result;
-    FcPattern* font = FcFontMatch(nullptr, pat, &result);
+    FcPattern* font = FcFontMatch(config, pat, &result);
     if (font != nullptr) {
         FcChar8* path = nullptr;
         FcCharSet* cs = nullptr;
@@ -45,6 +49,24 @@ std::string Match(const char* family) {
     }
     FcPatternDestroy(pat);
     return file;
+}
+
+// The first known Mincho file that passes the match, each asked of a configuration that
+// holds only that file: no system configuration read, no font cache of other programs.
+const std::string& KnownMincho() {
+    static const std::string found = [] {
+        for (const char* known : kKnownFiles) {
+            FcConfig* config = FcConfigCreate();
+            std::string file;
+            if (config != nullptr &&
+                FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(known)))
+                file = Match(config, kFallbackFamily);
+            if (config != nullptr) FcConfigDestroy(config);
+            if (!file.empty()) return file;
+        }
+        return std::string();
+    }();
+    return found;
 }
 
 }  // namespace
@@ -65,11 +87,11 @@ TextRenderer::Face& TextRenderer::FaceFor(const std::string& cp932Face) {
         else std::fprintf(stderr, "text: FreeType does not start\n");
     }
     if (library == nullptr) return f;
-    std::vector<std::string> candidates;
-    if (FcInit()) {
+    std::vector<std::string> candidates{KnownMincho()};
+    if (candidates.front().empty() && FcInit()) {
         std::string family = cp932Face.empty() ? std::string(kFontFace) : Cp932ToUtf8(cp932Face);
-        candidates.push_back(Match(family.c_str()));
-        candidates.push_back(Match(kFallbackFamily));
+        candidates.push_back(Match(nullptr, family.c_str()));
+        candidates.push_back(Match(nullptr, kFallbackFamily));
     }
     candidates.push_back(kFallbackFile);
     for (const std::string& c : candidates) {
@@ -159,9 +181,10 @@ void TextRenderer::Draw(const PixelTarget& t, const FontSpec& font, int x, int y
                         int px = gx + c;
                         if (px < t.clip.left || px >= t.clip.right) continue;
                         if (!g.bits[static_cast<size_t>(r) * g.width + c]) continue;
-                        size_t at = static_cast<size_t>(py) * t.stride + px;
-                        if (t.mask != nullptr && !t.mask[at]) continue;
-                        t.pixels[at] = color;
+                        if (t.mask != nullptr &&
+                            !t.mask[static_cast<size_t>(py) * t.maskStride + px])
+                            continue;
+                        t.pixels[static_cast<ptrdiff_t>(py) * t.stride + px] = color;
                     }
                 }
             }

@@ -1,4 +1,5 @@
-// CP932 text in the Mincho face found through fontconfig, rasterised by FreeType:
+// CP932 text in the Mincho face, rasterised by FreeType: the known Debian file of the
+// face where fontconfig accepts it alone, else fontconfig's match for the face;
 // monochrome, synthetic bold (the glyph twice, one pixel apart) and italic (a shear),
 // laid out by byte class: 8 px per single-byte and 16 px per double-byte character
 // at a 16 px em. The baseline is 14 px below the top of the cell.
@@ -15,12 +16,13 @@
 namespace plat {
 
 // Where text goes: a pixel buffer, a clip rectangle and an optional per-pixel mask
-// with the same stride (1 = may be written).
+// (1 = may be written) with its own stride.
 struct PixelTarget {
     uint32_t* pixels;
     int stride;
     Rect clip;
     const uint8_t* mask;
+    int maskStride;
 };
 
 struct FontSpec {

@@ -55,6 +55,7 @@ void WindowSystem::Reset(Backend b, const HeadlessConfig& cfg) {
     proc = nullptr;
     window = Window{};
     frame.assign(static_cast<size_t>(kFrameWidth) * kFrameHeight, kWhite);
+    UseFrame();
     region.assign(frame.size(), 0);
     regionEmpty = true;
     regionErase = false;
@@ -225,18 +226,20 @@ void WindowSystem::DestroyMainWindow() {
 }
 
 void WindowSystem::FillWhite(const std::vector<uint8_t>& mask) {
-    for (size_t i = 0; i < frame.size(); ++i) {
-        if (mask[i]) frame[i] = kWhite;
+    for (int y = 0; y < pixelsH; ++y) {
+        const uint8_t* m = &mask[static_cast<size_t>(y) * kFrameWidth];
+        uint32_t* row = Row(y);
+        for (int x = 0; x < pixelsW; ++x) {
+            if (m[x]) row[x] = kWhite;
+        }
     }
 }
 
 void WindowSystem::FillWhite(const Rect& r) {
-    const int left = std::max(0, r.left), right = std::min(kFrameWidth, r.right);
-    const int top = std::max(0, r.top), bottom = std::min(kFrameHeight, r.bottom);
-    for (int y = top; y < bottom; ++y) {
-        std::fill_n(&frame[static_cast<size_t>(y) * kFrameWidth + left], std::max(0, right - left),
-                    kWhite);
-    }
+    const int left = std::max(0, r.left), right = std::min(pixelsW, r.right);
+    const int top = std::max(0, r.top), bottom = std::min(pixelsH, r.bottom);
+    for (int y = top; y < bottom; ++y)
+        std::fill_n(Row(y) + left, std::max(0, right - left), kWhite);
 }
 
 void WindowSystem::Present() {
@@ -493,8 +496,8 @@ bool FramePixels(DcHandle hdc, const Rect& a, uint32_t** topLeft, int32_t* strid
         a.bottom > ws.window.clientH) {
         return false;
     }
-    *topLeft = &ws.frame[static_cast<size_t>(a.top) * kFrameWidth + a.left];
-    *stride = kFrameWidth;
+    *topLeft = ws.Row(a.top) + a.left;
+    *stride = ws.pitch;
     return true;
 }
 

@@ -3,6 +3,7 @@
 // stack and the message pump shared by GetMessage, Advance and the box loops.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -104,6 +105,18 @@ public:
     Window window;
 
     std::vector<uint32_t> frame;  // kFrameWidth x kFrameHeight, XRGB, top-down
+    // Where paints write: frame, or the window's own surface while the backend shows
+    // that directly (then only the client area, and frame keeps what lies outside it).
+    uint32_t* pixels = nullptr;
+    int32_t pitch = kFrameWidth;  // pixels per row of pixels
+    int32_t pixelsW = kFrameWidth, pixelsH = kFrameHeight;
+    uint32_t* Row(int y) { return pixels + static_cast<ptrdiff_t>(y) * pitch; }
+    void UseFrame() {
+        pixels = frame.data();
+        pitch = kFrameWidth;
+        pixelsW = kFrameWidth;
+        pixelsH = kFrameHeight;
+    }
     std::vector<uint8_t> region;  // update region, one byte per pixel
     bool regionEmpty = true;
     bool regionErase = false;
