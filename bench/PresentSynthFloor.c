@@ -3,7 +3,9 @@
  * FluidSynth synth with the game's settings (44.1 kHz, float, 1024 frames, gain
  * 2.2, polyphony 128, TimGM6mb, the -10 dB master volume) looping one MIDI file
  * through SDL audio. Nothing else.
- * Usage: present_synth_floor <midi file> [x y] */
+ * With "-" for the MIDI file it is the present-only reference: no audio, and SDL's
+ * own default present path.
+ * Usage: present_synth_floor <midi file | -> [x y] */
 #include <SDL.h>
 #include <fluidsynth.h>
 #include <stdio.h>
@@ -31,16 +33,34 @@ static void Mix(void* unused, Uint8* stream, int len) {
     }
 }
 
+/* Ten presents a second until the window is closed. */
+static int Present(SDL_Window* w) {
+    for (Uint32 frame = 0;; ++frame) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) return 0;
+        }
+        SDL_Surface* s = SDL_GetWindowSurface(w);
+        if (s != NULL) {
+            SDL_FillRect(s, NULL, SDL_MapRGB(s->format, frame & 0xFF, 0x80, 0x40));
+            SDL_UpdateWindowSurface(w);
+        }
+        SDL_Delay(100);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: %s <midi file> [x y]\n", argv[0]);
+        fprintf(stderr, "usage: %s <midi file | -> [x y]\n", argv[0]);
         return 2;
     }
     const int x = argc > 3 ? atoi(argv[2]) : 1000, y = argc > 3 ? atoi(argv[3]) : 0;
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("floor", x, y, 840, 480, 0);
+    const int music = argv[1][0] != '-' || argv[1][1] != '\0';
+    if (music) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(music ? SDL_INIT_VIDEO | SDL_INIT_AUDIO : SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w = SDL_CreateWindow(music ? "floor" : "reference", x, y, 840, 480, 0);
     if (w == NULL) return 1;
+    if (!music) return Present(w);
 
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", 44100);
@@ -70,17 +90,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_PauseAudioDevice(device, 0);
-
-    for (Uint32 frame = 0;; ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) return 0;
-        }
-        SDL_Surface* s = SDL_GetWindowSurface(w);
-        if (s != NULL) {
-            SDL_FillRect(s, NULL, SDL_MapRGB(s->format, frame & 0xFF, 0x80, 0x40));
-            SDL_UpdateWindowSurface(w);
-        }
-        SDL_Delay(100);
-    }
+    return Present(w);
 }

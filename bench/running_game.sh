@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The running game beside a minimal SDL2 program that presents an 840x480 window
-# ten times a second, and beside the floor of the game's work (bench/PresentSynthFloor.c:
-# the same window presented the same way, and FluidSynth with the game's settings
-# playing the game's field piece through SDL audio), all on one X display (Xvfb is fine):
+# ten times a second (the reference: bench/PresentSynthFloor.c given "-"), and beside
+# the floor of the game's work (the same program given the game's field piece: the
+# window presented the same way, and FluidSynth with the game's settings playing the
+# piece through SDL audio), all on one X display (Xvfb is fine):
 #  - the game keeps one window from start-up on (fails if it is replaced),
 #  - a spectator game (観戦 from the title) runs for MONTHS months,
 #  - CPU of one core in the field phase, the command phase and the reference,
@@ -37,29 +38,6 @@ cleanup() {
 trap cleanup EXIT
 bench_display xdotool imagemagick bc
 
-# ---- the reference: a window presented ten times a second, nothing else ----
-cat > "$work/reference.c" <<'EOF'
-#include <SDL.h>
-int main(void) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("reference", 1000, 0, 840, 480, 0);
-    if (w == NULL) return 1;
-    for (Uint32 frame = 0;; ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) return 0;
-        }
-        SDL_Surface* s = SDL_GetWindowSurface(w);
-        if (s != NULL) {
-            SDL_FillRect(s, NULL, SDL_MapRGB(s->format, frame & 0xFF, 0x80, 0x40));
-            SDL_UpdateWindowSurface(w);
-        }
-        SDL_Delay(100);
-    }
-}
-EOF
-# shellcheck disable=SC2046
-cc -O2 -o "$work/reference" "$work/reference.c" $(pkg-config --cflags --libs sdl2)
 # shellcheck disable=SC2046
 cc -O2 -o "$work/floor" bench/PresentSynthFloor.c $(pkg-config --cflags --libs sdl2 fluidsynth)
 
@@ -97,9 +75,9 @@ xdotool mousemove --window "$win" 590 362 click 1
 xdotool mousemove --window "$win" 830 5  # park the pointer off the units
 
 if [ -n "${REF_SOFTWARE:-}" ]; then
-  SDL_FRAMEBUFFER_ACCELERATION=0 "$work/reference" >/dev/null 2>&1 &
+  SDL_FRAMEBUFFER_ACCELERATION=0 "$work/floor" - 1000 0 >/dev/null 2>&1 &
 else
-  env -u SDL_FRAMEBUFFER_ACCELERATION "$work/reference" >/dev/null 2>&1 &
+  env -u SDL_FRAMEBUFFER_ACCELERATION "$work/floor" - 1000 0 >/dev/null 2>&1 &
 fi
 ref_pid=$!
 # The floor loads its soundfont on one thread, as the game does.
