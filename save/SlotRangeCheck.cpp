@@ -1,5 +1,6 @@
 #include "save/SlotRangeCheck.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -14,6 +15,8 @@
 #include "world/CityRecord.h"
 #include "world/Country.h"
 #include "world/CountryRecord.h"
+#include "world/Skill.h"
+#include "world/SkillList.h"
 #include "world/SkillRecord.h"
 
 namespace {
@@ -26,10 +29,6 @@ constexpr int64_t kMapLo = -100, kMapHi = 1920;
 constexpr int64_t kMiniXLo = 4, kMiniXHi = 4 + 192, kMiniYLo = 284, kMiniYHi = 284 + 192;
 // Counters the game adds to without saturating stay far below the int32 limits.
 constexpr int64_t kCounterMax = 1000000000;
-// SP: a technique is drawn while sp >= its cost, a buff and a debuff cast in the same
-// decision are paid at once, and the strike pays the technique after them; the dearest
-// of each in the skill table cost 8, 8 and 5.
-constexpr int64_t kSpMin = -(8 + 8 + 5);
 
 // A bound: base plus one of the slot's counts.
 enum class Count { None, Countries, Cities, Characters };
@@ -117,7 +116,7 @@ const Field kStatFields[] = {
     R(12, {1}, {kMax}),          // maxHp
     R(16, {0}, {kMax}),          // hp
     R(20, {0}, {kMax}),          // maxSp
-    R(24, {kSpMin}, {kMax}),     // sp
+    Any(24),                     // sp: a character's own floor (SpFloorOf); templates' is 0
     // attack, defence, dexterity, evasion: the lowest a character starts with (12, 5, 6,
     // 6) less the strongest debuff a character can cast (6, 3, 3, 6); levels only add.
     R(28, {0}, {kMax}), R(32, {0}, {kMax}), R(36, {0}, {kMax}), R(40, {0}, {kMax}),
@@ -137,10 +136,11 @@ const Field kStatFields[] = {
     R(152, {0}, {kCounterMax}), R(156, {0}, {kCounterMax}),  // salary, hiring cost per level
 };
 // clang-format on
-// The soldier template of a country is a plain template: its counters stay 0.
-const Field kTemplateCounters[] = {R(76, {0}, {0}), R(80, {0}, {0}),  R(88, {0}, {0}),
-                                   R(96, {0}, {0}), R(100, {0}, {0}), R(108, {0}, {0}),
-                                   R(116, {0}, {0})};
+// The soldier template of a country is a plain template: its counters stay 0 and its
+// sp is never spent.
+const Field kTemplateCounters[] = {R(24, {0}, {kMax}), R(76, {0}, {0}), R(80, {0}, {0}),
+                                   R(88, {0}, {0}),    R(96, {0}, {0}), R(100, {0}, {0}),
+                                   R(108, {0}, {0}),   R(116, {0}, {0})};
 
 // ---- b file (CityRecord) ----
 using B = CityRecord;
@@ -325,6 +325,19 @@ bool CitiesInRange(const CityList& b, const Counts& n) {
     return true;
 }
 
+// A technique is drawn while sp >= its cost, a buff and a debuff cast in the same
+// decision are paid at once, and the strike pays the technique after them: sp goes no
+// lower than the dearest technique, buff and debuff of the character's own skills.
+int64_t SpFloorOf(const SkillList& skills) {
+    int64_t dearest[3] = {0, 0, 0};
+    for (int32_t j = 0; j < skills.GetCount(); ++j) {
+        const Skill* s = skills.At(j);
+        const auto kind = static_cast<size_t>(s->GetKind());
+        if (kind < 3) dearest[kind] = std::max<int64_t>(dearest[kind], s->GetSpCost());
+    }
+    return -(dearest[0] + dearest[1] + dearest[2]);
+}
+
 bool CharactersInRange(const CharacterList& c, const Counts& n) {
     for (int32_t i = 0; i < c.GetCount(); ++i) {
         Character copy = *c.At(i);
@@ -332,6 +345,7 @@ bool CharactersInRange(const CharacterList& c, const Counts& n) {
         const CharacterRecord& r = copy.GetRecord();
         if (!InRange(r.bytes.data(), kCharacterFields, n)) return false;
         if (!StatsInRange(r.bytes.data() + C::kStats, kStatFields)) return false;
+        if (r.Int(C::kStats + 24) < SpFloorOf(copy.skills)) return false;
         if (!InRange(r.bytes.data() + C::kDebuffSkillLive, kSkillFields, n)) return false;
         for (int32_t j = 0; j < copy.skills.GetCount(); ++j) {
             Skill* s = copy.skills.At(j);
