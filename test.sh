@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test, checks the format and a small clang-tidy set, runs
-# the tests again under AddressSanitizer and UBSan, then the fuzzers for a bounded time.
+# Builds and runs every test with warnings as errors, checks the format and the clang-tidy
+# set of .clang-tidy (any finding fails), runs the tests again under AddressSanitizer and
+# UBSan, then the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
@@ -16,11 +17,12 @@ run_suite() {
 
 mkdir -p build
 echo "== release build and tests"
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANT_WERROR=ON
 echo "== format and tidy checks"
 sources=$(find app world save media scenes platform tools tests bench -name '*.cpp' -o -name '*.h')
 clang-format --dry-run --Werror $sources
-# clang has no CP932 execution charset; the checks do not need it.
+# clang has no CP932 execution charset; the checks do not need it. Every check of
+# .clang-tidy counts as an error (WarningsAsErrors), so any finding fails the script.
 mkdir -p build/tidy
 sed 's/-fexec-charset=CP932//g; s/-finput-charset=UTF-8//g' build/test/compile_commands.json \
   > build/tidy/compile_commands.json
@@ -30,12 +32,13 @@ run-clang-tidy -quiet -p build/tidy -extra-arg=-Wshadow -j "$jobs" \
 
 echo "== AddressSanitizer + UBSan build and tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DZORVANT_SANITIZE=ON -DZORVANT_BENCH=OFF
+  run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DZORVANT_SANITIZE=ON -DZORVANT_BENCH=OFF -DZORVANT_WERROR=ON
 
 if command -v clang++ > /dev/null; then
   echo "== fuzzers"
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANT_FUZZ=ON -DZORVANT_BENCH=OFF > build/fuzz.configure.log 2>&1 \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANT_FUZZ=ON -DZORVANT_BENCH=OFF -DZORVANT_WERROR=ON \
+    > build/fuzz.configure.log 2>&1 \
     || { cat build/fuzz.configure.log; exit 1; }
   if cmake --build build/fuzz --target help | grep -q 'fuzz_all'; then
     cmake --build build/fuzz -j "$jobs" --target fuzz_all

@@ -42,7 +42,7 @@ Bitmap MakePicture(int w, int h, uint8_t seed) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (x % 48 < 4 || x % 48 > 43 || y % 48 < 2) {
-                uint8_t* p = file.data() + 54 + y * row + 3 * x;
+                uint8_t* p = file.data() + 54 + static_cast<ptrdiff_t>(y) * row + ptrdiff_t{3} * x;
                 p[0] = 0xFF;
                 p[1] = 0x00;
                 p[2] = 0xFF;

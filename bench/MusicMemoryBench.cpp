@@ -64,7 +64,7 @@ void BM_MusicPeakResident(benchmark::State& state) {
         app.Play(title, 1);
         app.Play(ending, 1);
         command.Play(commandTrack, 1);
-        std::vector<float> buf(2 * 4410);
+        std::vector<float> buf(size_t{2} * 4410);
         for (int i = 0; i < 20; ++i) {
             plat::music::Render(app.GetPerformance(), buf.data(), 4410);
             plat::music::Render(command.GetPerformance(), buf.data(), 4410);

@@ -13,7 +13,7 @@ class ModalBox {
 public:
     static void Layout(OpenBox& box, int clientW, int clientH);
     // Draws the box into a client-sized XRGB buffer.
-    static void Draw(uint32_t* pixels, int stride, int clientW, int clientH, const OpenBox& box);
+    static void Draw(uint32_t* px, int stride, int clientW, int clientH, const OpenBox& box);
     static void Click(OpenBox& box, int x, int y);
     static void Enter(OpenBox& box);  // Enter: OK, or Yes
 

@@ -208,8 +208,8 @@ void MixPerformance(State& s, Performance* p, float* out, int frames) {
         std::fill(s.right.begin(), s.right.begin() + frames, 0.0f);
         fluid_synth_write_float(in.synth, frames, s.left.data(), 0, 1, s.right.data(), 0, 1);
         for (int i = 0; i < frames; ++i) {
-            out[2 * i] += s.left[i] * p->gain;
-            out[2 * i + 1] += s.right[i] * p->gain;
+            out[size_t{2} * i] += s.left[i] * p->gain;
+            out[size_t{2} * i + 1] += s.right[i] * p->gain;
         }
         if (in.player == nullptr || fluid_player_get_status(in.player) == FLUID_PLAYER_DONE) {
             in.done = true;
@@ -230,7 +230,7 @@ void AudioCallback(void*, Uint8* stream, int len) {
     State& s = S();
     auto* out = reinterpret_cast<float*>(stream);
     const int frames = len / static_cast<int>(2 * sizeof(float));
-    std::fill(out, out + 2 * frames, 0.0f);
+    std::fill(out, out + ptrdiff_t{2} * frames, 0.0f);
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.shutDown) return;
     for (Performance* p : s.performances) {

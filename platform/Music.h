@@ -54,7 +54,7 @@ void Shutdown();
 std::vector<std::string> Playing(Performance*);
 // Renders and advances one performance's pieces by frames of 44.1 kHz
 // interleaved stereo floats, with its master volume (for use without a device).
-void Render(Performance*, float* interleavedStereo, int frames);
+void Render(Performance*, float* out, int frames);
 constexpr int kSampleRate = 44100;
 // Every play, stop, stop-all, volume and close-down so far, as
 // "play <perf> <name>", "stop <perf> <name>", "stopall <perf>",

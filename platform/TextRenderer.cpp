@@ -135,7 +135,7 @@ const TextRenderer::Glyph& TextRenderer::GlyphFor(Face& f, uint32_t codepoint,
     g.height = static_cast<int>(bm.rows);
     g.bits.assign(static_cast<size_t>(g.width) * g.height, 0);
     for (int r = 0; r < g.height; ++r) {
-        const uint8_t* row = bm.buffer + r * bm.pitch;
+        const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
         for (int c = 0; c < static_cast<int>(bm.width); ++c) {
             if (row[c >> 3] & (0x80 >> (c & 7))) {
                 g.bits[static_cast<size_t>(r) * g.width + c] = 1;

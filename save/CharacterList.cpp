@@ -1,6 +1,7 @@
 // The c file: a 32-bit count, then per character its 684-byte record and its skill block.
 #include "world/CharacterList.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "save/ByteReader.h"
@@ -64,9 +65,7 @@ bool CharacterList::Save(const char* fileName) {
 }
 
 bool CharacterList::HasOnlyCountriesOf(const CountryList& countries) const {
-    for (const Character& ch : characters) {
-        if (ch.GetCountry() != Character::kNoCountry && !countries.FindById(ch.GetCountry()))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(characters, [&](const Character& ch) {
+        return ch.GetCountry() == Character::kNoCountry || countries.FindById(ch.GetCountry());
+    });
 }

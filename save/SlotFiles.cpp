@@ -1,6 +1,7 @@
 // Save slots: the names and the four files of a slot.
 #include "save/SlotFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -46,9 +47,8 @@ bool SlotFiles::IsSlotComplete(int32_t slot) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
     SlotJournal::Recover();
-    for (const std::string& name : names.file)
-        if (!SaveFile::Opens(name.c_str())) return false;
-    return true;
+    return std::ranges::all_of(
+        names.file, [](const std::string& name) { return SaveFile::Opens(name.c_str()); });
 }
 
 bool SlotFiles::WriteSlot(int32_t slot, const StateRecord& record, CharacterList& characters,

@@ -258,9 +258,7 @@ int64_t Resolve(const Bound& b, const Counts& n) {
 
 template <size_t N>
 bool OneOf(int64_t v, const int32_t (&set)[N]) {
-    for (int32_t s : set)
-        if (v == s) return true;
-    return false;
+    return std::ranges::any_of(set, [v](int32_t s) { return v == s; });
 }
 
 int64_t ValueAt(const uint8_t* p, const Field& f) {

@@ -8,7 +8,7 @@ std::vector<uint8_t> BmpWriter::Encode(int width, int height, const std::vector<
     const uint32_t rowBytes = BmpHeader::RowBytes(width);
     const auto header = BmpHeader::For(width, height);
     std::vector<uint8_t> out;
-    out.reserve(BmpHeader::kSize + rowBytes * static_cast<uint32_t>(height));
+    out.reserve(BmpHeader::kSize + size_t{rowBytes} * static_cast<uint32_t>(height));
     out.insert(out.end(), header.begin(), header.end());
     for (int y = height - 1; y >= 0; --y) {
         const uint8_t* row = rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 3;

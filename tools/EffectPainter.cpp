@@ -138,7 +138,7 @@ void EffectPainter::Frame(cairo_t* cr, Kind kind, int f, int row) {
     case Kind::ReverseWind:
     case Kind::Gale: {
         uint32_t c = kind == Kind::Gale ? 0x60E090 : 0x50D0D0;
-        double t = kind == Kind::Gale ? grow : grow;
+        double t = grow;
         for (int i = 0; i < 3; ++i) {
             double y = 12 + i * 11;
             double x0 = kind == Kind::Gale ? 4 + i * 3 : 44 - i * 3;

@@ -541,8 +541,9 @@ void MapPainter::PaintTowns(const Painter& map) const {
         // houses
         const uint32_t roofs[4] = {0xA8402A, 0x8E3422, 0xB85A30, 0x7A4A3A};
         for (int k = 0; k < 9; ++k) {
+            const int houseRow = k / 3;
             double hx = 7 + (k % 3) * 11 + rng.Range(-1, 1),
-                   hy = 9 + (k / 3) * 11 + rng.Range(-1, 1);
+                   hy = 9 + houseRow * 11 + rng.Range(-1, 1);
             if (k == 4) continue;
             Painter::SetColour(cr, 0x3A2A1A, 0.5);
             cairo_rectangle(cr, hx + 1, hy + 1, 9, 8);

@@ -305,7 +305,7 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
         std::fclose(f);
         if (bytes.size() < 54) continue;
         int bw = w.width, bh = w.height, stride = (bw * 3 + 3) & ~3;
-        if (bytes.size() < static_cast<size_t>(54 + stride * bh)) continue;
+        if (bytes.size() < 54 + static_cast<size_t>(stride) * static_cast<size_t>(bh)) continue;
         Painter pic(bw, bh);
         pic.Flush();
         for (int row = 0; row < bh; ++row) {
@@ -314,7 +314,8 @@ bool MediaGenerator::WriteContactSheet(const std::filesystem::path& png) const {
             uint32_t* dst = pic.Row(row);
             for (int c = 0; c < bw; ++c)
                 dst[c] = 0xFF000000u | (static_cast<uint32_t>(src[c * 3 + 2]) << 16) |
-                         (static_cast<uint32_t>(src[c * 3 + 1]) << 8) | src[c * 3];
+                         (static_cast<uint32_t>(src[c * 3 + 1]) << 8) |
+                         src[static_cast<size_t>(c) * 3];
         }
         pic.MarkDirty();
         double scale = std::min(1.0, static_cast<double>(width - 2 * gap) / bw);

@@ -27,7 +27,8 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
 }
 
 std::vector<int> Slice(const std::vector<int>& chords, int firstBar, int bars) {
-    return std::vector<int>(chords.begin() + firstBar * 2, chords.begin() + (firstBar + bars) * 2);
+    return std::vector<int>(chords.begin() + ptrdiff_t{2} * firstBar,
+                            chords.begin() + ptrdiff_t{2} * (firstBar + bars));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ std::vector<MusicComposer::Note> MusicComposer::Phrase(const Harmony& key,
         int goal = low + static_cast<int>((high - low) * (0.25 + 0.6 * arch));
         int slot = 0;
         for (size_t i = 0; i < rhythm.size(); ++i) {
-            int root = chords[static_cast<size_t>(bar * 2 + (slot >= 4 ? 1 : 0))];
+            int root = chords[static_cast<size_t>(bar) * 2 + (slot >= 4 ? 1 : 0)];
             bool strong = slot == 0 || slot == 4 || rhythm[i] >= 3;
             int target;
             if (last && i + 1 == rhythm.size()) {

@@ -263,7 +263,7 @@ void Line(cairo_t* cr, uint32_t c, double width, std::initializer_list<double> x
     Rgb(cr, c, a);
     cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    auto it = xy.begin();
+    const auto* it = xy.begin();
     cairo_move_to(cr, it[0], it[1]);
     for (size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, it[i], it[i + 1]);
     cairo_stroke(cr);

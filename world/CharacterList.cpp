@@ -1,5 +1,6 @@
 #include "world/CharacterList.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -271,11 +272,9 @@ Character* CharacterList::FindAtPoint(int32_t px, int32_t qy) {
 }
 
 bool CharacterList::IsFightableEnemyNear(const Character& c, int32_t r) const {
-    for (const Character& v : characters) {
-        if (IsEnemyOf(v, c) && IsFightable(v) && InSquare(v.GetPosition(), c.GetPosition(), r))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(characters, [&](const Character& v) {
+        return IsEnemyOf(v, c) && IsFightable(v) && InSquare(v.GetPosition(), c.GetPosition(), r);
+    });
 }
 
 bool CharacterList::IsNearHome(const Character& c, int32_t r) const {
@@ -283,12 +282,10 @@ bool CharacterList::IsNearHome(const Character& c, int32_t r) const {
 }
 
 bool CharacterList::IsEnemyNearCity(const City& city, int32_t r) const {
-    for (const Character& v : characters) {
-        if (v.GetCountry() != city.GetOwner() &&
-            InSquare(v.GetPosition(), city.GetMapPosition(), r))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(characters, [&](const Character& v) {
+        return v.GetCountry() != city.GetOwner() &&
+               InSquare(v.GetPosition(), city.GetMapPosition(), r);
+    });
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "world/CharacterRecord.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "world/NameTable.h"
 #include "world/StatBlock.h"
 
@@ -11,8 +14,9 @@ CharacterRecord::CharacterRecord() {
 }
 
 bool CharacterRecord::NamesKnown() const {
-    for (size_t offset : {kName, kPortraitName, kSpriteName, kStats, kDebuffSkillLive}) {
-        if (!NameTable::IsKnown(RecordBytes::GetUint32(bytes.data() + offset))) return false;
-    }
-    return true;
+    const std::initializer_list<size_t> offsets = {kName, kPortraitName, kSpriteName, kStats,
+                                                   kDebuffSkillLive};
+    return std::ranges::all_of(offsets, [this](size_t offset) {
+        return NameTable::IsKnown(RecordBytes::GetUint32(bytes.data() + offset));
+    });
 }

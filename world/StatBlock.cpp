@@ -162,7 +162,7 @@ void StatBlock::WriteImage(uint8_t* out) const {
                                 salaryPerLevel,
                                 hiringCostPerLevel};
     RecordBytes::PutUint32(out, NameTable::RefOf(name));
-    for (int i = 0; i < 39; ++i) RecordBytes::PutInt32(out + 4 + 4 * i, values[i]);
+    for (size_t i = 0; i < 39; ++i) RecordBytes::PutInt32(out + 4 + 4 * i, values[i]);
 }
 
 StatBlock StatBlock::FromImage(const uint8_t* in) {
@@ -208,6 +208,6 @@ StatBlock StatBlock::FromImage(const uint8_t* in) {
                            &b.spare4,
                            &b.salaryPerLevel,
                            &b.hiringCostPerLevel};
-    for (int i = 0; i < 39; ++i) *fields[i] = RecordBytes::GetInt32(in + 4 + 4 * i);
+    for (size_t i = 0; i < 39; ++i) *fields[i] = RecordBytes::GetInt32(in + 4 + 4 * i);
     return b;
 }

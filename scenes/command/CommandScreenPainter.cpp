@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "media/BackBufferImage.h"
 #include "media/ColourKey.h"
 #include "media/MediaManifest.h"
 #include "media/SpriteCanvas.h"
@@ -104,9 +105,9 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     mainCanvas.CopyFrom(view.images.Get(kScreenFrame.name));
     PaintBoards(mainCanvas);
     PaintScreenPictures(mainCanvas, characters, countries, cities);
-    view.backBuffer.Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
-                         layout::kViewWidth, layout::kViewHeight, mainCanvas.Header(),
-                         mainCanvas.Pixels());
+    BackBufferImage::Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
+                          layout::kViewWidth, layout::kViewHeight, mainCanvas.Header(),
+                          mainCanvas.Pixels());
 
     SpriteCanvas panel;
     SidePanelPainter side(panel, view.images);
@@ -122,8 +123,9 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
         panel.DrawCell(view.images.Get(ownPager.name), ownAt.x - layout::kViewWidth, ownAt.y, 0,
                        ownRow, ownPager.cols, ownPager.rows, kColourKey);
     panel.DrawCell(view.images.Get(kPhaseBoard.name), 0, 0, 0, 0, 1, 1, kColourKey);
-    view.backBuffer.Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth, 0,
-                         layout::kPanelWidth, layout::kViewHeight, panel.Header(), panel.Pixels());
+    BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
+                          0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
+                          panel.Pixels());
 
     PaintStateTexts(hdc, characters, countries, cities);
 

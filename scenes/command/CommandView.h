@@ -4,14 +4,12 @@
 
 #include <cstdint>
 
-#include "media/BackBufferImage.h"
 #include "media/ImageStore.h"
 #include "scenes/command/CommandScreen.h"
 
 struct CommandView {
     const CommandScreen& screen;
     const ImageStore& images;
-    const BackBufferImage& backBuffer;
     int32_t actingCountryId;
     int32_t month;
     int32_t speed;     // the game speed of the settings screen

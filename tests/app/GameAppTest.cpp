@@ -59,6 +59,7 @@ TEST_F(GameAppTest, SeedsTheGeneratorWithTheTime) {
 // comes from the generator's starting state, the one of a seed of 1.
 TEST_F(GameAppTest, TheFirstTurnOrderIsDrawnBeforeTheSeed) {
     std::vector<int32_t> drawn;
+    drawn.reserve(app.GetCountries().GetCount());
     for (int i = 0; i < app.GetCountries().GetCount(); ++i) {
         drawn.push_back(app.GetCountries().At(i)->GetTurnOrder());
     }
@@ -66,6 +67,7 @@ TEST_F(GameAppTest, TheFirstTurnOrderIsDrawnBeforeTheSeed) {
     plat::SRand(1);
     app.GetCountries().ShuffleTurnOrder();
     std::vector<int32_t> fromSeedOne;
+    fromSeedOne.reserve(app.GetCountries().GetCount());
     for (int i = 0; i < app.GetCountries().GetCount(); ++i) {
         fromSeedOne.push_back(app.GetCountries().At(i)->GetTurnOrder());
     }
@@ -98,7 +100,8 @@ TEST_P(OtherModeTest, HandlersDoNothing) {
 
     // A paint is only BeginPaint and EndPaint: the frame stays as it was.
     const uint32_t* pixels = plat::headless::Pixels();
-    const std::vector<uint32_t> before(pixels, pixels + plat::headless::PixelStride() * 480);
+    const std::vector<uint32_t> before(
+        pixels, pixels + static_cast<ptrdiff_t>(plat::headless::PixelStride()) * 480);
     app.Redraw(hwnd, 0, 0, 840, 480);
     EXPECT_EQ(AppHarness::LogLines("Paint").size(), 1u);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), plat::headless::Pixels()));
@@ -343,6 +346,7 @@ TEST(GameAppTexts, WindowClassAndTitleAreTheirCp932Bytes) {
 TEST_F(GameAppTest, RandomIsBasePlusRandModuloRange) {
     plat::SRand(5);
     std::vector<int32_t> expected;
+    expected.reserve(50);
     for (int i = 0; i < 50; ++i) expected.push_back(1 + plat::Rand() % 10);
     plat::SRand(5);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(GameApp::Random(10, 1), expected[i]);

@@ -150,6 +150,7 @@ std::vector<std::string> WorldLines(GameApp& app) {
     }
     // The templates by name: each character's, then the soldier template.
     std::vector<const char*> templateNames;
+    templateNames.reserve(characters.GetCount() + 1);
     for (int i = 0; i < characters.GetCount(); ++i) {
         templateNames.push_back(characters.At(i)->GetName());
     }

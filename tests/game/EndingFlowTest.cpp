@@ -23,7 +23,7 @@ const std::string kEndingMusic = "MUSIC/tessamorvind_5_town23.mid";
 uint64_t MainViewBrightness() {
     uint64_t sum = 0;
     for (int y = 0; y < 480; ++y) {
-        const uint32_t* row = hl::Pixels() + y * hl::PixelStride();
+        const uint32_t* row = hl::Pixels() + static_cast<ptrdiff_t>(y) * hl::PixelStride();
         for (int x = 0; x < 640; ++x) {
             sum += (row[x] & 0xFF) + (row[x] >> 8 & 0xFF) + (row[x] >> 16 & 0xFF);
         }
@@ -34,7 +34,7 @@ uint64_t MainViewBrightness() {
 std::vector<uint32_t> MainView() {
     std::vector<uint32_t> out;
     for (int y = 0; y < 480; ++y) {
-        const uint32_t* row = hl::Pixels() + y * hl::PixelStride();
+        const uint32_t* row = hl::Pixels() + static_cast<ptrdiff_t>(y) * hl::PixelStride();
         out.insert(out.end(), row, row + 640);
     }
     return out;

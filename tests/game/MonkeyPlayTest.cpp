@@ -20,6 +20,7 @@ constexpr int kStepLimit = 60000;
 // Points worth clicking on the command and title screens.
 std::vector<Point> HotSpots() {
     std::vector<Point> spots;
+    spots.reserve(8 + 15);
     for (int k = 0; k < 8; ++k) spots.push_back(MenuRow(k));
     for (int i = 0; i < 15; ++i) spots.push_back({170, 38 + 20 * i});
     for (const Point& p : kSlotRow) spots.push_back(p);

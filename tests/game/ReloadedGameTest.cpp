@@ -45,7 +45,7 @@ std::string WithoutUnrestoredFields(std::string c) {
 // and the characters.
 std::string Autosave() {
     std::string t = WithoutDigest(ReadBytes(SlotFile(1, "t")));
-    if (t.size() >= 24) std::memset(&t[0], 0, 24);
+    if (t.size() >= 24) std::memset(t.data(), 0, 24);
     return t + '|' + ReadBytes(SlotFile(1, "k")) + '|' + ReadBytes(SlotFile(1, "b")) + '|' +
            WithoutUnrestoredFields(ReadBytes(SlotFile(1, "c")));
 }

@@ -47,7 +47,7 @@ struct Fingerprint {
 std::vector<uint32_t> Client() {
     std::vector<uint32_t> out;
     for (int y = 0; y < 480; ++y) {
-        const uint32_t* row = hl::Pixels() + y * hl::PixelStride();
+        const uint32_t* row = hl::Pixels() + static_cast<ptrdiff_t>(y) * hl::PixelStride();
         out.insert(out.end(), row, row + 840);
     }
     return out;

@@ -25,7 +25,7 @@ Bgr Ramp(int x, int y) {
 }
 
 Bgr PixelAt(const Bitmap& b, int x, int y) {
-    const uint8_t* p = b.Pixels() + y * b.LB() + 3 * x;
+    const uint8_t* p = b.Pixels() + static_cast<ptrdiff_t>(y) * b.LB() + ptrdiff_t{3} * x;
     return {p[0], p[1], p[2]};
 }
 

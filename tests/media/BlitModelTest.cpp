@@ -43,9 +43,10 @@ void Model(std::vector<uint8_t>& canvas, int wc, int hc, const Bitmap& src, Kind
             for (int k = 0; k < 3; ++k)
                 s[k] = so + k < static_cast<int64_t>(area.size()) ? area[so + k] : 0;
             const bool mir = kind == Kind::Mirrored || kind == Kind::RecolorMirrored;
-            const int64_t d = mir ? 3 * x + cb - 3 - 3 * j : 3 * x + 3 * j;
+            const int64_t x3 = int64_t{3} * x;
+            const int64_t d = mir ? x3 + cb - 3 - 3 * j : x3 + 3 * j;
             const int64_t cy = y + i;
-            if (cy < 0 || cy >= hc || d < 0 || d + 3 > 3 * wc) continue;
+            if (cy < 0 || cy >= hc || d < 0 || d + 3 > int64_t{3} * wc) continue;
             uint8_t* p = canvas.data() + cy * sc + d;
             if (!eq(s, key)) {
                 for (int k = 0; k < 3; ++k) {
@@ -137,7 +138,8 @@ TEST(BlitModel, AdjustBrightnessIsTheClampedSumForEveryByteAndOffset) {
         ASSERT_TRUE(c.CopyFrom(&pic));
         BackBufferImage::AdjustBrightness(c.Header(), c.Pixels(), offset);
         for (int v = 0; v < 256; ++v) {
-            ASSERT_EQ(c.Pixels()[3 * v], std::clamp(v + offset, 0, 255)) << v << " " << offset;
+            ASSERT_EQ(c.Pixels()[static_cast<size_t>(v) * 3], std::clamp(v + offset, 0, 255))
+                << v << " " << offset;
         }
     }
 }

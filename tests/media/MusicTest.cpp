@@ -45,7 +45,7 @@ protected:
     static Names Playing(const MusicPlayer& p) { return music::Playing(p.GetPerformance()); }
     // Advances a performance's pieces by ms of sound.
     static void Advance(const MusicPlayer& p, int ms) {
-        std::vector<float> buf(2 * 4410);
+        std::vector<float> buf(size_t{2} * 4410);
         for (int left = ms; left > 0; left -= 100) {
             music::Render(p.GetPerformance(), buf.data(), 4410 * std::min(left, 100) / 100);
         }
@@ -241,7 +241,7 @@ TEST_F(Music, MasterVolumeIsMinusTenDecibels) {
     loud.Play(t, 1);
     quiet.Play(t, 1);
     const int frames = 2 * music::kSampleRate;
-    std::vector<float> a(2 * frames), b(2 * frames);
+    std::vector<float> a(size_t{2} * frames), b(size_t{2} * frames);
     music::Render(loud.GetPerformance(), a.data(), frames);
     music::Render(quiet.GetPerformance(), b.data(), frames);
     double ea = 0, eb = 0;
@@ -409,7 +409,7 @@ TEST(GamePieces, LoadPlayAndSound) {
     for (MusicTrack* t : {&title, &command, &ending}) {
         ASSERT_NE(t->GetSegment(), nullptr);
         p.Play(*t, 1);
-        std::vector<float> buf(2 * music::kSampleRate);
+        std::vector<float> buf(size_t{2} * music::kSampleRate);
         float peak = 0;
         for (int s = 0; s < 3; ++s) {
             music::Render(p.GetPerformance(), buf.data(), music::kSampleRate);

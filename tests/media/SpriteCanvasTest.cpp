@@ -31,7 +31,8 @@ struct Canvas {
         EXPECT_TRUE(canvas.CopyFrom(&background));
     }
     Bgr At(int x, int y) const {
-        const uint8_t* p = canvas.Pixels() + y * canvas.Stride() + 3 * x;
+        const uint8_t* p =
+            canvas.Pixels() + static_cast<ptrdiff_t>(y) * canvas.Stride() + ptrdiff_t{3} * x;
         return {p[0], p[1], p[2]};
     }
     int ChangedInRow(int y, Bgr fill = {1, 2, 3}) const {

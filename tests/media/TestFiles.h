@@ -43,7 +43,7 @@ inline std::vector<uint8_t> Bmp24(int w, int h, const std::function<Bgr(int, int
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             Bgr c = pixel(x, y);
-            uint8_t* p = v.data() + 54 + y * row + 3 * x;
+            uint8_t* p = v.data() + 54 + static_cast<ptrdiff_t>(y) * row + ptrdiff_t{3} * x;
             p[0] = c.b;
             p[1] = c.g;
             p[2] = c.r;

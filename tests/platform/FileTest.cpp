@@ -31,7 +31,7 @@ TEST(Files, ReadWholeFileOpensTheUtf8NameOfACp932Path) {
                             "\xE3\x83\x95\xE3\x82\xA3\xE3\x83\xBC\xE3\x83\xAB\xE3\x83\x89\xE3\x83"
                             "\x9E\xE3\x83\x83\xE3\x83\x97\xE2\x85\xA1.dat",
                         std::ios::binary);
-        f << "BM\0x";
+        f << "BM";
     }
     fs::path old = fs::current_path();
     fs::current_path(dir);

@@ -42,7 +42,7 @@ TEST(ModalBoxLayout, OnlyAButtonAnswersAndEnterMeansYes) {
 }
 
 TEST(ModalBoxLayout, DrawingStaysInsideTheFrame) {
-    std::vector<uint32_t> px(840 * 484, 0x123456);
+    std::vector<uint32_t> px(size_t{840} * 484, 0x123456);
     OpenBox box = MakeBox("24 or 8 ビットBMPファイルしか読み込めません", kMbOk);
     box.info.caption = "フィールドマップⅡ";
     ModalBox::Draw(px.data(), 840, 640, 480, box);

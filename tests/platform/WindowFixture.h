@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,10 +66,8 @@ protected:
         return plat::headless::Pixels()[y * plat::headless::PixelStride() + x] & 0xFFFFFF;
     }
     static bool Logged(const std::string& what) {
-        for (const auto& e : plat::headless::Log()) {
-            if (e.what == what) return true;
-        }
-        return false;
+        return std::ranges::any_of(plat::headless::Log(),
+                                   [&](const auto& e) { return e.what == what; });
     }
 };
 
@@ -87,7 +86,8 @@ struct TestDib {
     int Stride() const { return (header.width * 3 + 3) & ~3; }
     // row counted from the bottom, as stored
     void Set(int x, int rowFromBottom, uint32_t rgb) {
-        uint8_t* p = &bits[static_cast<size_t>(rowFromBottom) * Stride() + x * 3];
+        uint8_t* p =
+            &bits[static_cast<size_t>(rowFromBottom) * Stride() + static_cast<size_t>(x) * 3];
         p[0] = rgb & 0xFF;
         p[1] = (rgb >> 8) & 0xFF;
         p[2] = (rgb >> 16) & 0xFF;

@@ -50,15 +50,14 @@ std::vector<Damage> Damages() {
         d.push_back({"last record cut short", kind, [](Bytes& f) { f.pop_back(); }});
         d.push_back({"unknown name reference", kind, [](Bytes& f) { PutInt(f, 4, 0x7FFF0000); }});
     }
-    d.push_back(
-        {"count 6 with 5 1/2 records", 'k', [k](Bytes& f) { f.resize(4 + 5 * k + k / 2); }});
+    d.push_back({"count 6 with 5 1/2 records", 'k', [](Bytes& f) { f.resize(4 + 5 * k + k / 2); }});
     d.push_back({"unknown soldier template name", 'k', [](Bytes& f) { PutInt(f, 4 + 72, -5); }});
-    d.push_back({"turn orders repeat", 'k', [k](Bytes& f) {
+    d.push_back({"turn orders repeat", 'k', [](Bytes& f) {
                      PutInt(f, 4 + 232, 0);
                      PutInt(f, 4 + k + 232, 0);
                  }});
     d.push_back({"turn order out of range", 'k', [](Bytes& f) { PutInt(f, 4 + 232, 6); }});
-    d.push_back({"sentiment 0", 'b', [b](Bytes& f) { PutInt(f, 4 + 3 * b + 40, 0); }});
+    d.push_back({"sentiment 0", 'b', [](Bytes& f) { PutInt(f, 4 + 3 * b + 40, 0); }});
     d.push_back({"sentiment 101", 'b', [](Bytes& f) { PutInt(f, 4 + 40, 101); }});
     d.push_back({"unknown portrait", 'c', [](Bytes& f) { PutInt(f, 4 + 4, 100000); }});
     d.push_back({"unknown sprite sheet", 'c', [](Bytes& f) { PutInt(f, 4 + 8, 100000); }});

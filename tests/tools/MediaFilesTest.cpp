@@ -74,7 +74,7 @@ Decoded Decode(const std::vector<uint8_t>& b) {
             uint8_t* o = &pic.rgb[(static_cast<size_t>(y) * pic.width + x) * 3];
             o[0] = row[x * 3 + 2];
             o[1] = row[x * 3 + 1];
-            o[2] = row[x * 3];
+            o[2] = row[static_cast<size_t>(x) * 3];
         }
     }
     return pic;

@@ -17,6 +17,7 @@ Character Hero() {
 std::vector<int32_t> Draws(uint32_t seed, int n) {
     plat::SRand(seed);
     std::vector<int32_t> d;
+    d.reserve(n);
     for (int i = 0; i < n; ++i) d.push_back(plat::Rand());
     return d;
 }

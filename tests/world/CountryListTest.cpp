@@ -81,6 +81,7 @@ TEST(CountryList, ShuffleGivesAPermutation) {
         plat::SRand(seed);
         list.ShuffleTurnOrder();
         std::vector<int32_t> orders;
+        orders.reserve(list.GetCount());
         for (int i = 0; i < list.GetCount(); ++i) orders.push_back(list.At(i)->GetTurnOrder());
         std::sort(orders.begin(), orders.end());
         EXPECT_EQ(orders, (std::vector<int32_t>{0, 1, 2, 3, 4, 5})) << seed;

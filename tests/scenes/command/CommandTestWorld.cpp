@@ -52,6 +52,7 @@ int CountErrorBoxes(const std::vector<std::string>& boxes) {
 std::vector<int32_t> RandSequence(uint32_t seed, int n) {
     plat::SRand(seed);
     std::vector<int32_t> out;
+    out.reserve(n);
     for (int i = 0; i < n; ++i) out.push_back(plat::Rand());
     plat::SRand(seed);
     return out;
@@ -62,6 +63,7 @@ uint32_t FindSeed(const std::function<bool(const std::vector<int32_t>&)>& test, 
     for (uint32_t seed = 1; seed <= limit; ++seed) {
         plat::SRand(seed);
         std::vector<int32_t> seq;
+        seq.reserve(n);
         for (int i = 0; i < n; ++i) seq.push_back(plat::Rand());
         if (test(seq)) {
             plat::SRand(seed);

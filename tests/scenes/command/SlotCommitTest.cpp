@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -36,11 +37,10 @@ std::string Differences(const Slot& a, const Slot& b) {
 }
 
 bool NoJournalLeft() {
-    for (const auto& e : std::filesystem::directory_iterator("DATAFILE")) {
+    return std::ranges::none_of(std::filesystem::directory_iterator("DATAFILE"), [](const auto& e) {
         const std::string ext = e.path().extension().string();
-        if (ext == ".tmp" || ext == ".journal") return false;
-    }
-    return true;
+        return ext == ".tmp" || ext == ".journal";
+    });
 }
 
 struct SlotCommit : ::testing::Test {

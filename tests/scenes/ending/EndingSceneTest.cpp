@@ -35,8 +35,8 @@ protected:
         std::vector<uint32_t> out;
         const uint32_t* pixels = hl::Pixels();
         for (int y = 0; y < 480; ++y) {
-            out.insert(out.end(), pixels + y * hl::PixelStride(),
-                       pixels + y * hl::PixelStride() + 640);
+            const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * hl::PixelStride();
+            out.insert(out.end(), row, row + 640);
         }
         return out;
     }

@@ -17,6 +17,7 @@ namespace {
 std::vector<int32_t> Draws(uint32_t seed, int n) {
     plat::SRand(seed);
     std::vector<int32_t> v;
+    v.reserve(n);
     for (int i = 0; i < n; ++i) v.push_back(plat::Rand());
     plat::SRand(seed);
     return v;

@@ -19,6 +19,7 @@ namespace {
 int DrawsOfOneTick(World& w, uint32_t seed) {
     plat::SRand(seed);
     std::vector<int32_t> sequence;
+    sequence.reserve(64);
     for (int i = 0; i < 64; ++i) sequence.push_back(plat::Rand());
     plat::SRand(seed);
     w.Tick();

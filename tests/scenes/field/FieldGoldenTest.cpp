@@ -321,7 +321,7 @@ TEST_F(FieldGoldenTest, TheViewMatchesTheWholeMapComposedUnderIt) {
                 if (wy < 40 && wx < 200) continue;  // the tick counter
                 const uint8_t* p = whole.Pixels() +
                                    static_cast<int64_t>(v.viewY + 479 - wy) * whole.Stride() +
-                                   3 * (v.viewX + wx);
+                                   int64_t{3} * (v.viewX + wx);
                 const uint32_t want =
                     static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
                 if ((px[static_cast<size_t>(wy) * stride + wx] & 0xFFFFFF) != want) ++differing;

@@ -240,6 +240,7 @@ TEST_F(TitlePictureTest, TheMenuLightsTheButtonUnderThePointer) {
         hl::RunUntilIdle();
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         std::vector<pc::Cell> buttons;
+        buttons.reserve(3);
         for (int row = 0; row < 3; ++row) {
             buttons.push_back({Picture("オープニングアイコン"), 1, 3, 0, row, 262, 0});
         }
@@ -302,13 +303,10 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
         ASSERT_FALSE(halos.empty());
         auto underHalo = [&](const pc::Cell& c) {
             const pc::Box box = c.WindowBox(640);
-            for (const pc::Box& h : halos) {
-                if (box.left < h.right && h.left < box.right && box.top < h.bottom &&
-                    h.top < box.bottom) {
-                    return true;
-                }
-            }
-            return false;
+            return std::ranges::any_of(halos, [&](const pc::Box& h) {
+                return box.left < h.right && h.left < box.right && box.top < h.bottom &&
+                       h.top < box.bottom;
+            });
         };
         const pc::Cell map{Picture("情報マップ"), 1, 1, 0, 0, 4, 284};
         int exactMarks = 0;
@@ -323,6 +321,7 @@ TEST_F(TitlePictureTest, TheCountryChoiceShowsThePagerTheKingAndTheMap) {
         EXPECT_GT(exactMarks, 10);
         // Where one halo alone lies over the map: the map keeps 20 per cent.
         std::vector<pc::Cell> haloCells;
+        haloCells.reserve(halos.size());
         for (const pc::Box& h : halos) {
             haloCells.push_back(
                 {Picture("情報国色透過"), 1, 1, 0, 0, h.left - 640, 480 - h.bottom});
