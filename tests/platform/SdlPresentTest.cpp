@@ -78,7 +78,8 @@ Shots RunScript(bool sdl) {
         } else {
             const uint32_t* px = plat::headless::Pixels();
             for (int y = 0; y < hgt; ++y)
-                std::memcpy(&shown[static_cast<size_t>(y) * w], px + y * 840, w * 4u);
+                std::memcpy(&shown[static_cast<size_t>(y) * w],
+                            px + static_cast<ptrdiff_t>(y) * 840, size_t{4} * w);
         }
         for (uint32_t& p : shown) p &= 0xFFFFFF;
         shots.push_back(shown);
