@@ -14,8 +14,6 @@
 #include <filesystem>
 #include <string>
 
-#include "save/SlotFiles.h"
-#include "save/SlotJournal.h"
 #include "tests/game/GameSession.h"
 #include "world/Character.h"
 #include "world/Country.h"
@@ -42,21 +40,6 @@ constexpr Point kPolicyRow = MenuRow(0), kPersonnelRow = MenuRow(1), kSystemRow 
                 kEndPhaseRow = MenuRow(5), kSaveRow = MenuRow(1);
 // Personnel menu rows: hire, dismiss, train, transfer, sortie, retreat.
 constexpr int kPersonnelRows[] = {0, 1, 2, 4, 5, 6};
-
-// The slot read back as every load reads it.
-::testing::AssertionResult Loads(int slot, const std::string& when) {
-    SlotJournal::Recover();
-    StateRecord t;
-    CountryList k;
-    CityList b;
-    CharacterList c;
-    bool failed[4] = {false, false, false, false};
-    if (SlotFiles::ReadSlot(slot, t, k, b, c, failed)) return ::testing::AssertionSuccess();
-    auto r = ::testing::AssertionFailure() << "slot " << slot << " saved " << when << " refused:";
-    for (int i = 0; i < 4; ++i)
-        if (failed[i]) r << ' ' << kSlotKinds[i];
-    return r;
-}
 
 struct Tally {
     int games = 0, months = 0, autosaves = 0, handSaves = 0, orders = 0, lowestSp = 0;

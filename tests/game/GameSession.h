@@ -20,6 +20,8 @@
 #include "platform/Headless.h"
 #include "platform/Music.h"
 #include "platform/Platform.h"
+#include "save/SlotFiles.h"
+#include "save/SlotJournal.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/GameChecks.h"
 #include "tests/support/TempGameDir.h"
@@ -159,6 +161,21 @@ inline Files ReadSlot(int slot) {
     Files out;
     for (const char* kind : kSlotKinds) out.push_back(ReadBytes(SlotFile(slot, kind)));
     return out;
+}
+
+// The slot read back as every load reads it.
+inline ::testing::AssertionResult Loads(int slot, const std::string& when) {
+    SlotJournal::Recover();
+    StateRecord t;
+    CountryList k;
+    CityList b;
+    CharacterList c;
+    bool failed[4] = {false, false, false, false};
+    if (SlotFiles::ReadSlot(slot, t, k, b, c, failed)) return ::testing::AssertionSuccess();
+    auto r = ::testing::AssertionFailure() << "slot " << slot << " saved " << when << " refused:";
+    for (int i = 0; i < 4; ++i)
+        if (failed[i]) r << ' ' << kSlotKinds[i];
+    return r;
 }
 
 // A fresh game loaded from a slot through the title. False if the title refused it.

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "save/SlotFiles.h"
-#include "save/SlotJournal.h"
 #include "tests/game/GameSession.h"
 #include "tests/support/FileBytes.h"
 #include "world/CharacterRecord.h"
@@ -49,17 +48,6 @@ std::vector<Character> CharactersOf(const std::string& c) {
     return out;
 }
 
-bool SlotLoads(const Files& files) {
-    WriteSlot(2, files);
-    SlotJournal::Recover();
-    StateRecord t;
-    CountryList k;
-    CityList b;
-    CharacterList c;
-    bool failed[4] = {false, false, false, false};
-    return SlotFiles::ReadSlot(2, t, k, b, c, failed);
-}
-
 TEST(SpFloor, FollowsTheCharactersOwnSkills) {
     GameSession game(kSeed, false);
     game.StartSpectatorGame();
@@ -91,7 +79,8 @@ TEST(SpFloor, FollowsTheCharactersOwnSkills) {
         SCOPED_TRACE(c.what);
         Files files = real;
         PutInt(files[3], c.who->record + CharacterRecord::kStats + 24, c.sp);
-        EXPECT_EQ(SlotLoads(files), c.loads);
+        WriteSlot(2, files);
+        EXPECT_EQ(static_cast<bool>(Loads(2, c.what)), c.loads);
     }
 }
 
