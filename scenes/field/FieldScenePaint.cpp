@@ -250,26 +250,23 @@ bool FieldScene::PaintMapInFrameFormat(plat::DcHandle hdc, CharacterList& charac
     // lies inside the map and the paint covers it, they are drawn in the window's frame.
     uint32_t* frame = nullptr;
     int32_t stride = 0;
-    const bool viewInside = viewWidth == layout::kViewWidth && viewHeight == layout::kViewHeight &&
-                            viewX >= 0 && viewY >= 0 && viewX + viewWidth <= map->Width() &&
+    const bool viewInside = viewX >= 0 && viewY >= 0 && viewX + viewWidth <= map->Width() &&
                             viewY + viewHeight <= map->Height();
-    if (viewInside &&
+    const bool direct =
+        viewInside &&
         plat::FramePixels(hdc, plat::Rect{0, 0, layout::kViewWidth, layout::kViewHeight}, &frame,
                           &stride) &&
-        viewCanvas.CopyPartInto(frame, stride, *map, viewX, viewY, viewWidth, viewHeight)) {
-        if (!DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, viewX, viewY)) {
-            return false;  // the 24-bit path paints the whole view again
-        }
-        if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
-        return true;
-    }
-    if (!viewCanvas.CopyPartFrom(*map, part.x, part.y, part.w, part.h) ||
-        !DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, part.x, part.y)) {
+        viewCanvas.CopyPartInto(frame, stride, *map, viewX, viewY, viewWidth, viewHeight);
+    if (!direct && !viewCanvas.CopyPartFrom(*map, part.x, part.y, part.w, part.h)) return false;
+    // A picture without its copy: the 24-bit path paints the whole view again.
+    if (!DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, direct ? viewX : part.x,
+                             direct ? viewY : part.y))
         return false;
-    }
     if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
-    BackBufferImage::Draw(hdc, viewX - part.x, viewY - part.y, viewWidth, viewHeight, 0, 0, 640,
-                          480, viewCanvas.Header(), viewCanvas.Pixels());
+    if (!direct) {
+        BackBufferImage::Draw(hdc, viewX - part.x, viewY - part.y, viewWidth, viewHeight, 0, 0,
+                              viewWidth, viewHeight, viewCanvas.Header(), viewCanvas.Pixels());
+    }
     return true;
 }
 
@@ -310,12 +307,9 @@ FieldScene::PanelContent FieldScene::PanelNow(CharacterList& characters, CityLis
             now.marks.insert(now.marks.end(), {-2, 0, 0});
             continue;
         }
-        const int32_t owner = city->GetOwner();
-        int32_t col = -1;
-        if (owner >= 1 && owner <= 6) col = owner;
-        else if (owner == City::kNeutral) col = 0;
         const MapPoint mini = city->GetMiniMapPosition();
-        now.marks.insert(now.marks.end(), {col, mini.x, mini.y});
+        now.marks.insert(now.marks.end(),
+                         {SidePanelPainter::OwnerCell(city->GetOwner()), mini.x, mini.y});
     }
     return now;
 }

@@ -36,10 +36,14 @@ void SidePanelPainter::Mark(const City& city, int32_t cell) {
     panel.DrawCell(marks, mini.x, mini.y, cell, 0, kMarks.cols, kMarks.rows, kColourKey);
 }
 
+int32_t SidePanelPainter::OwnerCell(int32_t owner) {
+    if (owner == City::kNeutral) return 0;
+    return Country::IsId(owner) ? owner : -1;
+}
+
 void SidePanelPainter::MarkOwner(const City& city) {
-    const int32_t owner = city.GetOwner();
-    if (owner == City::kNeutral) Mark(city, 0);
-    else if (Country::IsId(owner)) Mark(city, owner);
+    const int32_t cell = OwnerCell(city.GetOwner());
+    if (cell >= 0) Mark(city, cell);
 }
 
 void SidePanelPainter::MarkOwners(const CityList& cities) {

@@ -22,8 +22,10 @@ public:
     void DrawMiniMap();
     // The mark of that cell at the city's mini-map position.
     void Mark(const City& city, int32_t cell);
-    // The owner's mark: cell 0 for a neutral city, the owner's id for a country's;
-    // none for any other owner.
+    // The cell of an owner's mark: 0 for a neutral city, the owner's id for a
+    // country's; -1 (no mark) for any other owner.
+    static int32_t OwnerCell(int32_t owner);
+    // The owner's mark, where it has one.
     void MarkOwner(const City& city);
     // Every city's owner mark, in list order.
     void MarkOwners(const CityList& cities);
