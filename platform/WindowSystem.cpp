@@ -85,7 +85,10 @@ int64_t WindowSystem::Now() const {
     return virtualNow;
 }
 
-void WindowSystem::LogEvent(std::string what) { log.push_back({Now(), std::move(what)}); }
+// The event log is the headless backend's record for tests; a real window keeps none.
+void WindowSystem::LogEvent(std::string what) {
+    if (backend != Backend::Sdl) log.push_back({Now(), std::move(what)});
+}
 
 void WindowSystem::Invalidate(const Rect* r, bool erase) {
     Rect c{0, 0, window.clientW, window.clientH};
@@ -475,7 +478,8 @@ DcHandle BeginPaint(WindowHandle h, PaintInfo& out) {
     dc.active = true;
     dc.font = GetStockObject(StockObject::SystemFont);
     dc.bkMode = BkMode::Opaque;
-    ws.LogEvent("Paint " + RectText(dc.bounds) + (erase ? " erase" : ""));
+    if (ws.backend != Backend::Sdl)
+        ws.LogEvent("Paint " + RectText(dc.bounds) + (erase ? " erase" : ""));
     out = PaintInfo{&dc, erase, dc.bounds};
     return &dc;
 }
