@@ -130,8 +130,7 @@ void GameApp::OnTimer(plat::WindowHandle hwnd, uint32_t timerId) {
             EndFadeTick(hwnd);
         } else {
             mode = GameMode::Command;
-            MonthEnd(commandScene, fieldScene, characters, countries, cities, &autosaveFailureShown)
-                .Run(hwnd);
+            MonthEnd(commandScene, fieldScene, characters, countries, cities).Run(hwnd);
             Redraw(hwnd, 0, 0, layout::kClientWidth, layout::kViewHeight);
         }
     }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "media/ImageStore.h"
 #include "media/MusicPlayer.h"
@@ -111,7 +110,6 @@ private:
     TitleScene titleScene;
     FieldScene fieldScene;
     StrategyScene commandScene;
-    std::string autosaveFailureShown;  // the last failed autosave's box text (MonthEnd)
     EndingScene endingScene;
     CharacterList characters;
     StatTemplateList statTemplates;

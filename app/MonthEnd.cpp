@@ -1,10 +1,12 @@
 #include "app/MonthEnd.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/GameApp.h"
 #include "platform/GameTimer.h"
 #include "save/SaveFailure.h"
+#include "save/SlotJournal.h"
 #include "scenes/command/StrategyScene.h"
 #include "world/City.h"
 #include "world/Saturating.h"
@@ -34,10 +36,9 @@ int32_t RaiseToCap(int32_t value, int32_t step, int32_t cap) {
 }  // namespace
 
 MonthEnd::MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
-                   CountryList& countries, CityList& cities, std::string* shownFailure)
+                   CountryList& countries, CityList& cities)
     : commandScene(commandScene), fieldScene(fieldScene), characters(characters),
-      countries(countries), cities(cities),
-      shownFailure(shownFailure != nullptr ? *shownFailure : ownShownFailure) {}
+      countries(countries), cities(cities) {}
 
 void MonthEnd::Run(plat::WindowHandle hwnd) {
     StartNextCommandPhase(hwnd);
@@ -256,16 +257,16 @@ void MonthEnd::Autosave() {
     // same way until it is removed by hand: its box is shown once (until a save goes
     // through), later months write their stderr line only.
     static bool boxOpen = false;
+    static std::string shownStuck;  // the stuck marker's box already shown
     SaveFailure failure;
     if (commandScene.SaveSlotQuietly(characters, countries, cities, 1, failure)) {
-        shownFailure.clear();
+        shownStuck.clear();
         return;
     }
-    failure.Log();
+    const bool stuck = SlotJournal::IsStuck(1);
     const std::string text = failure.Text();
-    const bool stuckMarker = failure.file.ends_with(".journal");
-    if (boxOpen || (stuckMarker && text == shownFailure)) return;
-    if (stuckMarker) shownFailure = text;
+    if (boxOpen || (stuck && text == shownStuck)) return;
+    if (stuck) shownStuck = text;
     boxOpen = true;
     plat::MessageBoxA(nullptr, text.c_str(), "", plat::kMbOk);
     boxOpen = false;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/Platform.h"
 
@@ -21,10 +20,8 @@ class City;
 
 class MonthEnd {
 public:
-    // shownFailure keeps the text of the last stuck-marker failure shown in a box over
-    // the month ends of one run (null: this month end's own).
     MonthEnd(StrategyScene& commandScene, FieldScene& fieldScene, CharacterList& characters,
-             CountryList& countries, CityList& cities, std::string* shownFailure = nullptr);
+             CountryList& countries, CityList& cities);
 
     // Every step in order, from the next command phase to the autosave.
     void Run(plat::WindowHandle hwnd);
@@ -53,6 +50,4 @@ private:
     CharacterList& characters;
     CountryList& countries;
     CityList& cities;
-    std::string ownShownFailure;
-    std::string& shownFailure;
 };

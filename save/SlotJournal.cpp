@@ -103,6 +103,10 @@ bool Exists(const std::string& path) {
 
 void SlotJournal::SetStepHook(StepHook hook) { Hook() = std::move(hook); }
 
+bool SlotJournal::IsStuck(int slot) {
+    return Reported().contains(SaveFile::PathOf(MarkerName(slot).c_str()));
+}
+
 std::string SlotJournal::MarkerName(int slot) {
     return "datafile" + std::to_string(slot) + ".journal";
 }

@@ -42,6 +42,9 @@ public:
                        std::string* failedFile = nullptr);
     // Brings every slot in DATAFILE to a whole state; see above.
     static void Recover();
+    // The slot's marker could neither be removed nor rolled forward by the last
+    // recovery (and has been reported).
+    static bool IsStuck(int slot);
 
     static std::string MarkerName(int slot);
     // The slot's four file names in the order of a commit (k, b, c, t); none for a

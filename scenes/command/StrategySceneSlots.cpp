@@ -96,7 +96,6 @@ bool StrategyScene::SaveSlot(CharacterList& characters, CountryList& countries, 
     bool failed[4] = {false, false, false, false};
     SaveFailure failure;
     const bool ok = WriteSlot(characters, countries, cities, slot, failed, failure);
-    if (!ok && SlotFiles::IsSlot(slot)) failure.Log();
     ShowSlotErrors(failed);
     return ok;
 }
@@ -111,7 +110,10 @@ bool StrategyScene::WriteSlot(CharacterList& characters, CountryList& countries,
                               int32_t slot, bool failed[4], SaveFailure& failure) {
     if (!SlotFiles::IsSlot(slot)) return false;
     CommitRecord();
-    return SlotFiles::WriteSlot(slot, stateRecord, characters, countries, cities, failed, failure);
+    if (SlotFiles::WriteSlot(slot, stateRecord, characters, countries, cities, failed, failure))
+        return true;
+    failure.Log();
+    return false;
 }
 
 bool StrategyScene::LoadSlot(CharacterList& characters, CountryList& countries, CityList& cities,
