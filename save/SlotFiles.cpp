@@ -46,7 +46,6 @@ bool SlotFiles::SlotFileName(int32_t slot, char kind, char* out) {
 bool SlotFiles::IsSlotComplete(int32_t slot) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;
-    SlotJournal::Recover();
     return std::ranges::all_of(
         names.file, [](const std::string& name) { return SaveFile::Opens(name.c_str()); });
 }

@@ -13,6 +13,7 @@
 #include "platform/WindowLayout.h"
 #include "save/SaveFile.h"
 #include "save/SlotFiles.h"
+#include "save/SlotJournal.h"
 #include "scenes/panel/SidePanelPainter.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -144,6 +145,8 @@ void TitleScene::OnLeftClick(plat::WindowHandle hwnd, uint32_t lParam, Character
     switch (state) {
     case TitleState::Menu:
         if (kLoadButton.Contains(x, y)) {
+            // The slot list reads the slots: an interrupted save is finished or undone first.
+            SlotJournal::Recover();
             for (int32_t slot = SlotFiles::kFirstSlot; slot <= SlotFiles::kLastSlot; ++slot) {
                 if (SlotFiles::IsSlotComplete(slot)) {
                     state = TitleState::SlotList;

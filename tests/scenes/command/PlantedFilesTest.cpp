@@ -265,6 +265,7 @@ TEST_F(PlantedFiles, TouchNothingButTheSavedSlot) {
 
         // The title's and the command scene's slot lists, then the save.
         TitleScene title;
+        SlotJournal::Recover();  // as a slot list opens
         for (int slot = 1; slot <= 4; ++slot) {
             SlotFiles::IsSlotComplete(slot);
             title.ReadSlotTurnCount(SlotFileOf(slot, 't').c_str());

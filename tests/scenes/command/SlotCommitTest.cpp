@@ -179,7 +179,8 @@ TEST_F(SlotCommit, TemporariesWithoutACompleteMarkerAreRemoved) {
         }
         if (c.markerBytes > 0) std::ofstream(marker) << fullMarker.substr(0, c.markerBytes);
         std::ofstream("DATAFILE/datafile4k.dat.tmp") << "left over";
-        EXPECT_TRUE(SlotFiles::IsSlotComplete(2));  // recovery runs first
+        SlotJournal::Recover();  // as a slot list opens
+        EXPECT_TRUE(SlotFiles::IsSlotComplete(2));
         EXPECT_TRUE(NoJournalLeft());
         EXPECT_EQ(Differences(ReadSlot(2), oldSlot), "");
     }
