@@ -42,7 +42,7 @@ constexpr Point kPolicyRow = MenuRow(0), kPersonnelRow = MenuRow(1), kSystemRow 
 constexpr int kPersonnelRows[] = {0, 1, 2, 4, 5, 6};
 
 struct Tally {
-    int games = 0, months = 0, autosaves = 0, handSaves = 0, orders = 0, lowestSp = 0;
+    int games = 0, months = 0, handSaves = 0, orders = 0, lowestSp = 0;  // an autosave a month
 };
 
 void NoteLowestSp(GameApp& app, Tally& tally) {
@@ -58,7 +58,6 @@ std::string MonthName(GameSession& game) {
 // The month has closed: its autosave loads back.
 bool CheckAutosave(GameSession& game, Tally& tally) {
     ++tally.months;
-    ++tally.autosaves;
     NoteLowestSp(game.App(), tally);
     EXPECT_TRUE(Loads(1, "at the end of the month " + MonthName(game)));
     return !::testing::Test::HasFailure();
@@ -246,11 +245,10 @@ void LoadAndPlayOn(int slot, const Files& files) {
     ASSERT_TRUE(LoadFromTitle(game, slot)) << "the title refused slot " << slot;
     const int32_t turns = game.Command().GetTurnCount();
     bool ended = false;
+    // Each month played on counts the turn on by one (PlayMonth checks it).
     for (int month = 0; month < kMonthsAfterLoad && !ended; ++month) {
-        ASSERT_TRUE(PlayMonth(game, ended)) << "month " << month + 1 << " after the load";
-    }
-    if (!ended) {
-        EXPECT_EQ(game.Command().GetTurnCount(), turns + kMonthsAfterLoad);
+        ASSERT_TRUE(PlayMonth(game, ended))
+            << "month " << month + 1 << " after the load at turn " << turns;
     }
 }
 
@@ -268,12 +266,13 @@ TEST_P(EverySaveLoads, WatchedGames) {
         WatchedGame(1800000000 + 97 * (GetParam() * kWatchedGames + g), tally);
         if (HasFailure()) break;
     }
-    std::printf("shard %d: %d watched games, %d months, %d autosaves, lowest sp %d\n", GetParam(),
-                tally.games, tally.months, tally.autosaves, tally.lowestSp);
+    std::printf("shard %d: %d watched games, %d months and autosaves, lowest sp %d\n", GetParam(),
+                tally.games, tally.months, tally.lowestSp);
 }
 
 TEST_P(EverySaveLoads, PlayerGames) {
     Tally tally;
+    int loadedAndPlayed = 0;
     for (int g = 0; g < kPlayerGames && !HasFailure(); ++g) {
         const int index = GetParam() * kPlayerGames + g;
         int slot = 0;
@@ -284,14 +283,18 @@ TEST_P(EverySaveLoads, PlayerGames) {
             slot = game.LastSlot();
             saved = game.LastSave();
         }
-        if (slot != 0) LoadAndPlayOn(slot, saved);
+        if (slot != 0) {
+            LoadAndPlayOn(slot, saved);
+            ++loadedAndPlayed;
+        }
     }
     EXPECT_GT(tally.orders, 0) << "no order was given";
+    EXPECT_GT(tally.handSaves, 0) << "no hand save was made";
+    EXPECT_GT(loadedAndPlayed, 0) << "no hand save was loaded and played on";
     std::printf(
-        "shard %d: %d player games, %d months, %d autosaves, %d hand saves, %d orders, "
+        "shard %d: %d player games, %d months and autosaves, %d hand saves, %d orders, "
         "lowest sp %d\n",
-        GetParam(), tally.games, tally.months, tally.autosaves, tally.handSaves, tally.orders,
-        tally.lowestSp);
+        GetParam(), tally.games, tally.months, tally.handSaves, tally.orders, tally.lowestSp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, EverySaveLoads, ::testing::Range(0, kShards));
