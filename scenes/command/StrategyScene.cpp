@@ -25,15 +25,8 @@ void StrategyScene::PutText(plat::DcHandle hdc, int32_t x, int32_t y, const char
 int32_t StrategyScene::Random(int32_t range, int32_t base) { return base + plat::Rand() % range; }
 
 void StrategyScene::ApplyOwnCityPagerRule() {
-    const int32_t n = ownCityCount;
-    const int32_t i = ownCityIndex;
-    if (n > 1) {
-        if (i == 0) ownCityArrows = ArrowState::First;
-        else if (i == n - 1) ownCityArrows = ArrowState::Last;
-        else ownCityArrows = ArrowState::Both;
-    } else if (n == 1) {
-        ownCityArrows = ArrowState::Single;
-    }
+    // Without an own city the arrows stay as they are.
+    if (ownCityCount >= 1) ownCityArrows = ArrowState::For(ownCityIndex, ownCityCount);
 }
 
 void StrategyScene::Init(plat::WindowHandle hwnd, CharacterList& /*characters*/,

@@ -142,7 +142,7 @@ void StrategyScene::OpenHire(CharacterList& characters, Country& player, City& c
     } else {
         stepFlag = 0;
     }
-    choiceArrows = choiceCount > 1 ? ArrowState::First : ArrowState::Single;
+    choiceArrows = ArrowState::For(0, choiceCount);
 }
 
 int32_t StrategyScene::HireEntryCount() const { return stepFlag == 1 ? 4 : choiceCount; }
