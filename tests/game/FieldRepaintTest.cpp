@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/WindowLayout.h"
 #include "scenes/field/FieldScene.h"
 #include "tests/game/GameSession.h"
+#include "tests/support/GoldenFrame.h"
 
 namespace game_test {
 namespace {
@@ -18,13 +18,8 @@ constexpr int64_t kSeed = 424242;
 constexpr int kMonths = 2;
 
 uint64_t ClientHash() {
-    const uint32_t* p = hl::Pixels();
     uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < layout::kViewHeight; ++y) {
-        for (int x = 0; x < layout::kClientWidth; ++x) {
-            h = (h ^ (p[y * (layout::kClientWidth) + x] & 0xFFFFFF)) * 1099511628211ull;
-        }
-    }
+    for (const uint32_t p : golden::ClientPixels()) h = (h ^ p) * 1099511628211ull;
     return h;
 }
 
