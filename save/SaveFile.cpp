@@ -82,7 +82,10 @@ bool SaveFile::CreateFresh(const std::string& path, int& fd) {
 }
 
 bool SaveFile::WriteTemporary(const char* fileName, const std::vector<uint8_t>& bytes) {
-    const std::string tmp = TemporaryOf(fileName);
+    return WriteNew(TemporaryOf(fileName), bytes);
+}
+
+bool SaveFile::WriteNew(const std::string& tmp, const std::vector<uint8_t>& bytes) {
     errno = 0;
     int fd = -1;
     if (!CreateFresh(tmp, fd)) return false;

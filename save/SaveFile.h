@@ -37,6 +37,9 @@ public:
     static bool Read(const char* fileName, std::vector<uint8_t>& out);
     // Writes "DATAFILE/<fileName>.tmp" completely and flushes it to disk; on failure
     // the temporary is removed and errno says why.
+    // The bytes as a new file at path (made by CreateFresh), synced; on failure the
+    // file is removed and errno kept.
+    static bool WriteNew(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool WriteTemporary(const char* fileName, const std::vector<uint8_t>& bytes);
     // Renames the temporary over "DATAFILE/<fileName>".
     static bool Replace(const char* fileName);

@@ -1,6 +1,5 @@
 #include "save/SlotJournal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -27,56 +26,15 @@ SlotJournal::StepHook& Hook() {
 
 bool Go(SlotJournal::Step step, int index) { return !Hook() || Hook()(step, index); }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool WriteMarker(const std::string& path, const std::vector<std::string>& names) {
     std::string text = std::string(kHeader) + "\n";
     for (const std::string& n : names) text += n + "\n";
     text += std::string(kEnd) + "\n";
-    int fd = -1;
-    if (!SaveFile::CreateFresh(path, fd)) return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int saved = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(path.c_str());
-        errno = saved;
-    }
-    return ok;
+    return SaveFile::WriteNew(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-// The marker's text, at most kMaxMarker bytes; false if it is no regular file.
+// No marker the game writes comes near this.
 constexpr size_t kMaxMarker = 4096;
-bool ReadMarker(const std::string& path, std::string& text) {
-    text.clear();
-    const int fd = SaveFile::OpenRegular(path);
-    if (fd < 0) return false;
-    char buf[512];
-    bool ok = true;
-    while (text.size() <= kMaxMarker) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        text.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return ok && text.size() <= kMaxMarker;
-}
 
 // What each stuck marker was last reported for; a marker is reported once while it
 // stays stuck.
@@ -191,9 +149,11 @@ void SlotJournal::Recover() {
         if (Exists(marker)) {
             // Acted on only when it names this slot's four files and each temporary
             // still there is a regular file; any other marker goes, nothing renamed.
-            std::string text;
+            std::vector<uint8_t> bytes;
             std::vector<std::string> names;
-            bool valid = ReadMarker(marker, text) && ParseMarker(slot, text, names);
+            bool valid = SaveFile::Read(MarkerName(slot).c_str(), bytes) &&
+                         bytes.size() <= kMaxMarker &&
+                         ParseMarker(slot, std::string(bytes.begin(), bytes.end()), names);
             for (const std::string& n : names) {
                 const std::string tmp = SaveFile::TemporaryOf(n.c_str());
                 if (Exists(tmp) && !SaveFile::IsRegular(tmp)) valid = false;
