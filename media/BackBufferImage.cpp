@@ -37,16 +37,14 @@ int32_t BackBufferImage::Draw(plat::DcHandle hdc, int xSrc, int ySrc, int wSrc, 
     } else if (xSrc < 0 || ySrc < 0 || xSrc + wSrc > w || ySrc + hSrc > h) {
         return 0;
     }
-    // A clean header: uncompressed 24 bits (32 for the frame's format), whatever the
-    // file said.
-    const bool xrgb = header->bitCount == 32;
+    // A clean header: uncompressed 24 bits, whatever the file said.
     plat::DibHeader clean{};
     clean.size = 40;
     clean.width = w;
     clean.height = h;
     clean.planes = 1;
-    clean.bitCount = xrgb ? 32 : 24;
-    clean.sizeImage = static_cast<uint32_t>((xrgb ? w * 4 : (w * 3 + 3) & ~3) * h);
+    clean.bitCount = 24;
+    clean.sizeImage = static_cast<uint32_t>(((w * 3 + 3) & ~3) * h);
     return plat::StretchDIBits(hdc, xDst, yDst, wDst, hDst, xSrc, ySrc, wSrc, hSrc, pixels, &clean);
 }
 

@@ -25,24 +25,6 @@ bool FrameCanvas::Fill(const FramePicture& source, int x, int y, int w, int h) {
     return true;
 }
 
-bool FrameCanvas::CopyPartFrom(const FramePicture& source, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0) return false;
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    bottom = pixels.data();
-    up = w;
-    if (!Fill(source, x, y, w, h)) {
-        width = 0;
-        return false;
-    }
-    header = plat::DibHeader{};
-    header.size = 40;
-    header.width = w;
-    header.height = h;
-    header.planes = 1;
-    header.bitCount = 32;
-    return true;
-}
-
 bool FrameCanvas::CopyPartInto(uint32_t* topLeft, int32_t stride, const FramePicture& source, int x,
                                int y, int w, int h) {
     if (topLeft == nullptr || w <= 0 || h <= 0 || stride < w) return false;

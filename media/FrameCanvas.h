@@ -1,21 +1,17 @@
-// An off-screen picture in the window frame's pixel format for one paint: a part
-// of a FramePicture, then cells blitted on it with the colour key. Positions are
+// A part of the window's frame for one paint, in the frame's own pixel format: a
+// part of a FramePicture, then cells blitted on it with the colour key. Positions are
 // lower-left corners, y counted up from the bottom row; colours are 0x00BBGGRR.
 // It draws what a SpriteCanvas draws from the same 24-bit pictures, for cells
 // that are whole pixels (FramePicture::CellsExact). Every blit writes only inside.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "media/FramePicture.h"
 #include "platform/Platform.h"
 
 class FrameCanvas {
 public:
-    // The canvas becomes the w x h part of the source whose lower-left pixel is
-    // (x, y); the part must lie inside the source. The storage is kept for reuse.
-    bool CopyPartFrom(const FramePicture& source, int x, int y, int w, int h);
     // The canvas becomes w x h pixels of someone else's XRGB rows (the window's
     // frame), top row first, stride pixels apart, filled with the part of the
     // source whose lower-left pixel is (x, y); the part must lie inside the source.
@@ -31,12 +27,6 @@ public:
     // Every colour byte plus offset, clamped to 0..255.
     void AdjustBrightness(int offset);
 
-    // The canvas of CopyPartFrom as a 32-bit DIB, for BackBufferImage::Draw.
-    const plat::DibHeader* Header() const { return width > 0 ? &header : nullptr; }
-    const uint32_t* Pixels() const { return pixels.data(); }
-    int32_t Width() const { return width; }
-    int32_t Height() const { return height; }
-
 private:
     bool Blit(const FramePicture& source, int x, int y, int col, int row, int cols, int rows,
               uint32_t key, bool recolor, uint32_t match, uint32_t replacement, bool mirrored);
@@ -44,10 +34,8 @@ private:
     uint32_t* Row(int64_t fromBottom) { return bottom + fromBottom * up; }
     bool Fill(const FramePicture& source, int x, int y, int w, int h);
 
-    std::vector<uint32_t> pixels;
     uint32_t* bottom = nullptr;  // the bottom row
     int64_t up = 0;              // pixels from a row to the one above
     int32_t width = 0;
     int32_t height = 0;
-    plat::DibHeader header{};
 };

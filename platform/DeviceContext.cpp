@@ -78,19 +78,6 @@ __attribute__((target("avx2"))) void BgrToXrgbWide(const uint8_t* __restrict in,
 
 #endif
 
-// n pixels of a 32-bit row to the frame, the fourth byte cleared.
-void CopyXrgb(const uint32_t* __restrict in, uint32_t* __restrict out, int n) {
-    int i = 0;
-#ifdef __SSE2__
-    const __m128i colour = _mm_set1_epi32(0xFFFFFF);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(v, colour));
-    }
-#endif
-    for (; i < n; ++i) out[i] = in[i] & 0xFFFFFF;
-}
-
 void BgrToXrgb(const uint8_t* in, uint32_t* out, int n) {
 #ifdef ZORVANT_X86
     static const bool wide = __builtin_cpu_supports("avx2");
@@ -178,14 +165,13 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
                       int wSrc, int hSrc, const void* bits, const DibHeader* header) {
     Dc* dc = Active(hdc);
     if (dc == nullptr || bits == nullptr || header == nullptr) return 0;
-    const bool xrgb = header->bitCount == 32;
-    if ((header->bitCount != 24 && !xrgb) || header->width <= 0 || header->height == 0) return 0;
+    if (header->bitCount != 24 || header->width <= 0 || header->height == 0) return 0;
     if (wDst <= 0 || hDst <= 0 || wSrc <= 0 || hSrc <= 0) return 0;
     WindowSystem& ws = WindowSystem::Get();
     const int64_t dibW = header->width;
     const bool topDown = header->height < 0;
     const int64_t dibH = topDown ? -static_cast<int64_t>(header->height) : header->height;
-    const int64_t stride = xrgb ? dibW * 4 : (dibW * 3 + 3) & ~int64_t{3};
+    const int64_t stride = (dibW * 3 + 3) & ~int64_t{3};
     const uint8_t* src = static_cast<const uint8_t*>(bits);
     Rect clip = ClipOf(*dc);
     int x0 = std::max(xDst, clip.left), x1 = std::min(xDst + wDst, clip.right);
@@ -207,17 +193,6 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         const uint8_t* row = src + memRow * stride;
         uint32_t* out = ws.Row(dy);
         const uint8_t* mask = &dc->clip[static_cast<size_t>(dy) * kFrameWidth];
-        if (oneToOne && xrgb) {
-            const auto* p = reinterpret_cast<const uint32_t*>(row) + xSrc - xDst;
-            if (dc->clipIsRect) {
-                if (x1Copy > x0Copy) CopyXrgb(p + x0Copy, out + x0Copy, x1Copy - x0Copy);
-                continue;
-            }
-            for (int dx = x0Copy; dx < x1Copy; ++dx) {
-                if (mask[dx]) out[dx] = p[dx] & 0xFFFFFF;
-            }
-            continue;
-        }
         if (oneToOne) {
             const uint8_t* p = row + (static_cast<int64_t>(xSrc) + x0Copy - xDst) * 3;
             if (dc->clipIsRect) {  // every pixel inside the clip rectangle is painted
@@ -234,10 +209,6 @@ int32_t StretchDIBits(DcHandle hdc, int xDst, int yDst, int wDst, int hDst, int 
         for (int dx = x0; dx < x1; ++dx) {
             int64_t sx = static_cast<int64_t>(xSrc) + static_cast<int64_t>(dx - xDst) * wSrc / wDst;
             if (sx < 0 || sx >= dibW || (!dc->clipIsRect && !mask[dx])) continue;
-            if (xrgb) {
-                out[dx] = reinterpret_cast<const uint32_t*>(row)[sx] & 0xFFFFFF;
-                continue;
-            }
             const uint8_t* p = row + sx * 3;
             out[dx] = static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
         }

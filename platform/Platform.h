@@ -96,8 +96,7 @@ bool RectVisible(DcHandle, const Rect& rect);
 // client. *topLeft is the area's first pixel; rows are *stride pixels apart.
 bool FramePixels(DcHandle, const Rect& area, uint32_t** topLeft, int32_t* stride);
 void EndPaint(WindowHandle, const PaintInfo&);
-// 1:1 copy of a 24-bit or a 32-bit (XRGB, the frame's own format) bottom-up DIB;
-// ySrc counts from the bottom row.
+// 1:1 copy of a 24-bit bottom-up DIB; ySrc counts from the bottom row.
 int32_t StretchDIBits(DcHandle, int xDst, int yDst, int wDst, int hDst, int xSrc, int ySrc,
                       int wSrc, int hSrc, const void* bits, const DibHeader* header);
 

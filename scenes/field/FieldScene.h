@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "media/BackBufferImage.h"
-#include "media/FrameCanvas.h"
 #include "media/FramePicture.h"
 #include "media/ImageStore.h"
 #include "platform/Platform.h"
@@ -95,11 +94,6 @@ public:
     static const char* FieldStateLabel(int32_t state);
     static const char* RankLabel(int32_t rank);
 
-    // The part of the map a paint copies.
-    struct MapPart {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-
 private:
     // One character's turn of the tick: decision, action and arrival.
     void Decide(int32_t index, Character& c, CharacterList& characters, CountryList& countries,
@@ -126,10 +120,10 @@ private:
     void PaintPanel(plat::DcHandle hdc, CityList& cities);
     // Whether the sheet was drawn.
     bool PaintUnitSheet(plat::DcHandle hdc, CharacterList& characters);
-    // The map, units and effects from the pictures in the frame's format; false
-    // (nothing drawn) where one of them has no such copy.
+    // The map, units and effects from the pictures in the frame's format, straight
+    // into the window's frame; false where that cannot be (the 24-bit path paints).
     bool PaintMapInFrameFormat(plat::DcHandle hdc, CharacterList& characters,
-                               const Bitmap* background, const MapPart& part);
+                               const Bitmap* background);
     // The picture converted to the frame's format on first use; null if it does not convert.
     const FramePicture* FrameFormOf(const Bitmap* picture);
 
@@ -153,7 +147,6 @@ private:
     ImageStore images;
     BackBufferImage backBuffer;
     std::unordered_map<const Bitmap*, std::unique_ptr<FramePicture>> framePictures;
-    FrameCanvas viewCanvas;  // kept between paints for its storage
     PanelContent panelShown;
     int32_t pointerX = 0;
     int32_t pointerQ = 0;

@@ -42,7 +42,9 @@ constexpr int kReach = 4;
 
 // The part of the map a paint copies: the view widened by the reach, kept inside
 // the map, with a width of whole 4-pixel groups so that its rows carry no padding.
-using MapPart = FieldScene::MapPart;
+struct MapPart {
+    int x = 0, y = 0, w = 0, h = 0;
+};
 
 MapPart PartUnderView(const Bitmap* map, int viewX, int viewY, int viewW, int viewH) {
     MapPart part;
@@ -220,7 +222,7 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
     // copied; units and effects are drawn at their positions relative to it.
     const Bitmap* background = images.Get(kMap.name);
     const MapPart part = PartUnderView(background, viewX, viewY, viewWidth, viewHeight);
-    if (PaintMapInFrameFormat(hdc, characters, background, part)) return;
+    if (PaintMapInFrameFormat(hdc, characters, background)) return;
     SpriteCanvas map;
     int ox = 0, oy = 0;  // the canvas's lower-left corner on the map
     if (background != nullptr && background->Width() % 4 != 0) {
@@ -239,34 +241,29 @@ void FieldScene::PaintMap(plat::DcHandle hdc, CharacterList& characters) {
 }
 
 bool FieldScene::PaintMapInFrameFormat(plat::DcHandle hdc, CharacterList& characters,
-                                       const Bitmap* background, const MapPart& part) {
+                                       const Bitmap* background) {
     const FramePicture* map = FrameFormOf(background);
-    if (map == nullptr || part.w <= 0) return false;
+    if (map == nullptr) return false;
     auto pictureOf = [this](const Bitmap* b, int cols, int rows) -> const FramePicture* {
         const FramePicture* p = FrameFormOf(b);
         return p != nullptr && p->CellsExact(cols, rows) ? p : nullptr;
     };
     // Cells of whole pixels write nothing across the view's edge, so where the view
-    // lies inside the map and the paint covers it, they are drawn in the window's frame.
+    // lies inside the map and the paint's clip is the view, they are drawn straight in
+    // the window's frame. A picture without its copy, or any other paint: the 24-bit
+    // path paints the whole view.
     uint32_t* frame = nullptr;
     int32_t stride = 0;
+    FrameCanvas view;
     const bool viewInside = viewX >= 0 && viewY >= 0 && viewX + viewWidth <= map->Width() &&
                             viewY + viewHeight <= map->Height();
-    const bool direct =
-        viewInside &&
-        plat::FramePixels(hdc, plat::Rect{0, 0, layout::kViewWidth, layout::kViewHeight}, &frame,
-                          &stride) &&
-        viewCanvas.CopyPartInto(frame, stride, *map, viewX, viewY, viewWidth, viewHeight);
-    if (!direct && !viewCanvas.CopyPartFrom(*map, part.x, part.y, part.w, part.h)) return false;
-    // A picture without its copy: the 24-bit path paints the whole view again.
-    if (!DrawUnitsAndEffects(viewCanvas, pictureOf, images, characters, direct ? viewX : part.x,
-                             direct ? viewY : part.y))
+    if (!viewInside ||
+        !plat::FramePixels(hdc, plat::Rect{0, 0, layout::kViewWidth, layout::kViewHeight}, &frame,
+                           &stride) ||
+        !view.CopyPartInto(frame, stride, *map, viewX, viewY, viewWidth, viewHeight) ||
+        !DrawUnitsAndEffects(view, pictureOf, images, characters, viewX, viewY))
         return false;
-    if (endFadeCount > 0) viewCanvas.AdjustBrightness(-20 * endFadeCount);
-    if (!direct) {
-        BackBufferImage::Draw(hdc, viewX - part.x, viewY - part.y, viewWidth, viewHeight, 0, 0,
-                              viewWidth, viewHeight, viewCanvas.Header(), viewCanvas.Pixels());
-    }
+    if (endFadeCount > 0) view.AdjustBrightness(-20 * endFadeCount);
     return true;
 }
 
