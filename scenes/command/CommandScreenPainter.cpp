@@ -113,7 +113,7 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     SidePanelPainter side(panel, view.images);
     side.DrawFrame();
     side.DrawMiniMap();
-    PaintOwnerMarks(panel, countries, cities);
+    PaintOwnerMarks(side, countries, cities);
     panel.DrawCell(view.images.Get(kPanelBoard.name), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowState::SheetRow(screen.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
@@ -298,9 +298,8 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
     }
 }
 
-void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries,
+void CommandScreenPainter::PaintOwnerMarks(SidePanelPainter& side, CountryList& countries,
                                            CityList& cities) {
-    SidePanelPainter side(panel, view.images);
     Country* acting = countries.FindById(view.actingCountryId);
     if (acting && acting->GetController() == 0) {
         Country* player = countries.FindByController(0);
@@ -322,11 +321,7 @@ void CommandScreenPainter::PaintOwnerMarks(SpriteCanvas& panel, CountryList& cou
         if (player && shown) side.Glow(*shown);
         return;
     }
-    for (int32_t i = 0; i < cities.GetCount(); ++i) {
-        const City& city = *cities.At(i);
-        side.MarkOwner(city);
-        if (city.GetOwner() == view.actingCountryId) side.Glow(city);
-    }
+    side.MarkOwners(cities, view.actingCountryId);
 }
 
 void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& characters,

@@ -14,6 +14,7 @@
 #include "world/CountryList.h"
 
 class Character;
+class SidePanelPainter;
 class SpriteCanvas;
 
 // Paints the slot lists, which read the slots into the scene's previews.
@@ -33,7 +34,7 @@ private:
     void PaintBoards(SpriteCanvas& canvas);
     void PaintScreenPictures(SpriteCanvas& canvas, CharacterList& characters,
                              CountryList& countries, CityList& cities);
-    void PaintOwnerMarks(SpriteCanvas& panel, CountryList& countries, CityList& cities);
+    void PaintOwnerMarks(SidePanelPainter& side, CountryList& countries, CityList& cities);
     void PaintStateTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,
                          CityList& cities);
     void PaintMainTexts(plat::DcHandle hdc, CharacterList& characters, CountryList& countries,

@@ -46,9 +46,12 @@ void SidePanelPainter::MarkOwner(const City& city) {
     if (cell >= 0) Mark(city, cell);
 }
 
-void SidePanelPainter::MarkOwners(const CityList& cities) {
+void SidePanelPainter::MarkOwners(const CityList& cities, int32_t glowOwner) {
     for (int i = 0; i < cities.GetCount(); ++i) {
-        if (const City* city = cities.At(i)) MarkOwner(*city);
+        const City* city = cities.At(i);
+        if (city == nullptr) continue;
+        MarkOwner(*city);
+        if (Country::IsId(glowOwner) && city->GetOwner() == glowOwner) Glow(*city);
     }
 }
 

@@ -27,8 +27,9 @@ public:
     static int32_t OwnerCell(int32_t owner);
     // The owner's mark, where it has one.
     void MarkOwner(const City& city);
-    // Every city's owner mark, in list order.
-    void MarkOwners(const CityList& cities);
+    // Every city's owner mark, in list order, each city of the country glowOwner
+    // (if it is one) with its halo over the mark.
+    void MarkOwners(const CityList& cities, int32_t glowOwner = 0);
     // The see-through halo centred on the city's mark.
     void Glow(const City& city);
 

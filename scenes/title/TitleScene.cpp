@@ -260,13 +260,7 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     if (state == TitleState::CountryChoice) {
         side.DrawMiniMap();
         const Country* shown = countries.At(shownIndex);
-        for (int i = 0; i < cities.GetCount(); ++i) {
-            const City* city = cities.At(i);
-            side.MarkOwner(*city);
-            const int32_t owner = city->GetOwner();
-            if (shown != nullptr && Country::IsId(owner) && owner == shown->GetId())
-                side.Glow(*city);
-        }
+        side.MarkOwners(cities, shown != nullptr ? shown->GetId() : 0);
     }
     BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
                           0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
