@@ -64,6 +64,9 @@ constexpr auto PutText = StrategyScene::PutText;
 
 }  // namespace
 
+CommandListPainter::CommandListPainter(const StrategyScene& scene)
+    : scene(scene), screen(scene.GetScreen()) {}
+
 void CommandListPainter::PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c) {
     PutText(hdc, 195, y, "%s", c.stats.GetName());
     PutText(hdc, 300, y, "%4d %3d %3d %3d %3d %3d", c.stats.GetMaxHp(), c.stats.GetMaxSp(),
@@ -78,7 +81,7 @@ void CommandListPainter::PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& c
     int32_t p = 0;
     MapPoint at{};
     if (!screen.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
+    const Bitmap* sheet = scene.GetImages().Get(kCheckMarks.name);
     const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
         const Character* c =
@@ -115,7 +118,7 @@ void CommandListPainter::PaintDestinationMarks(SpriteCanvas& canvas, CountryList
     Country* player = countries.FindByController(0);
     City* shown = screen.ShownOwnCity(countries, cities);
     if (!player || !shown) return;
-    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
+    const Bitmap* sheet = scene.GetImages().Get(kCheckMarks.name);
     const bool transfer = screen.menuState == MenuState::Transfer;
     const auto [sx, sy] = shown->GetMapPosition();
     const int32_t m =
@@ -164,7 +167,7 @@ void CommandListPainter::PaintCheckMarks(SpriteCanvas& canvas, CharacterList& ch
     int32_t p = 0;
     MapPoint at{};
     if (!screen.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
+    const Bitmap* sheet = scene.GetImages().Get(kCheckMarks.name);
     const int32_t own = screen.menuState == MenuState::Transfer ? 15 : 16;
     const int32_t n = CommandScreen::ShownRows(0, characters.CountAtPlaceOfCountry(at.x, at.y, p));
     for (int32_t i = 0; i < n; ++i) {
@@ -210,7 +213,7 @@ void CommandListPainter::PaintRetreatMarks(SpriteCanvas& canvas, CharacterList& 
     int32_t p = 0;
     MapPoint at{};
     if (!screen.ShownPlace(countries, cities, p, at)) return;
-    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
+    const Bitmap* sheet = scene.GetImages().Get(kCheckMarks.name);
     const auto [sx, sy] = at;
     const int32_t n =
         CommandScreen::ShownRows(0, characters.CountAwayFromHomeNotEngaged(sx, sy, p));
@@ -246,7 +249,7 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
                                            CountryList& countries, CityList& cities) {
     Country* player = countries.FindByController(0);
     if (!player) return;
-    const Bitmap* sheet = view.images.Get(kCheckMarks.name);
+    const Bitmap* sheet = scene.GetImages().Get(kCheckMarks.name);
     const int32_t s = screen.menuState;
     if (s >= MenuState::AllianceRequestList && s <= MenuState::DiplomacyRow6) {
         if (screen.diplomacyStep == 0) {
@@ -255,7 +258,7 @@ void CommandListPainter::PaintDormantMarks(SpriteCanvas& canvas, CharacterList& 
                 const Country* c = countries.At(i);
                 int32_t cell = 0;
                 if (c == player) cell = 2;
-                else if (p >= 0 && p < 7 && i < 7 && view.pendingAlliance[p][i] == 1) cell = 6;
+                else if (scene.IsAlliancePending(p, i) == 1) cell = 6;
                 else if (player->GetRelation(i + 1) == 1) cell = 4;
                 Mark(canvas, sheet, i, cell);
                 if (i == screen.diplomacyTarget) Mark(canvas, sheet, i, 5);

@@ -1,22 +1,23 @@
 // The list screens of the command phase: policy lists, transfer and sortie
 // destinations and check lists, the retreat list and the dormant diplomacy and
-// appointment lists. Reads the scene's view and changes nothing.
+// appointment lists. Reads the scene and changes nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/Platform.h"
-#include "scenes/command/CommandView.h"
+#include "scenes/command/CommandScreen.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
 
 class Character;
 class SpriteCanvas;
+class StrategyScene;
 
 class CommandListPainter {
 public:
-    explicit CommandListPainter(const CommandView& view) : view(view), screen(view.screen) {}
+    explicit CommandListPainter(const StrategyScene& scene);
 
     void PaintPolicyMarks(SpriteCanvas& canvas, CharacterList& characters, CountryList& countries,
                           CityList& cities);
@@ -42,6 +43,6 @@ public:
 private:
     static void PaintRowValues(plat::DcHandle hdc, int32_t y, const Character& c);
 
-    const CommandView view;
+    const StrategyScene& scene;
     const CommandScreen& screen;
 };

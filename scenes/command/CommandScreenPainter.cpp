@@ -91,8 +91,8 @@ const char* KingName(CharacterList& characters, int32_t countryId) {
 
 }  // namespace
 
-CommandScreenPainter::CommandScreenPainter(const CommandView& view, SlotListPainter slotList)
-    : view(view), screen(view.screen), lists(view), slotList(std::move(slotList)) {}
+CommandScreenPainter::CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList)
+    : scene(scene), screen(scene.GetScreen()), lists(scene), slotList(std::move(slotList)) {}
 
 void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
                                  CharacterList& characters, CountryList& countries,
@@ -102,7 +102,7 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 
     // Declared first, released last: the panel canvas goes first.
     SpriteCanvas mainCanvas;
-    mainCanvas.CopyFrom(view.images.Get(kScreenFrame.name));
+    mainCanvas.CopyFrom(scene.GetImages().Get(kScreenFrame.name));
     PaintBoards(mainCanvas);
     PaintScreenPictures(mainCanvas, characters, countries, cities);
     BackBufferImage::Draw(hdc, 0, 0, layout::kViewWidth, layout::kViewHeight, 0, 0,
@@ -110,19 +110,19 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
                           mainCanvas.Pixels());
 
     SpriteCanvas panel;
-    SidePanelPainter side(panel, view.images);
+    SidePanelPainter side(panel, scene.GetImages());
     side.DrawFrame();
     side.DrawMiniMap();
     PaintOwnerMarks(side, countries, cities);
-    panel.DrawCell(view.images.Get(kPanelBoard.name), 0, 84, 0, 0, 1, 1, kColourKey);
+    panel.DrawCell(scene.GetImages().Get(kPanelBoard.name), 0, 84, 0, 0, 1, 1, kColourKey);
     const int32_t ownRow = ArrowState::SheetRow(screen.ownCityArrows);
     constexpr Sheet ownPager = SheetOf("選択資金アイコン");
     // The pager stands on the panel canvas, kViewWidth right of the view's.
     constexpr PicturePos ownAt = PictureAt(command_layout::kOwnCityPrevious);
     if (ownRow >= 0)
-        panel.DrawCell(view.images.Get(ownPager.name), ownAt.x - layout::kViewWidth, ownAt.y, 0,
-                       ownRow, ownPager.cols, ownPager.rows, kColourKey);
-    panel.DrawCell(view.images.Get(kPhaseBoard.name), 0, 0, 0, 0, 1, 1, kColourKey);
+        panel.DrawCell(scene.GetImages().Get(ownPager.name), ownAt.x - layout::kViewWidth, ownAt.y,
+                       0, ownRow, ownPager.cols, ownPager.rows, kColourKey);
+    panel.DrawCell(scene.GetImages().Get(kPhaseBoard.name), 0, 0, 0, 0, 1, 1, kColourKey);
     BackBufferImage::Draw(hdc, 0, 0, layout::kPanelWidth, layout::kViewHeight, layout::kViewWidth,
                           0, layout::kPanelWidth, layout::kViewHeight, panel.Header(),
                           panel.Pixels());
@@ -130,9 +130,10 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
     PaintStateTexts(hdc, characters, countries, cities);
 
     Country* player = countries.FindByController(0);
-    if (countries.CountByController(0) == 1 && player && view.actingCountryId == player->GetId())
+    if (countries.CountByController(0) == 1 && player &&
+        scene.GetActingCountryId() == player->GetId())
         PutText(hdc, 700, 405, "%7d Ｇ", player->GetFunds());
-    PutText(hdc, 650, 210, "現在の月 = %d", view.month);
+    PutText(hdc, 650, 210, "現在の月 = %d", scene.GetMonth());
 
     plat::SelectObject(hdc, plat::GetStockObject(plat::StockObject::SystemFont));
 }
@@ -140,20 +141,20 @@ void CommandScreenPainter::Paint(plat::DcHandle hdc, plat::GdiHandle font,
 void CommandScreenPainter::PaintBoards(SpriteCanvas& canvas) {
     // A whole picture, boards of several rows too.
     auto whole = [&](const Sheet& picture, int x, int y) {
-        canvas.DrawCell(view.images.Get(picture.name), x, y, 0, 0, 1, 1, kColourKey);
+        canvas.DrawCell(scene.GetImages().Get(picture.name), x, y, 0, 0, 1, 1, kColourKey);
     };
     auto wholeAt = [&](const Sheet& picture, PicturePos at) { whole(picture, at.x, at.y); };
     // Menu row k of a board, drawn alone where it stands on the whole board
     // (sheet rows count from the bottom).
     auto lit = [&](const Sheet& board, int k) {
         const PicturePos at = PictureAt(command_layout::MenuRow(k));
-        canvas.DrawCell(view.images.Get(board.name), at.x, at.y, 0, board.rows - 1 - k, board.cols,
-                        board.rows, kColourKey);
+        canvas.DrawCell(scene.GetImages().Get(board.name), at.x, at.y, 0, board.rows - 1 - k,
+                        board.cols, board.rows, kColourKey);
     };
     auto pager = [&](const Sheet& sheet, PicturePos at, int r) {
         if (r >= 0)
-            canvas.DrawCell(view.images.Get(sheet.name), at.x, at.y, 0, r, sheet.cols, sheet.rows,
-                            kColourKey);
+            canvas.DrawCell(scene.GetImages().Get(sheet.name), at.x, at.y, 0, r, sheet.cols,
+                            sheet.rows, kColourKey);
     };
     // A list or sheet screen and its pager (the check lists' arrows stand where
     // the pager's do).
@@ -257,7 +258,8 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
                                                CountryList& countries, CityList& cities) {
     auto portrait = [&](const Character& c) {
         constexpr PicturePos at = command_layout::kPortrait;
-        canvas.DrawCell(view.images.Get(c.GetPortraitName()), at.x, at.y, 0, 0, 1, 1, kColourKey);
+        canvas.DrawCell(scene.GetImages().Get(c.GetPortraitName()), at.x, at.y, 0, 0, 1, 1,
+                        kColourKey);
     };
     if (StrategyScene::IsPolicyList(screen.menuState)) {
         lists.PaintPolicyMarks(canvas, characters, countries, cities);
@@ -300,7 +302,7 @@ void CommandScreenPainter::PaintScreenPictures(SpriteCanvas& canvas, CharacterLi
 
 void CommandScreenPainter::PaintOwnerMarks(SidePanelPainter& side, CountryList& countries,
                                            CityList& cities) {
-    Country* acting = countries.FindById(view.actingCountryId);
+    Country* acting = countries.FindById(scene.GetActingCountryId());
     if (acting && acting->GetController() == 0) {
         Country* player = countries.FindByController(0);
         City* shown = screen.ShownOwnCity(countries, cities);
@@ -321,7 +323,7 @@ void CommandScreenPainter::PaintOwnerMarks(SidePanelPainter& side, CountryList& 
         if (player && shown) side.Glow(*shown);
         return;
     }
-    side.MarkOwners(cities, view.actingCountryId);
+    side.MarkOwners(cities, scene.GetActingCountryId());
 }
 
 void CommandScreenPainter::PaintStateTexts(plat::DcHandle hdc, CharacterList& characters,
@@ -518,17 +520,17 @@ void CommandScreenPainter::PaintCountrySheet(plat::DcHandle hdc, CharacterList& 
 
 void CommandScreenPainter::PaintSettingsMarks(SpriteCanvas& canvas) const {
     constexpr Sheet marks = SheetOf("思考チェック板");
-    const Bitmap* sheet = view.images.Get(marks.name);
+    const Bitmap* sheet = scene.GetImages().Get(marks.name);
     // Each mark holds its radio button.
     auto radio = [&](const command_layout::HitRect& button, bool on) {
         const PicturePos at = PictureAt(button);
         canvas.DrawCell(sheet, at.x, at.y, on ? 1 : 0, 0, marks.cols, marks.rows, kColourKey);
     };
-    radio(command_layout::kSlowSpeed, view.speed == 1);
-    radio(command_layout::kNormalSpeed, view.speed == 0);
-    radio(command_layout::kFastSpeed, view.speed == 2);
-    radio(command_layout::kMusicOn, view.musicOff == 0);
-    radio(command_layout::kMusicOff, view.musicOff == 1);
+    radio(command_layout::kSlowSpeed, scene.GetSpeed() == 1);
+    radio(command_layout::kNormalSpeed, scene.GetSpeed() == 0);
+    radio(command_layout::kFastSpeed, scene.GetSpeed() == 2);
+    radio(command_layout::kMusicOn, scene.IsMusicOff() == 0);
+    radio(command_layout::kMusicOff, scene.IsMusicOff() == 1);
 }
 
 void CommandScreenPainter::PaintSettingsTexts(plat::DcHandle hdc) const {

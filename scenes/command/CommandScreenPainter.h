@@ -1,6 +1,6 @@
 // The painter of the command screens: the main view with the menu boards and
 // pagers, the side panel, the state texts, the sheets and the settings screen.
-// Reads the scene's view and changes nothing.
+// Reads the scene and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "platform/Platform.h"
 #include "scenes/command/CommandListPainter.h"
-#include "scenes/command/CommandView.h"
+#include "scenes/command/CommandScreen.h"
 #include "world/CharacterList.h"
 #include "world/CityList.h"
 #include "world/CountryList.h"
@@ -16,13 +16,14 @@
 class Character;
 class SidePanelPainter;
 class SpriteCanvas;
+class StrategyScene;
 
 // Paints the slot lists, which read the slots into the scene's previews.
 using SlotListPainter = std::function<void(plat::DcHandle hdc)>;
 
 class CommandScreenPainter {
 public:
-    CommandScreenPainter(const CommandView& view, SlotListPainter slotList);
+    CommandScreenPainter(const StrategyScene& scene, SlotListPainter slotList);
 
     // The whole window in the application font; the stock font is selected back.
     void Paint(plat::DcHandle hdc, plat::GdiHandle font, CharacterList& characters,
@@ -52,7 +53,7 @@ private:
     void PaintSettingsMarks(SpriteCanvas& canvas) const;
     void PaintSettingsTexts(plat::DcHandle hdc) const;
 
-    const CommandView view;
+    const StrategyScene& scene;
     const CommandScreen& screen;
     CommandListPainter lists;
     SlotListPainter slotList;

@@ -87,8 +87,7 @@ void StrategyScene::Reset() {
 
 void StrategyScene::OnPaint(plat::WindowHandle /*hwnd*/, plat::DcHandle hdc, plat::GdiHandle font,
                             CharacterList& characters, CountryList& countries, CityList& cities) {
-    const CommandView view{*this, images, actingCountryId, month, speed, musicOff, pendingAlliance};
-    CommandScreenPainter painter(view, [this](plat::DcHandle dc) { PaintSlotList(dc); });
+    CommandScreenPainter painter(*this, [this](plat::DcHandle dc) { PaintSlotList(dc); });
     painter.Paint(hdc, font, characters, countries, cities);
     // The scene keeps a copy of the character the sheet showed.
     if (const Character* shown = painter.ShownSheet()) sheetCharacter = *shown;

@@ -29,7 +29,7 @@ struct SaveFailure;
 class City;
 
 // The screen state is a base so that the handlers name its fields as they
-// are; the painters read it through a CommandView, the tests through GetScreen.
+// are; the painters (through a const scene) and the tests read it through GetScreen.
 class StrategyScene : private CommandScreen {
 public:
     StrategyScene();
@@ -105,6 +105,7 @@ public:
     MusicPlayer& GetMusicPlayer() { return musicPlayer; }
     MusicTrack& GetMusicTrack() { return musicTrack; }
     ImageStore& GetImages() { return images; }
+    const ImageStore& GetImages() const { return images; }
 
     // The own-city pager's arrows from ownCityCount and ownCityIndex.
     void ApplyOwnCityPagerRule();
