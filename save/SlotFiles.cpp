@@ -113,13 +113,19 @@ bool SlotFiles::ReadSlot(int32_t slot, StateRecord& record, CountryList& countri
     failed[kK] = !SaveFile::Read(names.file[kK].c_str(), k) || !countries.LoadBytes(k);
     failed[kB] = !SaveFile::Read(names.file[kB].c_str(), b) || !cities.LoadBytes(b);
     failed[kC] = !SaveFile::Read(names.file[kC].c_str(), c) || !characters.LoadBytes(c);
-    SlotRangeCheck::Check(record, countries, cities, characters, failed);
-    if (!failed[kT] && !failed[kK] && !failed[kB] && !failed[kC]) {
-        // A slot whose t file carries a digest must hold the k, b and c files it was saved with.
-        const uint64_t expected = SlotDigest::Get(record.Data());
-        if (expected != 0 && SlotDigest::Of(k, b, c) != expected) failed[kT] = true;
-    }
+    CheckSlot(record, countries, cities, characters, k, b, c, failed);
     return !failed[kT] && !failed[kK] && !failed[kB] && !failed[kC];
+}
+
+void SlotFiles::CheckSlot(const StateRecord& record, const CountryList& countries,
+                          const CityList& cities, const CharacterList& characters,
+                          const std::vector<uint8_t>& k, const std::vector<uint8_t>& b,
+                          const std::vector<uint8_t>& c, bool failed[4]) {
+    SlotRangeCheck::Check(record, countries, cities, characters, failed);
+    if (failed[kT] || failed[kK] || failed[kB] || failed[kC]) return;
+    // A slot whose t file carries a digest must hold the k, b and c files it was saved with.
+    const uint64_t expected = SlotDigest::Get(record.Data());
+    if (expected != 0 && SlotDigest::Of(k, b, c) != expected) failed[kT] = true;
 }
 
 bool SlotFiles::ReadSlotInto(int32_t slot, StateRecord& record, CountryList& countries,

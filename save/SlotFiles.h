@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "save/SaveFailure.h"
 #include "save/StateRecord.h"
@@ -34,6 +35,12 @@ public:
     // load, and when a slot list opens.
     static bool ReadSlot(int32_t slot, StateRecord& record, CountryList& countries,
                          CityList& cities, CharacterList& characters, bool failed[4]);
+    // The checks of a slot read from the bytes k, b, c: each file's ranges, then the
+    // digest of a t file that carries one; marks the file each failure belongs to.
+    static void CheckSlot(const StateRecord& record, const CountryList& countries,
+                          const CityList& cities, const CharacterList& characters,
+                          const std::vector<uint8_t>& k, const std::vector<uint8_t>& b,
+                          const std::vector<uint8_t>& c, bool failed[4]);
     // ReadSlot into fresh lists, swapped with the given ones only when the slot reads and
     // checks whole; otherwise the given lists stay as they were.
     static bool ReadSlotInto(int32_t slot, StateRecord& record, CountryList& countries,

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "save/SlotDigest.h"
-#include "save/SlotRangeCheck.h"
+#include "save/SlotFiles.h"
 #include "save/StateRecord.h"
 #include "tests/fuzz/SaveFuzzInput.h"
 
@@ -36,17 +35,6 @@ struct World {
     }
 };
 
-// The checks of a slot load on the four files: the table, then the digest.
-void CheckSlot(const StateRecord& t, const CountryList& countries, const CityList& cities,
-               const CharacterList& characters, bool failed[4], const std::vector<uint8_t>& k,
-               const std::vector<uint8_t>& b, const std::vector<uint8_t>& c) {
-    SlotRangeCheck::Check(t, countries, cities, characters, failed);
-    if (!failed[0] && !failed[1] && !failed[2] && !failed[3]) {
-        const uint64_t expected = SlotDigest::Get(t.Data());
-        if (expected != 0 && SlotDigest::Of(k, b, c) != expected) failed[0] = true;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,16 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StateRecord t;
     bool failed[4] = {false, false, false, false};
     if (t.ReadFile("fuzz.dat"))
-        CheckSlot(t, w.countries, w.cities, w.characters, failed, w.k, w.b, w.c);
+        SlotFiles::CheckSlot(t, w.countries, w.cities, w.characters, w.k, w.b, w.c, failed);
     const std::vector<uint8_t> bytes(data, data + size);
     CountryList countries;
     bool kFailed[4] = {false, !countries.LoadBytes(bytes), false, false};
-    CheckSlot(plain, countries, w.cities, w.characters, kFailed, bytes, w.b, w.c);
+    SlotFiles::CheckSlot(plain, countries, w.cities, w.characters, bytes, w.b, w.c, kFailed);
     CityList cities;
     bool bFailed[4] = {false, false, !cities.LoadBytes(bytes), false};
-    CheckSlot(plain, w.countries, cities, w.characters, bFailed, w.k, bytes, w.c);
+    SlotFiles::CheckSlot(plain, w.countries, cities, w.characters, w.k, bytes, w.c, bFailed);
     CharacterList characters;
     bool cFailed[4] = {false, false, false, !characters.LoadBytes(bytes)};
-    CheckSlot(plain, w.countries, w.cities, characters, cFailed, w.k, w.b, bytes);
+    SlotFiles::CheckSlot(plain, w.countries, w.cities, characters, w.k, w.b, bytes, cFailed);
     return 0;
 }
