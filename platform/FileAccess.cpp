@@ -11,21 +11,29 @@
 
 namespace plat {
 
-bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out) {
-    out.clear();
-    if (cp932Path == nullptr) return false;
-    std::string path = Cp932ToUtf8(cp932Path);
+int OpenRegularFile(const char* cp932Path) {
+    if (cp932Path == nullptr) return -1;
+    const std::string path = Cp932ToUtf8(cp932Path);
     // The game's folders hold files anyone may have put there: no link is followed,
     // and a FIFO or device does not block the open; only a regular file is read.
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
-        return false;
+        errno = EINVAL;
+        return -1;
     }
-    if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    return fd;
+}
+
+bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out) {
+    out.clear();
+    const int fd = OpenRegularFile(cp932Path);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buf[65536];
     bool complete = true;
     for (;;) {

@@ -132,6 +132,9 @@ void ShowStartupMessage(const std::string& utf8Text);
 // A regular file, read whole; false for anything else: no file, a link (never followed),
 // a folder, a FIFO or device (opened without waiting), or a failed read.
 bool ReadWholeFile(const char* cp932Path, std::vector<uint8_t>& out);
+// The same file opened for reading, as ReadWholeFile opens it; -1 for anything else.
+// The caller closes the descriptor.
+int OpenRegularFile(const char* cp932Path);
 // Names one version of a regular file (device, inode, size, change times); empty if none.
 std::string FileVersion(const char* cp932Path);
 std::string CurrentDirectory();

@@ -35,26 +35,13 @@ bool SaveFile::SyncFolder() {
     return ok;
 }
 
-int SaveFile::OpenRegular(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
 bool SaveFile::IsRegular(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool SaveFile::Opens(const char* fileName) {
-    const int fd = OpenRegular(PathOf(fileName));
+    const int fd = plat::OpenRegularFile(PathOf(fileName).c_str());
     if (fd < 0) return false;
     ::close(fd);
     return true;

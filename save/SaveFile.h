@@ -23,9 +23,6 @@ public:
     static bool SyncFolder();
     // The call that syncs the folder (fsync unless a test puts another; null: fsync).
     static void SetFolderSync(int (*sync)(int fd));
-    // A descriptor for reading the regular file at path (no link followed, no wait on
-    // a FIFO); -1 for anything else.
-    static int OpenRegular(const std::string& path);
     // Whether path itself (not what a link points to) is a regular file.
     static bool IsRegular(const std::string& path);
     // Makes path a new empty file for writing, removing what stood there first; false

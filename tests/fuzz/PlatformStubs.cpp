@@ -8,6 +8,7 @@ bool ReadWholeFile(const char*, std::vector<uint8_t>& out) {
     out.clear();
     return false;
 }
+int OpenRegularFile(const char*) { return -1; }
 int32_t StretchDIBits(DcHandle, int, int, int, int, int, int, int, int, const void*,
                       const DibHeader*) {
     return 0;

@@ -22,6 +22,8 @@ bool ReadWholeFile(const char*, std::vector<uint8_t>& out) {
     return true;
 }
 
+int OpenRegularFile(const char*) { return -1; }  // nothing else of the disk is looked at
+
 int32_t Rand() {
     gRand = gRand * 1103515245u + 12345u;
     return static_cast<int32_t>((gRand >> 1) & 0x7FFFFFFF);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "save/SaveFile.h"
 #include "save/SlotFiles.h"
 #include "save/SlotJournal.h"
@@ -42,7 +43,7 @@ std::string Seen(const std::string& path) {
     if (S_ISLNK(st.st_mode)) return "link";
     if (S_ISFIFO(st.st_mode)) return "fifo";
     if (S_ISDIR(st.st_mode)) return "folder";
-    const int fd = SaveFile::OpenRegular(path);
+    const int fd = plat::OpenRegularFile(path.c_str());
     if (fd < 0) return "unreadable";
     std::string bytes = "file:";
     char buf[4096];
