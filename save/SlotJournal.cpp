@@ -113,9 +113,11 @@ bool SlotJournal::Commit(int slot, const std::vector<std::string>& fileNames,
 
 std::vector<std::string> SlotJournal::FilesOf(int slot) {
     std::vector<std::string> names;
-    if (!SlotFiles::IsSlot(slot)) return names;
-    for (const char kind : {'k', 'b', 'c', 't'})
-        names.push_back("datafile" + std::to_string(slot) + kind + ".dat");
+    for (const char kind : {'k', 'b', 'c', 't'}) {
+        char name[16];
+        if (!SlotFiles::SlotFileName(slot, kind, name)) return {};
+        names.emplace_back(name);
+    }
     return names;
 }
 
