@@ -5,30 +5,16 @@
 #include <cstdint>
 
 #include "platform/WindowLayout.h"
+#include "scenes/ScreenLayout.h"
 
 namespace command_layout {
 
-// Half-open hit rectangle in client pixels, y from the top.
-struct HitRect {
-    int32_t left, right, top, bottom;
-    constexpr bool Contains(int32_t x, int32_t y) const {
-        return x >= left && x < right && y >= top && y < bottom;
-    }
-    constexpr HitRect Moved(int32_t dx, int32_t dy) const {
-        return {left + dx, right + dx, top + dy, bottom + dy};
-    }
-};
-
-// A picture's lower-left corner as the canvases take it: y from the bottom.
-struct PicturePos {
-    int32_t x, y;
-};
-
-// Where the picture of a button, arrow, row or mark stands: its corner lies 4
-// pixels left of and 4 pixels below the rectangle that is hit.
-constexpr PicturePos PictureAt(const HitRect& hit) {
-    return {hit.left - 4, layout::kViewHeight - hit.bottom - 4};
-}
+using screen_layout::HitRect;
+using screen_layout::kPortrait;
+using screen_layout::kScreenFrame;
+using screen_layout::kSlotRows;
+using screen_layout::PictureAt;
+using screen_layout::PicturePos;
 
 // The menu board at the top left: row k of 8, each 36 pixels below the last.
 constexpr int32_t kMenuRows = 8;
@@ -36,10 +22,8 @@ constexpr int32_t kMenuRowStep = 36;
 constexpr HitRect kMenuRow{4, 136, 4, 32};
 constexpr HitRect MenuRow(int32_t k) { return kMenuRow.Moved(0, kMenuRowStep * k); }
 
-// The screens' frame, the help lines below it, and the portrait of a sheet.
-constexpr PicturePos kScreenFrame{140, 100};
+// The help lines below the screens' frame.
 constexpr HitRect kHelpArea{140, 640, 380, 480};
-constexpr PicturePos kPortrait{144, 412};
 
 // A pair of arrows: the next one stands 36 pixels right of the previous one.
 constexpr int32_t kArrowStep = 36;
@@ -67,10 +51,6 @@ constexpr int32_t kListRowStep = 20;
 constexpr HitRect kCheckBox{164, 176, 32, 44};
 constexpr int32_t kListTextTop = 30;
 constexpr HitRect CheckBox(int32_t i) { return kCheckBox.Moved(0, kListRowStep * i); }
-
-// The rows of the load and save lists, slots 1 to 4.
-constexpr HitRect kSlotRows[4] = {
-    {516, 636, 63, 91}, {516, 636, 158, 186}, {516, 636, 253, 281}, {516, 636, 348, 376}};
 
 // The radio buttons of the settings screen.
 constexpr HitRect kSlowSpeed{174, 186, 52, 64};

@@ -14,6 +14,7 @@
 #include "save/SaveFile.h"
 #include "save/SlotFiles.h"
 #include "save/SlotJournal.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/panel/SidePanelPainter.h"
 #include "world/City.h"
 #include "world/Country.h"
@@ -31,13 +32,11 @@ constexpr media_manifest::Sheet kTitleFrame = SheetOf("タイトル外枠");
 constexpr media_manifest::Sheet kKingMenu = SheetOf("タイトル人物メニュー");
 constexpr media_manifest::Sheet kLoadMenu = SheetOf("タイトル読込メニュー");
 
-// Half-open hit rectangle in window pixels.
-struct HitRect {
-    int32_t left, right, top, bottom;
-    bool Contains(int32_t x, int32_t y) const {
-        return x >= left && x < right && y >= top && y < bottom;
-    }
-};
+using screen_layout::HitRect;
+using screen_layout::kPortrait;
+using screen_layout::kScreenFrame;
+using screen_layout::kSlotRows;
+using screen_layout::PictureAt;
 
 constexpr HitRect kNewGameButton{262, 378, 424, 452};
 constexpr HitRect kLoadButton{262, 378, 452, 480};
@@ -45,8 +44,6 @@ constexpr HitRect kPreviousCountry{372, 400, 348, 376};
 constexpr HitRect kNextCountry{408, 436, 348, 376};
 constexpr HitRect kDecide{444, 536, 348, 376};
 constexpr HitRect kWatch{544, 636, 348, 376};
-constexpr HitRect kSlotRows[] = {
-    {516, 636, 63, 91}, {516, 636, 158, 186}, {516, 636, 253, 281}, {516, 636, 348, 376}};
 
 void Text(plat::DcHandle hdc, int x, int y, const char* format, ...) {
     char buffer[1025];
@@ -231,20 +228,23 @@ void TitleScene::OnPaint(plat::WindowHandle, plat::DcHandle hdc, plat::GdiHandle
     }
     case TitleState::CountryChoice: {
         mainView.CopyFrom(images.Get(kTitleFrame.name));
-        mainView.DrawCell(images.Get(kKingMenu.name), 140, 100, 0, 0, 1, 1, kColourKey);
+        mainView.DrawCell(images.Get(kKingMenu.name), kScreenFrame.x, kScreenFrame.y, 0, 0, 1, 1,
+                          kColourKey);
         const int32_t row = ArrowState::SheetRow(arrows);
         constexpr media_manifest::Sheet pager = media_manifest::SheetOf("決定アイコン２");
-        mainView.DrawCell(images.Get(pager.name), 368, 100, 0, row, pager.cols, pager.rows,
+        mainView.DrawCell(images.Get(pager.name), PictureAt(kPreviousCountry).x,
+                          PictureAt(kPreviousCountry).y, 0, row, pager.cols, pager.rows,
                           kColourKey);
         if (const Character* king = characters.NthOfRank(Rank::King, shownIndex)) {
-            mainView.DrawCell(images.Get(king->GetPortraitName()), 144, 412, 0, 0, 1, 1,
-                              kColourKey);
+            mainView.DrawCell(images.Get(king->GetPortraitName()), kPortrait.x, kPortrait.y, 0, 0,
+                              1, 1, kColourKey);
         }
         break;
     }
     case TitleState::SlotList:
         mainView.CopyFrom(images.Get(kTitleFrame.name));
-        mainView.DrawCell(images.Get(kLoadMenu.name), 140, 100, 0, 0, 1, 1, kColourKey);
+        mainView.DrawCell(images.Get(kLoadMenu.name), kScreenFrame.x, kScreenFrame.y, 0, 0, 1, 1,
+                          kColourKey);
         break;
     default: break;
     }
