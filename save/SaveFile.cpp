@@ -72,10 +72,10 @@ bool SaveFile::WriteTemporary(const char* fileName, const std::vector<uint8_t>& 
     return WriteNew(TemporaryOf(fileName), bytes);
 }
 
-bool SaveFile::WriteNew(const std::string& tmp, const std::vector<uint8_t>& bytes) {
+bool SaveFile::WriteNew(const std::string& path, const std::vector<uint8_t>& bytes) {
     errno = 0;
     int fd = -1;
-    if (!CreateFresh(tmp, fd)) return false;
+    if (!CreateFresh(path, fd)) return false;
     int error = 0;
     auto step = [&](bool done) {
         if (!done && error == 0) error = errno != 0 ? errno : EIO;
@@ -92,7 +92,7 @@ bool SaveFile::WriteNew(const std::string& tmp, const std::vector<uint8_t>& byte
     ok = step(::fsync(fd) == 0) && ok;
     ok = step(::close(fd) == 0) && ok;
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlink(path.c_str());
         errno = error;
     }
     return ok;
