@@ -36,13 +36,6 @@ bool MakeSlotNames(int32_t slot, SlotNames& out) {
 
 }  // namespace
 
-bool SlotFiles::SlotFileName(int32_t slot, char kind, char* out) {
-    if (!IsSlot(slot)) return false;
-    if (kind != 't' && kind != 'k' && kind != 'b' && kind != 'c') return false;
-    std::snprintf(out, 16, "datafile%d%c.dat", static_cast<int>(slot), kind);
-    return true;
-}
-
 bool SlotFiles::IsSlotComplete(int32_t slot) {
     SlotNames names;
     if (!MakeSlotNames(slot, names)) return false;

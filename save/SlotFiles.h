@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "save/SaveFailure.h"
@@ -15,7 +16,12 @@ class SlotFiles {
 public:
     // Slot files are "datafile" + digit + kind ('t', 'k', 'b', 'c') + ".dat" in DATAFILE.
     // Writes "datafileNK.dat" into out (at least 16 bytes); false for a bad slot or kind.
-    static bool SlotFileName(int32_t slot, char kind, char* out);
+    static bool SlotFileName(int32_t slot, char kind, char* out) {
+        if (!IsSlot(slot)) return false;
+        if (kind != 't' && kind != 'k' && kind != 'b' && kind != 'c') return false;
+        std::snprintf(out, 16, "datafile%d%c.dat", static_cast<int>(slot), kind);
+        return true;
+    }
     // All four files of the slot open for reading (nothing is read into the game).
     static bool IsSlotComplete(int32_t slot);
     static constexpr int32_t kFirstSlot = 1, kLastSlot = 4;
